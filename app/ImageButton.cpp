@@ -1,0 +1,50 @@
+#include "app/ImageButton.h"
+#include "app/frmGraphics.h"
+
+#include <QMouseEvent>
+
+ImageButton::ImageButton(QWidget* parent, const QString& name) : QLabel(parent)
+{
+    setObjectName(name);
+    setScaledContents(true);
+    setCursor(Qt::PointingHandCursor);
+}
+
+void ImageButton::setPictures(const QString& upName, const QString& downName)
+{
+    setPictures(frmGraphics::Picture(upName), frmGraphics::Picture(downName));
+    setAccessibleName(upName);
+}
+
+void ImageButton::setPictures(const QPixmap& up, const QPixmap& down)
+{
+    m_up = up;
+    m_down_pic = down;
+    showUp();
+}
+
+void ImageButton::showUp()
+{
+    m_down = false;
+    setPixmap(m_up);
+}
+
+void ImageButton::showDown()
+{
+    m_down = true;
+    setPixmap(m_down_pic);
+}
+
+void ImageButton::mousePressEvent(QMouseEvent* e)
+{
+    if (e->button() == Qt::LeftButton || e->button() == Qt::RightButton) showDown();
+    e->accept();
+}
+
+void ImageButton::mouseReleaseEvent(QMouseEvent* e)
+{
+    e->accept();
+    if (!m_down) return;
+    showUp();
+    emit activated(e->button());
+}

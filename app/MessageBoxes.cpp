@@ -1,0 +1,92 @@
+#include "app/MessageBoxes.h"
+#include "app/Globals.h"
+#include "app/frmMessageBox.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QMessageBox>
+#include <QThread>
+#include <QTimer>
+
+namespace {
+MessageSeam::Script& script()
+{
+    static MessageSeam::Script s;
+    return s;
+}
+
+QMessageBox::Icon QtIcon(MsgIcon icon)
+{
+    switch (icon) {
+    case MsgIcon::Information: return QMessageBox::Information;
+    case MsgIcon::Exclamation: return QMessageBox::Warning;
+    case MsgIcon::Critical: return QMessageBox::Critical;
+    case MsgIcon::Question: return QMessageBox::Question;
+    case MsgIcon::None: break;
+    }
+    return QMessageBox::NoIcon;
+}
+}
+
+void MessageSeam::setScript(Script s) { script() = std::move(s); }
+void MessageSeam::clearScript() { script() = nullptr; }
+bool MessageSeam::scripted() { return bool(script()); }
+
+void StdMessageBox(const QString& text, MsgIcon icon, const QString& title)
+{
+    ShownMessage m;
+    m.title = title.isEmpty() ? QStringLiteral("Fablewick") : title;
+    m.text = text;
+    m.icon = icon;
+    if (script()) {
+        script()(m);
+        return;
+    }
+    if (!qApp) return;
+    QString shown = text;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QMessageBox box(QtIcon(icon), m.title, shown, QMessageBox::Ok);
+    box.exec();
+}
+
+void ReportError(int number, const QString& description, const QString& procedure, const QString& where)
+{
+    StdMessageBox(QStringLiteral("Error %1 (%2) in procedure %3 of %4")
+                      .arg(number).arg(description, procedure, where));
+}
+
+void MyMessageBox(const QString& title, const QString& message, bool showYes, bool showNo, bool showOk)
+{
+    MessageBoxResult = -1;
+    if (script()) {
+        ShownMessage m;
+        m.own = true;
+        m.title = title;
+        m.text = message;
+        m.yes = showYes;
+        m.no = showNo;
+        m.ok = showOk;
+        MessageBoxResult = qint16(script()(m));
+        return;
+    }
+    if (!qApp) return;
+    frmMessageBox box;
+    box.Show(title, message, showYes, showNo, showOk);
+}
+
+void WaitSecs(float seconds)
+{
+    QElapsedTimer clock;
+    clock.start();
+    const qint64 total = qint64(double(seconds) * 1000.0);
+    while (clock.elapsed() < total) {
+        if (QCoreApplication::instance()) {
+            QEventLoop loop;
+            QTimer::singleShot(int(qMin<qint64>(total - clock.elapsed(), 50)), &loop, &QEventLoop::quit);
+            loop.exec();
+        } else {
+            QThread::msleep(10);
+        }
+    }
+}

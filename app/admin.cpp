@@ -1,0 +1,162 @@
+#include "app/admin.h"
+#include "app/Globals.h"
+#include "app/MessageBoxes.h"
+#include "app/Navigation.h"
+#include "app/Options.h"
+#include "app/frmErrors.h"
+#include "app/frmIntro.h"
+#include "app/modChangeRes.h"
+#include "app/modFiling.h"
+#include "app/modItemExist.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <QWidget>
+
+namespace {
+const QString kPathFileName = QStringLiteral("FWpath.fwp");
+
+QString WithoutTrailingSlash(QString folder)
+{
+    if (folder.size() > 1 && folder.endsWith(QLatin1Char('/'))) folder.chop(1);
+    return folder;
+}
+}
+
+QString PathFilePath()
+{
+    const QDir dir(ApplicationFolder);
+    const QStringList found = dir.entryList({kPathFileName}, QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& name : found) {
+        if (name.compare(kPathFileName, Qt::CaseInsensitive) == 0) return CleanPath(dir.filePath(name));
+    }
+    return CleanPath(ApplicationFolder + QLatin1Char('/') + kPathFileName);
+}
+
+QString ParsePathFile(const QByteArray& text)
+{
+    const int end = text.indexOf('\n');
+    const QByteArray line = end < 0 ? text : text.left(end);
+    const int open = line.indexOf('"');
+    const int close = open < 0 ? -1 : line.indexOf('"', open + 1);
+    if (close < 0) return {};
+    return WithoutTrailingSlash(QString::fromUtf8(line.mid(open + 1, close - open - 1)).trimmed());
+}
+
+bool WritePathFile(const QString& folder)
+{
+    QSaveFile file(PathFilePath());
+    file.setDirectWriteFallback(true);
+    if (!file.open(QIODevice::WriteOnly)) return false;
+    file.write('"' + folder.toUtf8() + "\"\r\n");
+    return file.commit();
+}
+
+void ReadPathFile()
+{
+    const QString pathFile = PathFilePath();
+    if (OkToRead(pathFile)) {
+        QFile file(pathFile);
+        QString folder;
+        if (file.open(QIODevice::ReadOnly)) folder = ParsePathFile(file.readLine(64 * 1024));
+        if (!folder.isEmpty() && OkToRead(folder)) {
+            AdminFolder = folder;
+            return;
+        }
+        if (folder.isEmpty()) {
+            // An empty, damaged or unreadable path file: say so in plain words and start afresh.
+            MyMessageBox(QStringLiteral("Unable to read the path file"),
+                         QStringLiteral("The file that tells Fablewick where its pictures, options and stories are kept "
+                                        "(FWpath.fwp) is empty or damaged. Starting in application folder."),
+                         false, false, true);
+        } else {
+            MyMessageBox(QStringLiteral("Unable to find admin folder"),
+                         QStringLiteral("The program wasn't able to find the admin folder you set. It may have been "
+                                        "deleted or moved. Starting in application folder."),
+                         false, false, true);
+        }
+    }
+    StdMessageBox(QStringLiteral("Fablewick is currently set up for a stand-alone machine. If you are running on a "
+                                 "network, please refer to the Network Options via the Options screen and in the manual."),
+                  MsgIcon::Exclamation, QStringLiteral("Fablewick "));
+    AdminFolder = WithoutTrailingSlash(CleanPath(ApplicationFolder));
+    if (!WritePathFile(AdminFolder)) {
+        StdMessageBox(QStringLiteral("Fablewick could not write the file that remembers where its data are kept "
+                                     "(FWpath.fwp) in this folder:\r\n%1\r\nIt will use this folder for now. Please ask "
+                                     "whoever looks after the computers to let Fablewick write there.")
+                          .arg(ApplicationFolder),
+                      MsgIcon::Exclamation, QStringLiteral("Fablewick file problem"));
+    }
+    DefaultStartup();
+}
+
+void Initialise()
+{
+    ReadPathFile();
+    if (ItemExists(OptionsFilePath())) {
+        LoadOptions();
+    } else {
+        StdMessageBox(QStringLiteral("Could not find your options file - starting with defaults."),
+                      MsgIcon::Exclamation, QStringLiteral("Options File Problem"));
+        DefaultStartup();
+        SaveOptions();
+    }
+}
+
+void CheckFolders()
+{
+    struct Check {
+        QString* field;
+        const char* name;
+        const char* first;
+        const char* second;
+    };
+    const Check checks[] = {
+        {&Options.SymbolsFolder, "symbols",
+         "Unable to find the symbols folder in the current location. Changing to original installed location.",
+         "Unable to find symbols folder in the original location. Recommend you re-install Fablewick"},
+        {&Options.EndingsFolder, "endings",
+         "Unable to find the endings folder in the current location. Changing to original installed location.",
+         "Unable to find endings folder in the original location. Recommend you re-install Fablewick"},
+        {&Options.PicSetsFolder, "storypicsets",
+         "Unable to find the picture sets folder in the current location. Changing to original installed location.",
+         "Unable to find picture sets folder in the original location. Recommend you re-install Fablewick"},
+        {&Options.SavedStoriesFolder, "saved stories",
+         "Unable to find the save stories folder in the current location. Changing to original installed location.",
+         "Unable to find save stories folder in the original location. Recommend you re-install Fablewick"},
+    };
+    StartupProblems.clear();
+    for (const Check& c : checks) {
+        if (ItemExists(*c.field)) continue;
+        *c.field = CleanPath(ApplicationFolder + QLatin1Char('/') + QLatin1String(c.name));
+        StartupProblems += QStringLiteral("\r\n") + QLatin1String(c.first);
+        if (!ItemExists(*c.field)) StartupProblems += QStringLiteral("\r\n") + QLatin1String(c.second);
+    }
+    if (!StartupProblems.isEmpty()) frmErrors::ShowProblems();
+}
+
+void EndProgram()
+{
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->isVisible() || w->isWindow()) w->close();
+    }
+    if (ResolutionChanged) {
+        RestoreDisplayMode();
+        ResolutionChanged = false;
+    }
+    QCoreApplication::exit(0);
+}
+
+void admin::main()
+{
+    Initialise();
+    ResolutionChanged = false;
+    if (Options.ChangeRes) {
+        SetScreenSize(800, 600);
+        ResolutionChanged = true;
+    }
+    frmIntro::Open();
+    CheckFolders();
+}

@@ -1,0 +1,79 @@
+#include "app/frmErrors.h"
+#include "app/Fonts.h"
+#include "app/Globals.h"
+#include "app/ScreenPlacement.h"
+#include "app/Units.h"
+#include "app/admin.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+
+namespace {
+QPointer<frmErrors>& current()
+{
+    static QPointer<frmErrors> window;
+    return window;
+}
+}
+
+frmErrors::frmErrors(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("frmErrors"));
+    setWindowTitle(QStringLiteral("OOPS - problems"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFixedSize(Tw(8955), Tw(6555));
+    const QFont font = FwFont(QStringLiteral("MS Sans Serif"), 12);
+
+    Label1 = new QLabel(this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setGeometry(TwRect(240, 240, 8415, 1335));
+    Label1->setWordWrap(true);
+    Label1->setFont(font);
+    Label1->setText(QStringLiteral(
+        "Sorry you're having to read this. This window lists problems Fablewick found with your network settings "
+        "when it started. It will have tried it's best to reset things so they will still work, but they might "
+        "not. You should take a look at the Network options as soon as you can."));
+
+    Text1 = new QPlainTextEdit(this);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->setGeometry(TwRect(240, 1920, 8535, 3855));
+    Text1->setFont(font);
+    Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+
+    Command1 = new QPushButton(QStringLiteral("Quit Fablewick"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setGeometry(TwRect(360, 6000, 1695, 375));
+    connect(Command1, &QPushButton::clicked, this, [] { EndProgram(); });
+
+    Command2 = new QPushButton(QStringLiteral("Continue"), this);
+    Command2->setObjectName(QStringLiteral("Command2"));
+    Command2->setGeometry(TwRect(2880, 6000, 1815, 375));
+    connect(Command2, &QPushButton::clicked, this, &QWidget::close);
+
+    Form_Load();
+}
+
+void frmErrors::Form_Load()
+{
+    QString text = StartupProblems;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    Text1->setPlainText(text);
+}
+
+frmErrors* frmErrors::Current() { return current(); }
+
+frmErrors* frmErrors::ShowProblems()
+{
+    if (!current()) {
+        current() = new frmErrors;
+        CentreOnScreen(current());
+    } else {
+        current()->Form_Load();
+    }
+    current()->show();
+    current()->raise();
+    return current();
+}

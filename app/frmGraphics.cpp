@@ -1,0 +1,108 @@
+#include "app/frmGraphics.h"
+#include "app/Globals.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QScreen>
+#include <QSvgRenderer>
+
+namespace {
+QHash<QString, QPixmap>& cache()
+{
+    static QHash<QString, QPixmap> c;
+    return c;
+}
+
+qreal DeviceRatio()
+{
+    if (auto* screen = QGuiApplication::primaryScreen()) return qMax<qreal>(1.0, screen->devicePixelRatio());
+    return 1.0;
+}
+
+QPixmap Render(const QString& name, QSize size)
+{
+    const QString file = QDir(frmGraphics::ArtFolder()).filePath(name + QStringLiteral(".svg"));
+    if (!QFile::exists(file)) return {};
+    QSvgRenderer svg(file);
+    if (!svg.isValid()) return {};
+    if (size.isEmpty()) size = svg.defaultSize();
+    if (size.isEmpty()) return {};
+    const qreal ratio = DeviceRatio();
+    QPixmap pix(size * ratio);
+    pix.fill(Qt::transparent);
+    QPainter painter(&pix);
+    painter.setRenderHint(QPainter::Antialiasing);
+    svg.render(&painter);
+    painter.end();
+    pix.setDevicePixelRatio(ratio);
+    return pix;
+}
+}
+
+QPixmap frmGraphics::Picture(const QString& name)
+{
+    auto& c = cache();
+    auto it = c.find(name);
+    if (it != c.end()) return *it;
+    QPixmap pix = Render(name, QSize());
+    c.insert(name, pix);
+    return pix;
+}
+
+QPixmap frmGraphics::Picture(const QString& name, QSize size)
+{
+    const QString key = QStringLiteral("%1@%2x%3").arg(name).arg(size.width()).arg(size.height());
+    auto& c = cache();
+    auto it = c.find(key);
+    if (it != c.end()) return *it;
+    QPixmap pix = Render(name, size);
+    c.insert(key, pix);
+    return pix;
+}
+
+QString frmGraphics::ArtFolder()
+{
+    return QDir(ApplicationFolder).filePath(QStringLiteral("art"));
+}
+
+void frmGraphics::Clear() { cache().clear(); }
+
+const QStringList& frmGraphics::AllNames()
+{
+    static const QStringList names = [] {
+        // The button pictures, one per state of every image button.
+        QStringList n = {
+            "imgSavePicsOff", "imgEnter", "imgEsc", "imgP", "imgSpace", "imgArrowRight",
+            "imgArrowLeft", "imgArrowUp", "imgArrowDown", "imgRestoreDown", "imgRestorePicUp",
+            "imgDeletePicDown", "imgDeletePicUp", "imgFinishedDOWN", "imgFinishedUP",
+            "imgEndnowDOWN", "imgEndnowUP", "imgPrintDOWN", "imgPrintUP", "imgSaveDOWN",
+            "imgSaveUP", "imgCopyDOWN", "imgCopyUp", "imgTypeDOWN", "imgTypeUP",
+            "imgOptionsDOWN", "imgOptionsUP", "imgListenDOWN", "imgListenUP", "imgOrgPicsDOWN",
+            "imgOrgPicsUP", "imgStartTellingDOWN", "imgStartTellingUp", "imgCheckMicDOWN",
+            "imgCheckMicUP", "imgBrowseEndsUp", "imgBrowseEndsDown", "imgBrowseSymDown",
+            "imgBrowseSymUp", "imgNextDown", "imgNextUp", "imgPrevDown", "imgPrevUp",
+            "imgExitUp", "imgExitDown", "imgNewSetDown", "imgNewSetUp", "imgSavePicsUp",
+            "imgSavePicsDown", "imgPasteDown", "imgPasteUp", "imgOpenSelectedDown",
+            "imgOpenSelectedUp", "imgBackDown", "imgBackUp",
+            "imgOpenAll_0", "imgOpenAll_1", "imgOpenStory_0", "imgOpenStory_1",
+            "imgDeleteStory_0", "imgDeleteStory_1", "imgPaused_0", "imgPaused_1",
+            "imgRecording_0", "imgRecording_1",
+            "imgTypeBackBackDown", "imgTypeBackBackUp", "imgTypeBackDown", "imgTypeBackUp",
+            "imgTypeStopDown", "imgTypeStopUp", "imgTypePlayDown", "imgTypePlayUp",
+            "imgRecordPauseUp", "imgRecordPauseDown", "imgOK_Green_Down", "imgOK_Green_up",
+            "imgStopDown", "imgStopUp", "imgPlayDown", "imgPlayUp", "imgSpeechOff",
+            "imgSpeechOn", "imgPauseDown", "imgPauseUp", "imgSplashButDOWN", "imgSplashButUP",
+            "imgPicBoxBG",
+        };
+        // Backgrounds and message pictures of the screens.
+        n << "bg_intro" << "bg_menu" << "frame_menu" << "bg_messagebox" << "bg_telling"
+          << "bg_playback" << "bg_typing" << "bg_naming" << "msg_start" << "msg_nextpicture"
+          << "msg_finished" << "vol_wedge" << "fablewick"
+          << "btn_yes_up" << "btn_yes_down" << "btn_no_up" << "btn_no_down" << "btn_ok_up"
+          << "btn_ok_down";
+        return n;
+    }();
+    return names;
+}

@@ -1,0 +1,22 @@
+#pragma once
+// The holder of every button picture and background of the program. It is never shown:
+// screens take their pictures from it by name. The art lies as SVG files in the
+// application folder's "art" folder and is drawn once, at the size it was designed for
+// and sharp on high-DPI screens.
+#include <QHash>
+#include <QPixmap>
+#include <QStringList>
+
+class frmGraphics {
+public:
+    // The picture of the given name (for example "imgListenUP" or "imgPaused_1").
+    // A missing or broken file gives an empty picture; the program carries on.
+    static QPixmap Picture(const QString& name);
+    // The picture drawn at a given size in pixels.
+    static QPixmap Picture(const QString& name, QSize size);
+    // Where the art is read from (the application folder's "art" folder by default).
+    static QString ArtFolder();
+    // Every picture name the program uses.
+    static const QStringList& AllNames();
+    static void Clear();   // forget the loaded pictures (tests, a changed art folder)
+};

@@ -1,0 +1,60 @@
+#include "app/frmIntro.h"
+#include "app/Fonts.h"
+#include "app/Navigation.h"
+#include "app/ScreenPlacement.h"
+#include "app/Units.h"
+#include "app/frmGraphics.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QMouseEvent>
+
+frmIntro::frmIntro(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
+{
+    setObjectName(QStringLiteral("frmIntro"));
+    setWindowTitle(QStringLiteral("Fablewick"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFixedSize(Tw(8985), Tw(8985));
+
+    auto* picture = new QLabel(this);
+    picture->setObjectName(QStringLiteral("imgIntro"));
+    picture->setGeometry(rect());
+    picture->setScaledContents(true);
+    picture->setPixmap(frmGraphics::Picture(QStringLiteral("bg_intro"), size()));
+
+    lblVersion = new QLabel(this);
+    lblVersion->setObjectName(QStringLiteral("lblVersion"));
+    lblVersion->setGeometry(TwRect(7200, 8760, 1695, 255));
+    lblVersion->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    lblVersion->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    lblVersion->setText(VersionText(FABLEWICK_VERSION_MAJOR, FABLEWICK_VERSION_MINOR, FABLEWICK_VERSION_PATCH));
+
+    Label1 = new QLabel(this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setGeometry(TwRect(120, 120, 8655, 8535));
+    Label1->setCursor(Qt::PointingHandCursor);
+    Label1->installEventFilter(this);
+}
+
+QString frmIntro::VersionText(int major, int minor, int revision)
+{
+    return QStringLiteral("V%1 - %2 - %3").arg(major).arg(minor).arg(revision);
+}
+
+frmIntro* frmIntro::Open()
+{
+    auto* intro = new frmIntro;
+    CentreOnScreen(intro);
+    intro->show();
+    return intro;
+}
+
+bool frmIntro::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == Label1 && event->type() == QEvent::MouseButtonRelease) {
+        close();
+        ShowMenu();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,19 @@
+#pragma once
+// The intro screen: the intro picture and the version; a click opens the menu.
+#include <QWidget>
+
+class QLabel;
+
+class frmIntro : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmIntro(QWidget* parent = nullptr);
+    static frmIntro* Open();
+    static QString VersionText(int major, int minor, int revision);
+
+    QLabel* lblVersion;
+    QLabel* Label1;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};

@@ -1,0 +1,105 @@
+#include "app/frmMessageBox.h"
+#include "app/Fonts.h"
+#include "app/Globals.h"
+#include "app/ImageButton.h"
+#include "app/MessageBoxes.h"
+#include "app/Units.h"
+#include "app/frmGraphics.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLabel>
+
+frmMessageBox::frmMessageBox(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+{
+    setObjectName(QStringLiteral("frmMessageBox"));
+    setFixedSize(Tw(6600), Tw(3555));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, BgrColour(0x00FFFF80));
+    setPalette(pal);
+
+    auto* background = new QLabel(this);
+    background->setObjectName(QStringLiteral("imgBackground"));
+    background->setGeometry(rect());
+    background->setScaledContents(true);
+    background->setPixmap(frmGraphics::Picture(QStringLiteral("bg_messagebox"), size()));
+
+    lblTitle = new QLabel(this);
+    lblTitle->setObjectName(QStringLiteral("lblTitle"));
+    lblTitle->setGeometry(TwRect(120, 0, 6375, 855));
+    lblTitle->setFont(FwFont(QStringLiteral("Comic Sans MS"), 15.75, true));
+    lblTitle->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+
+    lblMessage = new QLabel(this);
+    lblMessage->setObjectName(QStringLiteral("lblMessage"));
+    lblMessage->setGeometry(TwRect(120, 840, 6375, 1815));
+    lblMessage->setFont(FwFont(QStringLiteral("MS Sans Serif"), 12));
+    lblMessage->setWordWrap(true);
+    lblMessage->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    static const char* names[3] = {"yes", "no", "ok"};
+    static const int xs[3] = {240, 2280, 4320};
+    for (int i = 0; i < 3; ++i) {
+        imgButton[i] = new ImageButton(this, QStringLiteral("imgButton_%1").arg(i));
+        imgButton[i]->setGeometry(TwRect(xs[i], 2760, 1365, 705));
+        const QSize sz = imgButton[i]->size();
+        imgButton[i]->setPictures(frmGraphics::Picture(QStringLiteral("btn_%1_up").arg(names[i]), sz),
+                                  frmGraphics::Picture(QStringLiteral("btn_%1_down").arg(names[i]), sz));
+        imgButton[i]->hide();
+        imgButton_Down[i] = new QLabel(this);
+        imgButton_Down[i]->setObjectName(QStringLiteral("imgButton_Down_%1").arg(i));
+        imgButton_Down[i]->setGeometry(TwRect(xs[i], 2880, 1365, 705));
+        imgButton_Down[i]->setPixmap(frmGraphics::Picture(QStringLiteral("btn_%1_down").arg(names[i]), sz));
+        imgButton_Down[i]->hide();
+        connect(imgButton[i], &ImageButton::activated, this, [this, i] { imgButton_Click(i); });
+    }
+}
+
+void frmMessageBox::Show(const QString& title, const QString& message, bool showYes, bool showNo, bool showOk)
+{
+    MessageBoxResult = -1;
+    setWindowTitle(QStringLiteral("Fablewick - Where you tell the stories"));
+    QString shown = message;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    lblMessage->setText(shown);
+    lblTitle->setText(title);
+    imgButton[0]->setVisible(showYes);
+    imgButton[1]->setVisible(showNo);
+    imgButton[2]->setVisible(showOk);
+    exec();
+}
+
+void frmMessageBox::imgButton_Click(int index)
+{
+    if (m_closing) return;   // one answer per box, however fast the clicks come
+    m_closing = true;
+    imgButton[index]->setPixmap(imgButton_Down[index]->pixmap());
+    WaitSecs(1);
+    MessageBoxResult = qint16(index);
+    done(index);
+    QCoreApplication::processEvents();
+}
+
+void frmMessageBox::keyPressEvent(QKeyEvent* e)
+{
+    e->accept();
+    if (!Options.KbdSupport) return;
+    int index = -1;
+    switch (e->key()) {
+    case Qt::Key_Y: index = 0; break;
+    case Qt::Key_N: index = 1; break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: index = 2; break;
+    default: return;
+    }
+    if (!imgButton[index]->isHidden()) imgButton_Click(index);
+}
+
+void frmMessageBox::closeEvent(QCloseEvent* e)
+{
+    if (m_closing) e->accept();
+    else e->ignore();
+}

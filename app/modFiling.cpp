@@ -1,0 +1,117 @@
+#include "app/modFiling.h"
+#include "app/MessageBoxes.h"
+#include "app/modItemExist.h"
+#include "platform/drives.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+void MakeAnyDirectory(const QString& path)
+{
+    const QStringList parts = path.split(QLatin1Char('/'));
+    QString prefix;
+    for (int i = 0; i + 1 < parts.size(); ++i) {
+        prefix += parts[i] + QLatin1Char('/');
+        QDir().mkdir(prefix);   // a level that exists already, or the root, is fine
+    }
+}
+
+namespace {
+// A part names a file or a story folder when it holds a full stop after its first
+// character; a leading full stop alone marks a hidden folder (such as ".local"), which stays.
+bool NamesFileOrStory(const QString& part)
+{
+    if (part == QLatin1String(".") || part == QLatin1String("..")) return false;
+    return part.indexOf(QLatin1Char('.'), 1) >= 0;
+}
+
+const QString kFileProblem = QStringLiteral("Fablewick file problem");
+}
+
+QString WritableFolderOf(const QString& path)
+{
+    QString folder;
+    for (const QString& part : path.split(QLatin1Char('/'))) {
+        if (NamesFileOrStory(part)) continue;
+        folder += part + QLatin1Char('/');
+    }
+    if (folder.endsWith(QLatin1String("//"))) folder.chop(1);
+    return folder;
+}
+
+bool OkToWrite(const QString& path, bool quiet)
+{
+    if (path.isEmpty()) return false;
+    const QString drive = drives::MountPointOf(path, drives::Mounts());
+    if (!ItemExists(drive)) {
+        if (!quiet)
+            StdMessageBox(QStringLiteral("Fablewick couldn't find the drive you are trying to write to in \r\n") + path,
+                          MsgIcon::Exclamation, kFileProblem);
+        return false;
+    }
+    const QString folder = WritableFolderOf(path);
+    if (!ItemExists(folder)) {
+        if (!quiet)
+            StdMessageBox(QStringLiteral("Fablewick couldn't find the folder you are trying to write to in \r\n") + path,
+                          MsgIcon::Exclamation, kFileProblem);
+        return false;
+    }
+    const QString temp = MakeTempFileName(folder, QStringLiteral("tto"));
+    QFile file(temp);
+    if (temp.isEmpty() || !file.open(QIODevice::WriteOnly)) {
+        if (!temp.isEmpty()) QFile::remove(temp);
+        if (!quiet)
+            StdMessageBox(QStringLiteral("Fablewick was not able to write to this folder:\r\n") + folder,
+                          MsgIcon::Exclamation, kFileProblem);
+        return false;
+    }
+    file.close();
+    file.remove();
+    return true;
+}
+
+bool OkToRead(const QString& path)
+{
+    if (path.isEmpty()) return false;
+    const QString drive = drives::MountPointOf(path, drives::Mounts());
+    if (!ItemExists(drive)) return false;
+    return ItemExists(path);
+}
+
+QString MakeTempFileName(const QString& folder, const QString& prefix)
+{
+    if (folder.isEmpty() || !QFileInfo(folder).isDir()) return {};
+    const QString pre = prefix.left(3);
+    const quint32 start = QRandomGenerator::global()->bounded(1u, 0x10000u);
+    for (quint32 i = 0; i < 0xFFFF; ++i) {
+        const quint32 unique = (start + i - 1) % 0xFFFF + 1;
+        const QString name = CleanPath(folder + QLatin1Char('/') + pre +
+                                       QString::number(unique, 16).toUpper() + QStringLiteral(".tmp"));
+        QFile file(name);
+        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            file.close();
+            return StripAtNull(name);
+        }
+        if (!QFile::exists(name)) return {};   // not a clash: the folder cannot be written
+    }
+    return {};
+}
+
+QString StripAtNull(const QString& text)
+{
+    const int at = text.indexOf(QChar(0));
+    return at < 0 ? text : text.left(at);
+}
+
+QString CleanPath(const QString& path)
+{
+    QString out;
+    out.reserve(path.size());
+    for (const QChar c : path) {
+        if (c == QLatin1Char('/') && out.endsWith(QLatin1Char('/'))) continue;
+        out.append(c);
+    }
+    return out;
+}

@@ -1,0 +1,26 @@
+#pragma once
+// Building paths, making folders and testing what can be read and written.
+#include <QString>
+
+// Creates every folder level of the path before its last "/" (so a folder path ends in "/").
+void MakeAnyDirectory(const QString& path);
+
+// True when the folder part of the path can be written. Unless quiet, says what failed.
+bool OkToWrite(const QString& path, bool quiet);
+
+// The folder that OkToWrite tests for a path: the parts that name files or story
+// folders are left out.
+QString WritableFolderOf(const QString& path);
+
+// True when the path exists on a mounted drive.
+bool OkToRead(const QString& path);
+
+// Creates an empty file prefix + hexadecimal digits + ".tmp" in the folder and returns
+// its path; empty text when it cannot.
+QString MakeTempFileName(const QString& folder, const QString& prefix);
+
+// The text up to its first NUL character.
+QString StripAtNull(const QString& text);
+
+// The path with every run of "/" reduced to one.
+QString CleanPath(const QString& path);

@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Installs the Debian 12 packages Fablewick needs to build, run and test.
+# Usage: scripts/install-deps.sh [run|test]   (run as root; does nothing for packages already present)
+set -euo pipefail
+what=${1:-test}
+
+build=(cmake ninja-build g++ pkg-config
+       qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-svg-dev qt6-image-formats-plugins
+       qt6-qpa-plugins libqt6svg6 libqt6multimedia6
+       libsndfile1-dev libpulse-dev libssl-dev libxrandr-dev libx11-dev
+       fontconfig fonts-dejavu-core fonts-comic-neue)
+run=(xvfb x11-utils)
+test=(xvfb x11-utils x11-xserver-utils xauth xdotool imagemagick
+      pulseaudio pulseaudio-utils sox libsox-fmt-all
+      libbenchmark-dev util-linux)
+
+pkgs=("${build[@]}")
+case "$what" in
+  run)  pkgs+=("${run[@]}") ;;
+  test) pkgs+=("${test[@]}") ;;
+  *) echo "usage: $0 [run|test]" >&2; exit 2 ;;
+esac
+
+missing=()
+for p in "${pkgs[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  if [ "$(id -u)" -ne 0 ]; then
+    echo "These packages are missing; install them as root: ${missing[*]}" >&2; exit 1
+  fi
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -qq
+  apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi

@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Starts or stops the servers the tests use, in a folder of their own.
+#   servers.sh start DIR   writes DIR/env with DISPLAY and the PulseAudio variables
+#   servers.sh stop DIR
+set -euo pipefail
+cmd=${1:?start or stop}; dir=${2:?folder}
+here=$(cd "$(dirname "$0")" && pwd)
+
+case "$cmd" in
+start)
+  mkdir -p "$dir"
+  # X server: the first free display number.
+  n=90
+  while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; do n=$((n+1)); done
+  Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp -noreset >"$dir/xvfb.log" 2>&1 &
+  echo $! >"$dir/xvfb.pid"
+  for _ in $(seq 1 100); do xdpyinfo -display ":$n" >/dev/null 2>&1 && break; sleep 0.05; done
+  xdpyinfo -display ":$n" >/dev/null 2>&1 || { echo "Xvfb did not start" >&2; exit 1; }
+  # Sound server.
+  bash "$here/pulseaudio/start.sh" "$dir/pulse" >/dev/null
+  cat >"$dir/env" <<EOT
+export DISPLAY=:$n
+export PULSE_SERVER=unix:$dir/pulse/native
+export XDG_RUNTIME_DIR=$dir/pulse/run
+export FW_PULSE_DIR=$dir/pulse
+EOT
+  ;;
+stop)
+  bash "$here/pulseaudio/stop.sh" "$dir/pulse" 2>/dev/null || true
+  if [ -f "$dir/xvfb.pid" ]; then kill "$(cat "$dir/xvfb.pid")" 2>/dev/null || true; fi
+  ;;
+*) echo "usage: $0 start|stop DIR" >&2; exit 2 ;;
+esac

@@ -1,0 +1,38 @@
+# Lays out the application folder from the assets: the program's own files are
+# refreshed on every build; the data folders are copied only when they are not
+# there yet, so stories, pictures, options and the path file made by users survive.
+# Inputs: SRC (assets folder), DEST (application folder), HASHER.
+file(MAKE_DIRECTORY ${DEST})
+if(EXISTS ${SRC}/art)
+  file(COPY ${SRC}/art DESTINATION ${DEST})
+endif()
+if(EXISTS ${SRC}/waves)
+  file(COPY ${SRC}/waves DESTINATION ${DEST})
+else()
+  file(MAKE_DIRECTORY ${DEST}/waves)
+endif()
+if(EXISTS ${SRC}/storytypelist.rtf)
+  file(COPY ${SRC}/storytypelist.rtf DESTINATION ${DEST})
+endif()
+foreach(folder storypicsets symbols endings)
+  if(NOT EXISTS "${DEST}/${folder}")
+    if(EXISTS "${SRC}/data/${folder}")
+      file(COPY "${SRC}/data/${folder}" DESTINATION ${DEST})
+    else()
+      file(MAKE_DIRECTORY "${DEST}/${folder}")
+    endif()
+  endif()
+endforeach()
+file(MAKE_DIRECTORY "${DEST}/saved stories")
+
+# The installation's default teacher password, taken from the environment of the
+# build (FABLEWICK_DEFAULT_PASSWORD) and kept only in its hashed form. Without it
+# an earlier install.ini stays as it is.
+if(DEFINED ENV{FABLEWICK_DEFAULT_PASSWORD})
+  execute_process(COMMAND ${HASHER} OUTPUT_VARIABLE stored
+                  OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "Could not hash the default teacher password")
+  endif()
+  file(WRITE ${DEST}/install.ini "[install]\nDefaultPassword=${stored}\n")
+endif()

@@ -1,0 +1,40 @@
+#pragma once
+// Shared pieces of the tests: a scratch application folder, a record of the messages
+// the program would show, and running a command as an unprivileged user.
+#include "app/MessageBoxes.h"
+
+#include <QList>
+#include <QStringList>
+#include <QTemporaryDir>
+
+// Records every message instead of showing it, and answers the program's own box from
+// a queue (OK when the queue is empty). Puts the real boxes back when it goes.
+class MessageRecorder {
+public:
+    MessageRecorder();
+    ~MessageRecorder();
+    QList<ShownMessage> shown;
+    QList<int> answers;
+    QStringList texts() const;
+};
+
+// A fresh application folder in a temporary place, holding what a real one holds unless
+// told otherwise. Sets ApplicationFolder; resets the shared state on creation and end.
+class ScratchAppFolder {
+public:
+    explicit ScratchAppFolder(bool withDataFolders = true);
+    ~ScratchAppFolder();
+    QString path() const { return m_dir.path(); }
+    QString file(const QString& name) const { return m_dir.filePath(name); }
+    void write(const QString& name, const QByteArray& bytes) const;
+    QByteArray read(const QString& name) const;
+
+private:
+    QTemporaryDir m_dir;
+};
+
+// Runs a program as the unprivileged user "nobody"; returns its exit code (-1 if it
+// could not be run). Root may write anywhere, so checks about rights run this way.
+int RunAsNobody(const QString& program, const QStringList& arguments, QByteArray* output = nullptr);
+// A temporary folder that "nobody" can reach (the usual temporary folder may not be).
+QString NobodyReachableTempRoot();
