@@ -1,5 +1,20 @@
 #include "app/Navigation.h"
+#include "app/MessageBoxes.h"
 #include "app/admin.h"
+
+void NotAvailableYet()
+{
+    MyMessageBox(QStringLiteral("Coming soon"),
+                 QStringLiteral("This part of Fablewick is not available yet."), false, false, true);
+}
 
 // Until the menu exists, leaving the intro ends the program cleanly.
 void ShowMenu() { EndProgram(); }
+
+// Screens still to come.
+void ShowTelling() { NotAvailableYet(); }
+void ShowPlayStory() { NotAvailableYet(); }
+void ShowTypeIt() { NotAvailableYet(); }
+void ShowCheckMic() { NotAvailableYet(); }
+void ShowOptions() { NotAvailableYet(); }
+void ShowBrowsPics() { NotAvailableYet(); }
