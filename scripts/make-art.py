@@ -1136,8 +1136,8 @@ def all_pictures():
                                    title="Delete story (down)")
 
     # The message box's own buttons (1365 x 705 twips).
-    for word, colour, icon, stem in (("Yes", GREEN, icon_tick, "msgbox_yes"), ("No", RED, icon_cross, "msgbox_no"),
-                                     ("OK", BLUE, icon_tick, "msgbox_ok")):
+    for word, colour, icon, stem in (("Yes", GREEN, icon_tick, "btn_yes"), ("No", RED, icon_cross, "btn_no"),
+                                     ("OK", BLUE, icon_tick, "btn_ok")):
         p[stem + "_up"] = button(91, 47, word, colour, "up", icon=icon, size=24, title="%s (up)" % word)
         p[stem + "_down"] = button(91, 47, word, colour, "down", icon=icon, size=24, title="%s (down)" % word)
 
@@ -1232,7 +1232,7 @@ GRAPHICS = [
 ]
 
 OTHERS = [
-    "msgbox_yes_up", "msgbox_yes_down", "msgbox_no_up", "msgbox_no_down", "msgbox_ok_up", "msgbox_ok_down",
+    "btn_yes_up", "btn_yes_down", "btn_no_up", "btn_no_down", "btn_ok_up", "btn_ok_down",
     "bg_intro", "bg_menu", "frame_menu", "bg_messagebox", "bg_telling", "bg_playback", "bg_typing", "bg_naming",
     "msg_start", "msg_nextpicture", "msg_finished", "vol_wedge", "fablewick",
 ]
