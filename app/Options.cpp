@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 namespace {
@@ -150,9 +151,8 @@ void LoadOptions()
     QFile file(OptionsFilePath());
     std::optional<OptionsReadError> error;
     if (!file.open(QIODevice::ReadOnly)) {
-        error = file.error() == QFileDevice::PermissionsError
-                    ? OptionsReadError{70, QStringLiteral("Permission denied")}
-                    : OptionsReadError{53, QStringLiteral("File not found")};
+        error = QFileInfo::exists(file.fileName()) ? OptionsReadError{70, QStringLiteral("Permission denied")}
+                                                   : OptionsReadError{53, QStringLiteral("File not found")};
     } else {
         // Only the first 27 lines matter; a huge or binary file is not read further.
         QByteArray text;

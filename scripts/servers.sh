@@ -18,6 +18,7 @@ start)
   xdpyinfo -display ":$n" >/dev/null 2>&1 || { echo "Xvfb did not start" >&2; exit 1; }
   # Sound server.
   bash "$here/pulseaudio/start.sh" "$dir/pulse" >/dev/null
+  chmod 700 "$dir/pulse/run"
   cat >"$dir/env" <<EOT
 export DISPLAY=:$n
 export PULSE_SERVER=unix:$dir/pulse/native

@@ -1,6 +1,11 @@
 // Runs one of the program's checks in a process of its own, so that a test can run it
 // as another user. Prints the answer, then each message the program would have shown.
 //   fwprobe oktowrite PATH [quiet]
+//   fwprobe loadoptions ADMINFOLDER
+//   fwprobe startup APPFOLDER          (prints the admin folder chosen)
+#include "app/Globals.h"
+#include "app/Options.h"
+#include "app/admin.h"
 #include "app/modFiling.h"
 #include "tests/support/TestSupport.h"
 
@@ -16,6 +21,14 @@ int main(int argc, char* argv[])
     QString answer;
     if (args[1] == QLatin1String("oktowrite")) {
         answer = OkToWrite(args[2], args.size() > 3 && args[3] == QLatin1String("quiet")) ? "true" : "false";
+    } else if (args[1] == QLatin1String("loadoptions")) {
+        AdminFolder = args[2];
+        LoadOptions();
+        answer = QString::number(Options.NumberOfThumbs);
+    } else if (args[1] == QLatin1String("startup")) {
+        ApplicationFolder = args[2];
+        Initialise();
+        answer = AdminFolder;
     } else {
         return 2;
     }

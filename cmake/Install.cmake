@@ -1,0 +1,36 @@
+# cmake --install lays out the application folder under the prefix
+# (<prefix>/lib/fablewick), with a launcher on the PATH, a desktop entry and an icon.
+# FABLEWICK_DEFAULT_PASSWORD in the environment of the install sets the default teacher
+# password (stored hashed). FABLEWICK_ADMIN_FOLDER (a cache setting) puts the shared data
+# in a folder of the school's choosing instead of the application folder.
+include(GNUInstallDirs)
+set(FABLEWICK_ADMIN_FOLDER "" CACHE PATH "Folder for the shared data (pictures, options, stories)")
+set(FW_INSTALL_APPDIR ${CMAKE_INSTALL_LIBDIR}/fablewick)
+
+install(TARGETS fablewick RUNTIME DESTINATION ${FW_INSTALL_APPDIR})
+install(CODE "
+  set(appdir \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${FW_INSTALL_APPDIR}\")
+  execute_process(COMMAND \${CMAKE_COMMAND} -DSRC=${CMAKE_SOURCE_DIR}/assets -DDEST=\${appdir}
+                          -DHASHER=$<TARGET_FILE:fablewick-hashpassword>
+                          -P ${CMAKE_SOURCE_DIR}/scripts/stage-appfolder.cmake
+                  RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR \"Could not lay out the application folder\")
+  endif()
+  set(admin \"${FABLEWICK_ADMIN_FOLDER}\")
+  if(NOT admin STREQUAL \"\")
+    foreach(folder storypicsets symbols endings \"saved stories\")
+      if(NOT EXISTS \"\$ENV{DESTDIR}\${admin}/\${folder}\")
+        file(MAKE_DIRECTORY \"\$ENV{DESTDIR}\${admin}\")
+        file(COPY \"\${appdir}/\${folder}\" DESTINATION \"\$ENV{DESTDIR}\${admin}\")
+      endif()
+    endforeach()
+    file(WRITE \"\${appdir}/FWpath.fwp\" \"\\\"\${admin}\\\"\\r\\n\")
+  endif()
+")
+
+configure_file(${CMAKE_SOURCE_DIR}/assets/desktop/fablewick.in ${CMAKE_BINARY_DIR}/fablewick-launcher @ONLY)
+install(PROGRAMS ${CMAKE_BINARY_DIR}/fablewick-launcher DESTINATION ${CMAKE_INSTALL_BINDIR} RENAME fablewick)
+install(FILES ${CMAKE_SOURCE_DIR}/assets/desktop/fablewick.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${CMAKE_SOURCE_DIR}/assets/art/fablewick.svg
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)

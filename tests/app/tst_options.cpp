@@ -1,0 +1,206 @@
+// The options file: its exact bytes, and how a damaged or older file is read.
+#include "app/Globals.h"
+#include "app/Options.h"
+#include "app/modSpecialFolders.h"
+#include "teacher/PasswordHash.h"
+#include "tests/support/TestSupport.h"
+
+#include <QtTest>
+
+namespace {
+QByteArray Lines(const QList<QByteArray>& lines)
+{
+    QByteArray out;
+    for (const auto& l : lines) out += l + "\r\n";
+    return out;
+}
+
+// The defaults for the admin folder /school/admin, with a given password line.
+QList<QByteArray> DefaultLines(const QByteArray& password)
+{
+    return {"\"/school/admin/storypicsets\"", "#TRUE#", "6", "\"/school/admin/symbols\"",
+            "\"/school/admin/endings\"", "#TRUE#", "2", "1", "8", "#FALSE#", "1", "#FALSE#", "#FALSE#", "#TRUE#",
+            "\"Arial\"", "14", "0", "16777215", "#TRUE#", "\"/school/admin/saved stories\"", "#FALSE#", "#FALSE#",
+            "#FALSE#", "#TRUE#", "#FALSE#", '"' + password + '"', "#FALSE#", "#FALSE#", "#FALSE#"};
+}
+}
+
+class TestOptions : public QObject {
+    Q_OBJECT
+private slots:
+    void defaultsAreWrittenByteForByte()
+    {
+        ScratchAppFolder app;
+        MessageRecorder messages;
+        AdminFolder = app.path();
+        DefaultStartup();
+        QByteArray expected = Lines(DefaultLines(""));
+        expected.replace("/school/admin", app.path().toUtf8());
+        QCOMPARE(app.read("fablewick.options"), expected);
+        QVERIFY(messages.shown.isEmpty());
+    }
+
+    void defaultStartupKeepsTheTwoUnsetFields()
+    {
+        ScratchAppFolder app;
+        MessageRecorder messages;
+        AdminFolder = app.path();
+        Options.KbdSupport = true;
+        Options.ReservedFlagB = true;
+        DefaultStartup();
+        const QList<QByteArray> lines = app.read("fablewick.options").split('\n');
+        QCOMPARE(lines.size(), 30);   // 29 lines, each ended by CR LF
+        QCOMPARE(lines[9], QByteArray("#TRUE#\r"));
+        QCOMPARE(lines[22], QByteArray("#TRUE#\r"));
+    }
+
+    void spokenPromptsRepeatOnTheLastTwoLines()
+    {
+        OptionsRecord o;
+        o.UseVerbalPrompts = true;
+        const QList<QByteArray> lines = FormatOptionsFile(o).split('\n');
+        QCOMPARE(lines[12], QByteArray("#TRUE#\r"));
+        QCOMPARE(lines[27], QByteArray("#TRUE#\r"));
+        QCOMPARE(lines[28], QByteArray("#TRUE#\r"));
+    }
+
+    void installationPasswordIsStoredHashed()
+    {
+        ScratchAppFolder app;
+        MessageRecorder messages;
+        AdminFolder = app.path();
+        const QString stored = MakeStoredPassword(QStringLiteral("Owl"), 1000);
+        app.write("install.ini", "[install]\nDefaultPassword=" + stored.toUtf8() + "\n");
+        DefaultStartup();
+        QCOMPARE(Options.Password, stored);
+        QVERIFY(app.read("fablewick.options").contains('"' + stored.toUtf8() + '"'));
+        QVERIFY(!app.read("fablewick.options").toLower().contains("\"owl\""));
+    }
+
+    // Files as they may be found, and what loading them leaves.
+    void load_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<bool>("loads");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<int>("thumbs");
+
+        QList<QByteArray> custom = DefaultLines("pbkdf2-sha256$1000$00112233445566778899aabbccddeeff$"
+                                                "0000000000000000000000000000000000000000000000000000000000000000");
+        custom[2] = "4";
+        QTest::newRow("29 lines") << Lines(custom) << true << QString(custom[25].mid(1, custom[25].size() - 2)) << 4;
+        QTest::newRow("27 lines, without the repeats") << Lines(custom.mid(0, 27)) << true
+                                                       << QString(custom[25].mid(1, custom[25].size() - 2)) << 4;
+        QTest::newRow("no line end after the last line") << Lines(custom.mid(0, 27)).chopped(2) << true
+                                                         << QString(custom[25].mid(1, custom[25].size() - 2)) << 4;
+        QList<QByteArray> old = custom;
+        old[25] = "\"Badger\"";
+        QTest::newRow("older file with a clear password") << Lines(old) << true << QStringLiteral("Badger") << 4;
+        QTest::newRow("26 lines") << Lines(custom.mid(0, 26)) << false << QString() << 6;
+        QTest::newRow("empty file") << QByteArray() << false << QString() << 6;
+        QList<QByteArray> wrong = custom;
+        wrong[2] = "six";
+        QTest::newRow("text where a number goes") << Lines(wrong) << false << QString() << 6;
+        wrong = custom;
+        wrong[1] = "\"yes\"";
+        QTest::newRow("text where a yes-or-no goes") << Lines(wrong) << false << QString() << 6;
+        wrong = custom;
+        wrong[2] = "70000";
+        QTest::newRow("number too big") << Lines(wrong) << false << QString() << 6;
+        QTest::newRow("binary garbage") << QByteArray("\x00\xff\xfe\x01\x02\r\n\x89PNG\x1a\n", 14) << false << QString() << 6;
+        QByteArray huge(3 * 1024 * 1024, 'x');
+        QTest::newRow("one huge line") << huge << false << QString() << 6;
+    }
+    void load()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(bool, loads);
+        QFETCH(QString, password);
+        QFETCH(int, thumbs);
+        ScratchAppFolder app;
+        MessageRecorder messages;
+        AdminFolder = app.path();
+        app.write("fablewick.options", file);
+        LoadOptions();
+        QCOMPARE(Options.NumberOfThumbs, qint16(thumbs));
+        if (loads) {
+            QVERIFY2(messages.shown.isEmpty(), qPrintable(messages.texts().join('|')));
+            QCOMPARE(Options.Password, password);
+            QCOMPARE(app.read("fablewick.options"), file);   // nothing rewritten
+        } else {
+            QCOMPARE(messages.shown.size(), 2);
+            QVERIFY(messages.shown[0].text.startsWith("Error "));
+            QVERIFY(messages.shown[0].text.endsWith(") in procedure LoadOptions of Module admin"));
+            QCOMPARE(messages.shown[1].text, QStringLiteral("Could not load your options file - starting with defaults."));
+            QCOMPARE(messages.shown[1].title, QStringLiteral("Options File Problem"));
+            QCOMPARE(messages.shown[1].icon, MsgIcon::Exclamation);
+            // The defaults replace the damaged file.
+            QCOMPARE(app.read("fablewick.options").count("\r\n"), 29);
+            QCOMPARE(Options.SymbolsFolder, app.path() + "/symbols");
+        }
+    }
+
+    void olderClearPasswordIsWrittenBackUnchanged()
+    {
+        ScratchAppFolder app;
+        MessageRecorder messages;
+        AdminFolder = app.path();
+        QList<QByteArray> lines = DefaultLines("Badger");
+        app.write("fablewick.options", Lines(lines));
+        LoadOptions();
+        SaveOptions();
+        QByteArray expected = Lines(lines);
+        QCOMPARE(app.read("fablewick.options"), expected);
+    }
+
+    void eachUserGetsTheirOwnDocumentsFolder()
+    {
+        ScratchAppFolder app;
+        MessageRecorder messages;
+        AdminFolder = app.path();
+        QList<QByteArray> lines = DefaultLines("");
+        lines[20] = "#TRUE#";
+        app.write("fablewick.options", Lines(lines));
+        LoadOptions();
+        QVERIFY(messages.shown.isEmpty());
+        QVERIFY(Options.UseMyDocuments);
+        QCOMPARE(Options.SavedStoriesFolder, GetSpecialFolder(CSIDL_PERSONAL));
+        QVERIFY(Options.SavedStoriesFolder.endsWith('/'));
+        SaveOptions();
+        QCOMPARE(app.read("fablewick.options").split('\n')[19],
+                 '"' + GetSpecialFolder(CSIDL_PERSONAL).toUtf8() + "\"\r");
+    }
+
+    void saveFailureKeepsTheSettingsAndSaysSo()
+    {
+        ScratchAppFolder app;
+        MessageRecorder messages;
+        AdminFolder = app.path() + "/no such folder";
+        Options.NumberOfThumbs = 5;
+        SaveOptions();
+        QCOMPARE(messages.shown.size(), 1);
+        QVERIFY(messages.shown[0].text.startsWith(
+            "Fablewick was trying to save its current options, but had a problem: Error "));
+        QVERIFY(messages.shown[0].text.endsWith(" in procedure SaveOptions of Form frmOptions"));
+        QCOMPARE(Options.NumberOfThumbs, qint16(5));
+    }
+
+    void unreadableFileGivesTheLoadMessages()
+    {
+        // Root reads every file, so the check runs as an unprivileged user.
+        QTemporaryDir dir(NobodyReachableTempRoot() + "/optsXXXXXX");
+        QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                              QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther);
+        QFile f(dir.filePath("fablewick.options"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(Lines(DefaultLines("")));
+        f.close();
+        f.setPermissions(QFileDevice::WriteOwner);   // no one but root may read it
+        QByteArray out;
+        QCOMPARE(RunAsNobody(FW_PROBE, {"loadoptions", dir.path()}, &out), 0);
+        QVERIFY2(out.contains("|Error 70 (Permission denied) in procedure LoadOptions of Module admin"), out);
+        QVERIFY2(out.contains("Options File Problem|Could not load your options file - starting with defaults."), out);
+    }
+};
+QTEST_MAIN(TestOptions)
+#include "tst_options.moc"

@@ -1,0 +1,195 @@
+// Start-up on a real application folder: the path file, the options file and the
+// check of the data folders.
+#include "app/Globals.h"
+#include "app/Options.h"
+#include "app/admin.h"
+#include "app/frmErrors.h"
+#include "tests/support/TestSupport.h"
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QtTest>
+
+namespace {
+const QString kStandAlone = QStringLiteral(
+    "Fablewick is currently set up for a stand-alone machine. If you are running on a network, please refer to "
+    "the Network Options via the Options screen and in the manual.");
+
+// A second run of the program on the same folders: memory starts empty.
+void NewRun(const QString& appFolder)
+{
+    ResetGlobals();
+    ApplicationFolder = appFolder;
+}
+}
+
+class TestStartup : public QObject {
+    Q_OBJECT
+private slots:
+    void firstStartThenSecondStart()
+    {
+        ScratchAppFolder app;
+        {
+            MessageRecorder messages;
+            Initialise();
+            QCOMPARE(messages.shown.size(), 1);
+            QCOMPARE(messages.shown[0].text, kStandAlone);
+            QCOMPARE(messages.shown[0].title, QStringLiteral("Fablewick "));
+            QCOMPARE(messages.shown[0].icon, MsgIcon::Exclamation);
+            QVERIFY(!messages.shown[0].own);
+        }
+        QCOMPARE(AdminFolder, app.path());
+        QCOMPARE(app.read("FWpath.fwp"), '"' + app.path().toUtf8() + "\"\r\n");
+        const QByteArray options = app.read("fablewick.options");
+        QCOMPARE(options.count("\r\n"), 29);
+        QVERIFY(options.startsWith('"' + app.path().toUtf8() + "/storypicsets\"\r\n#TRUE#\r\n6\r\n"));
+
+        NewRun(app.path());
+        MessageRecorder again;
+        Initialise();
+        QVERIFY2(again.shown.isEmpty(), qPrintable(again.texts().join('|')));
+        QCOMPARE(AdminFolder, app.path());
+        QCOMPARE(Options.SavedStoriesFolder, app.path() + "/saved stories");
+        QCOMPARE(app.read("fablewick.options"), options);
+    }
+
+    void adminFolderElsewhereIsUsedAsItIs()
+    {
+        ScratchAppFolder app;
+        QTemporaryDir admin;
+        app.write("fwpath.FWP", '"' + admin.path().toUtf8() + "/\"\r\n");   // any letter case, trailing slash
+        MessageRecorder messages;
+        Initialise();
+        QCOMPARE(AdminFolder, admin.path());
+        // No options file there yet: said, then written with the defaults.
+        QCOMPARE(messages.texts(), QStringList{"Could not find your options file - starting with defaults."});
+        QCOMPARE(messages.shown[0].title, QStringLiteral("Options File Problem"));
+        QVERIFY(QFile::exists(admin.filePath("fablewick.options")));
+        QCOMPARE(Options.PicSetsFolder, admin.path() + "/storypicsets");
+        QCOMPARE(app.read("fwpath.FWP"), '"' + admin.path().toUtf8() + "/\"\r\n");   // untouched
+    }
+
+    void pathFileProblems_data()
+    {
+        QTest::addColumn<QByteArray>("pathFile");
+        QTest::addColumn<QString>("ownTitle");
+        QTest::newRow("deleted folder") << QByteArray("\"/no/such/admin\"\r\n")
+                                        << QStringLiteral("Unable to find admin folder");
+        QTest::newRow("empty") << QByteArray() << QStringLiteral("Unable to read the path file");
+        QTest::newRow("no quotes") << QByteArray("/tmp\r\n") << QStringLiteral("Unable to read the path file");
+        QTest::newRow("binary garbage") << QByteArray("\x7f""ELF\x02\x01\x00\x00\"\xff\xfe", 11)
+                                        << QStringLiteral("Unable to read the path file");
+        QTest::newRow("garbage between quotes") << QByteArray("\"\x01\xff\x00\xfe\"\r\n", 8)
+                                                << QStringLiteral("Unable to find admin folder");
+        QTest::newRow("relative folder") << QByteArray("\"admin\"\r\n") << QStringLiteral("Unable to find admin folder");
+    }
+    void pathFileProblems()
+    {
+        QFETCH(QByteArray, pathFile);
+        QFETCH(QString, ownTitle);
+        ScratchAppFolder app;
+        app.write("FWpath.fwp", pathFile);
+        app.write("fablewick.options", "old settings that must be replaced\r\n");
+        MessageRecorder messages;
+        Initialise();
+        QCOMPARE(messages.shown.size(), 2);
+        QVERIFY(messages.shown[0].own);
+        QCOMPARE(messages.shown[0].title, ownTitle);
+        QVERIFY(messages.shown[0].ok && !messages.shown[0].yes && !messages.shown[0].no);
+        if (ownTitle == "Unable to find admin folder")
+            QCOMPARE(messages.shown[0].text,
+                     QStringLiteral("The program wasn't able to find the admin folder you set. It may have been deleted "
+                                    "or moved. Starting in application folder."));
+        QCOMPARE(messages.shown[1].text, kStandAlone);
+        QCOMPARE(AdminFolder, app.path());
+        QCOMPARE(app.read("FWpath.fwp"), '"' + app.path().toUtf8() + "\"\r\n");
+        QCOMPARE(app.read("fablewick.options").count("\r\n"), 29);
+    }
+
+    void readOnlyApplicationFolderCarriesOn()
+    {
+        // Root writes anywhere, so the program runs as an unprivileged user here.
+        QTemporaryDir dir(NobodyReachableTempRoot() + "/roXXXXXX");
+        for (const char* name : {"storypicsets", "symbols", "endings", "saved stories"}) QDir(dir.path()).mkdir(name);
+        QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                              QFileDevice::ReadOther | QFileDevice::ExeOther);
+        QByteArray out;
+        QCOMPARE(RunAsNobody(FW_PROBE, {"startup", dir.path()}, &out), 0);
+        const QList<QByteArray> lines = out.split('\n');
+        QCOMPARE(lines[0], dir.path().toUtf8());   // the application folder serves as admin folder
+        QVERIFY2(out.contains("Fablewick file problem|Fablewick could not write the file that remembers where its "
+                              "data are kept (FWpath.fwp)"),
+                 out);
+        QVERIFY(!QFile::exists(dir.filePath("FWpath.fwp")));
+    }
+
+    void folderCheck_data()
+    {
+        QTest::addColumn<QStringList>("missingInAdmin");
+        QTest::addColumn<QStringList>("missingInApp");
+        QTest::addColumn<QString>("problems");
+        const QString symbols1 = "Unable to find the symbols folder in the current location. Changing to original "
+                                 "installed location.";
+        const QString symbols2 = "Unable to find symbols folder in the original location. Recommend you re-install "
+                                 "Fablewick";
+        const QString stories1 = "Unable to find the save stories folder in the current location. Changing to "
+                                 "original installed location.";
+        QTest::newRow("all there") << QStringList() << QStringList() << QString();
+        QTest::newRow("symbols gone everywhere") << QStringList{"symbols"} << QStringList{"symbols"}
+                                                 << "\r\n" + symbols1 + "\r\n" + symbols2;
+        QTest::newRow("stories and symbols gone from the admin folder")
+            << QStringList{"saved stories", "symbols"} << QStringList() << "\r\n" + symbols1 + "\r\n" + stories1;
+    }
+    void folderCheck()
+    {
+        QFETCH(QStringList, missingInAdmin);
+        QFETCH(QStringList, missingInApp);
+        QFETCH(QString, problems);
+        ScratchAppFolder app;
+        QTemporaryDir admin;
+        for (const char* name : {"storypicsets", "symbols", "endings", "saved stories"}) {
+            if (!missingInAdmin.contains(name)) QDir(admin.path()).mkdir(name);
+            if (missingInApp.contains(name)) QDir(app.file(name)).removeRecursively();
+        }
+        AdminFolder = admin.path();
+        MessageRecorder messages;
+        DefaultStartup();
+        const QByteArray saved = QFile(admin.filePath("fablewick.options")).exists()
+                                     ? QByteArray("written") : QByteArray();
+        CheckFolders();
+        QCOMPARE(StartupProblems, problems);
+        frmErrors* window = frmErrors::Current();
+        QCOMPARE(window != nullptr, !problems.isEmpty());
+        for (const QString& name : missingInAdmin) {
+            const QString field = name == "symbols" ? Options.SymbolsFolder : Options.SavedStoriesFolder;
+            QCOMPARE(field, app.path() + "/" + name);   // repaired in memory
+        }
+        if (window) {
+            QCOMPARE(window->windowTitle(), QStringLiteral("OOPS - problems"));
+            QString shown = problems;
+            shown.replace("\r\n", "\n");
+            QCOMPARE(window->Text1->toPlainText(), shown);
+            window->Command2->click();   // Continue
+            QTRY_VERIFY(frmErrors::Current() == nullptr);
+        }
+        // Repairs stay in memory: the options file keeps the old paths.
+        QFile file(admin.filePath("fablewick.options"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll().contains(admin.path().toUtf8() + "/symbols"));
+        QCOMPARE(saved, QByteArray("written"));
+    }
+
+    void endProgramClosesEveryScreen()
+    {
+        ScratchAppFolder app;
+        MessageRecorder messages;
+        StartupProblems = "\r\nsomething";
+        frmErrors::ShowProblems();
+        QVERIFY(frmErrors::Current()->isVisible());
+        frmErrors::Current()->Command1->click();   // Quit Fablewick
+        QTRY_VERIFY(frmErrors::Current() == nullptr);
+        for (QWidget* w : QApplication::topLevelWidgets()) QVERIFY(!w->isVisible());
+    }
+};
+QTEST_MAIN(TestStartup)
+#include "tst_startup.moc"
