@@ -1,0 +1,59 @@
+// Every picture the screens ask for is in the built application folder, and draws.
+#include "app/Globals.h"
+#include "app/frmGraphics.h"
+#include "app/frmIntro.h"
+#include "tests/support/TestSupport.h"
+
+#include <QLabel>
+#include <QSvgRenderer>
+#include <QtTest>
+
+class TestGraphics : public QObject {
+    Q_OBJECT
+private slots:
+    void everyPictureResolves()
+    {
+        ScratchAppFolder app;   // links the built art folder
+        QStringList missing;
+        for (const QString& name : frmGraphics::AllNames()) {
+            const QPixmap pix = frmGraphics::Picture(name);
+            if (pix.isNull()) missing << name;
+        }
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(", ")));
+        // The frmGraphics names: 88 controls, five of them with two pictures.
+        QVERIFY(frmGraphics::AllNames().size() >= 93);
+    }
+
+    void pictureHasTheSizeAskedFor()
+    {
+        ScratchAppFolder app;
+        const QPixmap pix = frmGraphics::Picture("imgListenUP", QSize(352, 52));
+        QCOMPARE(pix.deviceIndependentSize().toSize(), QSize(352, 52));
+        // Drawn, not blank: the middle of a button is not transparent.
+        const QImage image = pix.toImage();
+        QVERIFY(qAlpha(image.pixel(image.width() / 2, image.height() / 2)) > 0);
+    }
+
+    void missingOrBrokenArtGivesAnEmptyPicture()
+    {
+        ScratchAppFolder app;
+        QFile::remove(app.file("art"));
+        QDir(app.path()).mkdir("art");
+        app.write("art/imgListenUP.svg", "<svg this is not");
+        QVERIFY(frmGraphics::Picture("imgListenUP").isNull());
+        QVERIFY(frmGraphics::Picture("imgNoSuchPicture").isNull());
+    }
+
+    void introShowsTheVersion()
+    {
+        QCOMPARE(frmIntro::VersionText(1, 0, 22), QStringLiteral("V1 - 0 - 22"));
+        ScratchAppFolder app;
+        frmIntro intro;
+        QCOMPARE(intro.size(), QSize(599, 599));
+        QCOMPARE(intro.lblVersion->text(), frmIntro::VersionText(FABLEWICK_VERSION_MAJOR, FABLEWICK_VERSION_MINOR,
+                                                                 FABLEWICK_VERSION_PATCH));
+        QCOMPARE(intro.lblVersion->geometry(), QRect(480, 584, 113, 17));
+    }
+};
+QTEST_MAIN(TestGraphics)
+#include "tst_graphics.moc"
