@@ -29,6 +29,7 @@ install(CODE "
   endif()
 ")
 
+file(RELATIVE_PATH FW_LAUNCHER_TO_APPDIR /prefix/${CMAKE_INSTALL_BINDIR} /prefix/${FW_INSTALL_APPDIR})
 configure_file(${CMAKE_SOURCE_DIR}/assets/desktop/fablewick.in ${CMAKE_BINARY_DIR}/fablewick-launcher @ONLY)
 install(PROGRAMS ${CMAKE_BINARY_DIR}/fablewick-launcher DESTINATION ${CMAKE_INSTALL_BINDIR} RENAME fablewick)
 install(FILES ${CMAKE_SOURCE_DIR}/assets/desktop/fablewick.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
