@@ -1,0 +1,54 @@
+#pragma once
+// The media control each sound-playing screen holds (hidden, as MMControlPlayOnly): it
+// plays one wave file, driven through its properties.
+//   FileName    the wave file that "open" opens
+//   TimeFormat  0: positions in milliseconds (the only unit used)
+//   Wait        true: the next command returns only when done (a "play" then lasts the
+//               whole sound, without running the event loop); applies to one command
+//   Command     "open", "play", "pause" (again while paused: resumes), "stop", "seek"
+//               (back to the start), "close"
+//   From        start, in milliseconds, of the next "play"
+//   Position, Length  in milliseconds; 0 while nothing is open
+//   Mode        524 not open, 525 stopped, 526 playing, 529 paused
+// A file that cannot be opened, or no sound output, leaves the control closed or stopped:
+// nothing is reported and nothing waits for long.
+#include "platform/sound/WavePlayer.h"
+
+#include <QObject>
+#include <QString>
+
+class MMControl : public QObject {
+    Q_OBJECT
+public:
+    enum ModeValue { ModeNotOpen = 524, ModeStopped = 525, ModePlaying = 526, ModePaused = 529 };
+
+    explicit MMControl(QObject* parent = nullptr, const QString& name = QStringLiteral("MMControlPlayOnly"));
+
+    QString FileName() const { return m_fileName; }
+    void setFileName(const QString& path) { m_fileName = path; }
+    int TimeFormat() const { return m_timeFormat; }
+    void setTimeFormat(int format) { m_timeFormat = format; }
+    bool Wait() const { return m_wait; }
+    void setWait(bool wait) { m_wait = wait; }
+    qint64 From() const { return m_from; }
+    void setFrom(qint64 ms);
+    // Carries out a command; unknown commands are ignored.
+    void setCommand(const QString& command);
+    QString Command() const { return m_command; }
+
+    qint64 Position();
+    qint64 Length() const;
+    int Mode();
+    // 0 when the last command worked, else a non-zero code.
+    int Error() const { return m_error; }
+
+private:
+    QString m_fileName;
+    int m_timeFormat = 0;
+    bool m_wait = false;
+    qint64 m_from = 0;
+    bool m_fromSet = false;
+    QString m_command;
+    int m_error = 0;
+    WavePlayer m_player;
+};

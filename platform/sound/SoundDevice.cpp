@@ -1,0 +1,489 @@
+#include "platform/sound/SoundDevice.h"
+#include "platform/sound/WaveFile.h"
+#include "platform/sound/WavePlayer.h"
+
+#include <QAudioDevice>
+#include <QAudioSource>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QMediaDevices>
+#include <QPointer>
+#include <QStandardPaths>
+#include <QStringList>
+#include <QTimer>
+
+#include <unistd.h>
+
+namespace {
+
+// Splits a command into words; a double-quoted part is one word without its quotes.
+bool SplitCommand(const QString& command, QStringList& words)
+{
+    words.clear();
+    QString word;
+    bool inWord = false, quoted = false;
+    for (const QChar c : command) {
+        if (quoted) {
+            if (c == QLatin1Char('"')) {
+                quoted = false;
+            } else {
+                word.append(c);
+            }
+        } else if (c == QLatin1Char('"')) {
+            quoted = true;
+            inWord = true;
+        } else if (c.isSpace()) {
+            if (inWord) words.append(word);
+            word.clear();
+            inWord = false;
+        } else {
+            word.append(c);
+            inWord = true;
+        }
+    }
+    if (quoted) return false;
+    if (inWord) words.append(word);
+    return true;
+}
+
+bool ReadNumber(const QString& text, qint64& value)
+{
+    bool ok = false;
+    value = text.toLongLong(&ok);
+    return ok && value >= 0;
+}
+
+class CaptureDevice : public QObject {
+public:
+    enum class State { Closed, Open, Recording, Paused, Stopped, Playing };
+
+    CaptureDevice()
+    {
+        m_pumpTimer.setInterval(100);
+        QObject::connect(&m_pumpTimer, &QTimer::timeout, this, [this] { pump(); });
+        QObject::connect(&m_player, &WavePlayer::finished, this, [this] {
+            if (m_state == State::Playing) m_state = State::Stopped;
+        });
+    }
+    ~CaptureDevice() override { close(); }
+
+    int execute(const QStringList& words, QString& reply);
+    QString recordingFile() const { return m_state == State::Closed ? QString() : m_writer.path(); }
+    void close();
+
+private:
+    int open(const QStringList& words);
+    int set(const QStringList& words);
+    int record();
+    int pause();
+    int resume();
+    int stop();
+    int status(const QStringList& words, QString& reply);
+    int save(const QStringList& words);
+    int play(const QStringList& words);
+
+    bool startSource();
+    void stopSource();
+    void pump();
+    bool sourceFailed() const;
+    qint64 recordedMs() const { return m_writer.durationMs(); }
+
+    State m_state = State::Closed;
+    QString m_alias;
+    WaveFormat m_format;
+    WaveFileWriter m_writer;
+    QAudioSource* m_source = nullptr;
+    QPointer<QIODevice> m_input;
+    QTimer m_pumpTimer;
+    WavePlayer m_player;
+    int m_serial = 0;
+};
+
+QString& ScratchFolderSetting()
+{
+    static QString folder;
+    return folder;
+}
+
+SoundDevice::CommandObserver& Observer()
+{
+    static SoundDevice::CommandObserver observer;
+    return observer;
+}
+
+CaptureDevice*& Device()
+{
+    static CaptureDevice* device = nullptr;
+    return device;
+}
+
+CaptureDevice* TheDevice()
+{
+    CaptureDevice*& device = Device();
+    if (!device) {
+        device = new CaptureDevice;
+        // Closed while the application still exists: an unsaved recording is discarded
+        // and Qt's audio objects go before the application does.
+        qAddPostRoutine([] {
+            delete Device();
+            Device() = nullptr;
+        });
+    }
+    return device;
+}
+
+int CaptureDevice::execute(const QStringList& words, QString& reply)
+{
+    const QString verb = words.value(0).toLower();
+    if (verb == QLatin1String("open")) return open(words);
+    if (verb != QLatin1String("set") && verb != QLatin1String("record") && verb != QLatin1String("pause") &&
+        verb != QLatin1String("resume") && verb != QLatin1String("stop") && verb != QLatin1String("status") &&
+        verb != QLatin1String("save") && verb != QLatin1String("close") && verb != QLatin1String("play"))
+        return SoundError::UnrecognizedCommand;
+    if (words.size() < 2) return SoundError::InvalidDeviceName;
+    if (m_state == State::Closed || words.at(1).compare(m_alias, Qt::CaseInsensitive) != 0)
+        return SoundError::InvalidDeviceName;
+    if (verb == QLatin1String("set")) return set(words);
+    if (verb == QLatin1String("status")) return status(words, reply);
+    if (verb == QLatin1String("save")) return save(words);
+    if (verb == QLatin1String("play")) return play(words);
+    // The rest take no arguments but the usual flags.
+    for (int i = 2; i < words.size(); ++i) {
+        const QString w = words.at(i).toLower();
+        if (w != QLatin1String("wait") && w != QLatin1String("notify")) return SoundError::UnrecognizedKeyword;
+    }
+    if (verb == QLatin1String("record")) return record();
+    if (verb == QLatin1String("pause")) return pause();
+    if (verb == QLatin1String("resume")) return resume();
+    if (verb == QLatin1String("stop")) return stop();
+    close();
+    return SoundError::None;
+}
+
+int CaptureDevice::open(const QStringList& words)
+{
+    QString device = words.value(1).toLower(), type, alias;
+    for (int i = 2; i < words.size(); ++i) {
+        const QString w = words.at(i).toLower();
+        if ((w == QLatin1String("type") || w == QLatin1String("alias")) && i + 1 < words.size()) {
+            (w == QLatin1String("type") ? type : alias) = words.at(++i);
+        } else if (w != QLatin1String("wait") && w != QLatin1String("notify")) {
+            return SoundError::UnrecognizedKeyword;
+        }
+    }
+    if (device != QLatin1String("new") || type.compare(QLatin1String("waveaudio"), Qt::CaseInsensitive) != 0)
+        return SoundError::UnsupportedFunction;
+    if (alias.isEmpty()) return SoundError::NewRequiresAlias;
+    if (m_state != State::Closed) return SoundError::DuplicateAlias;
+    if (QMediaDevices::defaultAudioInput().isNull()) return SoundError::WaveInputsUnsuitable;
+
+    const QString folder = SoundDevice::scratchFolder();
+    const QString path = QDir(folder).filePath(
+        QStringLiteral("capture-%1-%2.wav").arg(qint64(::getpid())).arg(++m_serial));
+    m_format = DefaultWaveFormat();
+    if (!m_writer.create(path, m_format)) return SoundError::DeviceNotReady;
+    m_alias = alias;
+    m_state = State::Open;
+    return SoundError::None;
+}
+
+int CaptureDevice::set(const QStringList& words)
+{
+    WaveFormat wanted = m_format;
+    qint64 alignment = -1, bytesPerSecond = -1;
+    bool formatGiven = false;
+    for (int i = 2; i < words.size(); ++i) {
+        const QString w = words.at(i).toLower();
+        qint64 n = 0;
+        if (w == QLatin1String("bitspersample") || w == QLatin1String("channels") ||
+            w == QLatin1String("alignment") || w == QLatin1String("samplespersec") ||
+            w == QLatin1String("bytespersec")) {
+            if (i + 1 >= words.size()) return SoundError::MissingParameter;
+            if (!ReadNumber(words.at(++i), n) || n > 10000000) return SoundError::BadInteger;
+            formatGiven = true;
+            if (w == QLatin1String("bitspersample")) wanted.bitsPerSample = int(n);
+            else if (w == QLatin1String("channels")) wanted.channels = int(n);
+            else if (w == QLatin1String("samplespersec")) wanted.samplesPerSecond = int(n);
+            else if (w == QLatin1String("alignment")) alignment = n;
+            else bytesPerSecond = n;
+        } else if (w == QLatin1String("format") && words.value(i + 1).toLower() == QLatin1String("tag")) {
+            const QString tag = words.value(i + 2).toLower();
+            if (tag != QLatin1String("pcm") && tag != QLatin1String("1")) return SoundError::OutOfRange;
+            i += 2;
+        } else if (w == QLatin1String("time") && words.value(i + 1).toLower() == QLatin1String("format")) {
+            const QString unit = words.value(i + 2).toLower();
+            if (unit != QLatin1String("milliseconds") && unit != QLatin1String("ms")) return SoundError::OutOfRange;
+            i += 2;
+        } else if (w != QLatin1String("wait") && w != QLatin1String("notify")) {
+            return SoundError::UnrecognizedKeyword;
+        }
+    }
+    if (!formatGiven) return SoundError::None;
+    // A valid PCM format only: the alignment and rate in bytes must agree with the rest.
+    if (!wanted.isValidPcm()) return SoundError::OutOfRange;
+    if (alignment >= 0 && alignment != wanted.blockAlign()) return SoundError::OutOfRange;
+    if (bytesPerSecond >= 0 && bytesPerSecond != wanted.bytesPerSecond()) return SoundError::OutOfRange;
+    // The format belongs to the whole recording: it is set before anything is recorded.
+    if (m_state != State::Open || m_writer.frames() > 0) return SoundError::NonApplicableFunction;
+    if (wanted == m_format) return SoundError::None;
+    const QString path = m_writer.path();
+    if (!m_writer.create(path, wanted)) {
+        m_writer.create(path, m_format);
+        return SoundError::DeviceNotReady;
+    }
+    m_format = wanted;
+    return SoundError::None;
+}
+
+bool CaptureDevice::startSource()
+{
+    const QAudioDevice input = QMediaDevices::defaultAudioInput();
+    if (input.isNull()) return false;
+    m_source = new QAudioSource(input, m_format.toQt());
+    m_input = m_source->start();
+    if (!m_input || sourceFailed()) {
+        stopSource();
+        return false;
+    }
+    QObject::connect(m_input.data(), &QIODevice::readyRead, this, [this] { pump(); });
+    m_pumpTimer.start();
+    return true;
+}
+
+void CaptureDevice::stopSource()
+{
+    m_pumpTimer.stop();
+    if (m_source) {
+        m_source->stop();
+        // Deleting Qt's source runs pending events: leave that to the event loop.
+        m_source->deleteLater();
+        m_source = nullptr;
+    }
+    m_input = nullptr;
+}
+
+bool CaptureDevice::sourceFailed() const
+{
+    if (!m_source) return true;
+    const QAudio::Error e = m_source->error();
+    return e == QAudio::OpenError || e == QAudio::FatalError || e == QAudio::IOError;
+}
+
+// Moves what the source has delivered into the file.
+void CaptureDevice::pump()
+{
+    if (!m_source || !m_input) return;
+    if (m_state == State::Recording || m_state == State::Paused) {
+        char buffer[16384];
+        for (int guard = 0; guard < 4096; ++guard) {
+            const qint64 n = m_input->read(buffer, sizeof buffer);
+            if (n <= 0) break;
+            m_writer.append(buffer, n);
+        }
+    }
+    if (sourceFailed() || m_writer.failed()) {
+        // The server went away or the disk is full: keep what was recorded.
+        stopSource();
+        m_writer.updateHeader();
+    }
+}
+
+int CaptureDevice::record()
+{
+    switch (m_state) {
+    case State::Recording: return SoundError::None;
+    case State::Paused: return resume();
+    case State::Playing:
+        m_player.close();
+        break;
+    default: break;
+    }
+    if (m_writer.failed()) return SoundError::Hardware;
+    m_state = State::Recording;
+    if (!startSource()) {
+        m_state = State::Stopped;
+        return SoundError::WaveInputsUnsuitable;
+    }
+    // Read once at once: Qt's source can be suspended only once it has been read.
+    pump();
+    return SoundError::None;
+}
+
+int CaptureDevice::pause()
+{
+    if (m_state == State::Playing) {
+        m_player.pause();
+        return SoundError::None;
+    }
+    if (m_state != State::Recording) return SoundError::None;
+    pump();
+    if (m_source) {
+        m_source->suspend();
+        m_pumpTimer.stop();
+    }
+    m_state = State::Paused;
+    return SoundError::None;
+}
+
+int CaptureDevice::resume()
+{
+    if (m_state == State::Playing) {
+        m_player.resume();
+        return SoundError::None;
+    }
+    if (m_state != State::Paused) return SoundError::None;
+    m_state = State::Recording;
+    if (m_source) {
+        m_source->resume();
+        m_pumpTimer.start();
+        pump();
+        return SoundError::None;
+    }
+    // The source was lost while paused; a new one carries on if the server is back.
+    if (!m_writer.failed() && startSource()) {
+        pump();
+        return SoundError::None;
+    }
+    return SoundError::Hardware;
+}
+
+int CaptureDevice::stop()
+{
+    if (m_state == State::Playing) {
+        m_player.stop();
+        m_state = State::Stopped;
+        return SoundError::None;
+    }
+    if (m_state == State::Recording || m_state == State::Paused) {
+        pump();
+        stopSource();
+        m_writer.updateHeader();
+        m_state = State::Stopped;
+    }
+    return SoundError::None;
+}
+
+int CaptureDevice::status(const QStringList& words, QString& reply)
+{
+    const QString item = words.value(2).toLower();
+    if (item.isEmpty()) return SoundError::MissingParameter;
+    if (m_state == State::Recording) pump();
+    if (m_state == State::Playing && m_player.state() != WavePlayer::State::Playing &&
+        m_player.state() != WavePlayer::State::Paused)
+        m_state = State::Stopped;
+    if (item == QLatin1String("position")) {
+        const qint64 ms = m_state == State::Playing ? m_player.positionMs() : recordedMs();
+        reply = QString::number(ms);
+    } else if (item == QLatin1String("length")) {
+        reply = QString::number(recordedMs());
+    } else if (item == QLatin1String("mode")) {
+        switch (m_state) {
+        case State::Recording: reply = QStringLiteral("recording"); break;
+        case State::Paused: reply = QStringLiteral("paused"); break;
+        case State::Playing:
+            reply = m_player.state() == WavePlayer::State::Paused ? QStringLiteral("paused")
+                                                                  : QStringLiteral("playing");
+            break;
+        default: reply = QStringLiteral("stopped"); break;
+        }
+    } else {
+        return SoundError::UnrecognizedKeyword;
+    }
+    return SoundError::None;
+}
+
+int CaptureDevice::save(const QStringList& words)
+{
+    if (words.size() < 3 || words.at(2).isEmpty()) return SoundError::FilenameRequired;
+    for (int i = 3; i < words.size(); ++i) {
+        const QString w = words.at(i).toLower();
+        if (w != QLatin1String("wait") && w != QLatin1String("notify")) return SoundError::UnrecognizedKeyword;
+    }
+    if (m_state == State::Recording || m_state == State::Paused) pump();
+    return m_writer.saveCopy(words.at(2)) ? SoundError::None : SoundError::FileNotSaved;
+}
+
+int CaptureDevice::play(const QStringList& words)
+{
+    qint64 from = 0;
+    bool wait = false;
+    for (int i = 2; i < words.size(); ++i) {
+        const QString w = words.at(i).toLower();
+        if (w == QLatin1String("from")) {
+            if (!ReadNumber(words.value(i + 1), from)) return SoundError::BadInteger;
+            ++i;
+        } else if (w == QLatin1String("wait")) {
+            wait = true;
+        } else if (w != QLatin1String("notify")) {
+            return SoundError::UnrecognizedKeyword;
+        }
+    }
+    if (m_state == State::Recording || m_state == State::Paused) stop();
+    m_writer.updateHeader();
+    if (!m_player.open(m_writer.path())) return SoundError::DeviceNotReady;
+    if (from > m_player.lengthMs()) return SoundError::OutOfRange;
+    if (!m_player.play(from)) {
+        m_player.close();
+        m_state = State::Stopped;
+        return SoundError::WaveOutputsUnsuitable;
+    }
+    m_state = State::Playing;
+    if (wait) {
+        m_player.waitUntilDone();
+        m_state = State::Stopped;
+    }
+    return SoundError::None;
+}
+
+void CaptureDevice::close()
+{
+    if (m_state == State::Closed) return;
+    m_player.close();
+    stopSource();
+    const QString path = m_writer.path();
+    m_writer.close();
+    if (!path.isEmpty()) QFile::remove(path);
+    m_state = State::Closed;
+    m_alias.clear();
+    m_format = DefaultWaveFormat();
+}
+
+}  // namespace
+
+int mciSendString(const QString& command, QString* reply, int replyLength)
+{
+    QString answer;
+    QStringList words;
+    int result;
+    if (!SplitCommand(command, words)) {
+        result = SoundError::NoClosingQuote;
+    } else if (words.isEmpty()) {
+        result = SoundError::UnrecognizedCommand;
+    } else {
+        result = TheDevice()->execute(words, answer);
+    }
+    if (reply) {
+        if (replyLength > 0 && answer.size() > replyLength - 1) answer.truncate(qMax(0, replyLength - 1));
+        *reply = answer;
+    }
+    if (Observer()) Observer()(command, result);
+    return result;
+}
+
+void SoundDevice::setCommandObserver(CommandObserver observer) { Observer() = std::move(observer); }
+
+QString SoundDevice::scratchFolder()
+{
+    QString folder = ScratchFolderSetting();
+    if (folder.isEmpty()) {
+        const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+        folder = data.isEmpty() ? QString() : data + QStringLiteral("/Fablewick/recordings");
+    }
+    if (folder.isEmpty() || !QDir().mkpath(folder)) folder = QDir::tempPath();
+    return folder;
+}
+
+void SoundDevice::setScratchFolder(const QString& folder) { ScratchFolderSetting() = folder; }
+
+QString SoundDevice::recordingFile() { return Device() ? Device()->recordingFile() : QString(); }

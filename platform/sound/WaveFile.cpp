@@ -1,0 +1,149 @@
+#include "platform/sound/WaveFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <sndfile.h>
+
+#include <cstring>
+
+bool WaveFormat::isValidPcm() const
+{
+    return (bitsPerSample == 8 || bitsPerSample == 16) && (channels == 1 || channels == 2) &&
+           samplesPerSecond >= 8000 && samplesPerSecond <= 48000;
+}
+
+QAudioFormat WaveFormat::toQt() const
+{
+    QAudioFormat f;
+    f.setSampleRate(samplesPerSecond);
+    f.setChannelCount(channels);
+    f.setSampleFormat(bitsPerSample == 8 ? QAudioFormat::UInt8 : QAudioFormat::Int16);
+    return f;
+}
+
+int WaveFormat::sndfileFormat() const
+{
+    return SF_FORMAT_WAV | (bitsPerSample == 8 ? SF_FORMAT_PCM_U8 : SF_FORMAT_PCM_16);
+}
+
+WaveFileWriter::~WaveFileWriter() { close(); }
+
+bool WaveFileWriter::create(const QString& path, const WaveFormat& format)
+{
+    close();
+    m_path = path;
+    m_format = format;
+    m_frames = 0;
+    m_partialBytes = 0;
+    m_failed = false;
+    if (!format.isValidPcm()) return false;
+
+    SF_INFO info{};
+    info.samplerate = format.samplesPerSecond;
+    info.channels = format.channels;
+    info.format = format.sndfileFormat();
+    m_file = sf_open(QFile::encodeName(path).constData(), SFM_WRITE, &info);
+    if (!m_file) return false;
+    // The header follows every write, so the file is whole even if the program dies.
+    sf_command(m_file, SFC_SET_UPDATE_HEADER_AUTO, nullptr, SF_TRUE);
+    sf_command(m_file, SFC_UPDATE_HEADER_NOW, nullptr, 0);
+    return true;
+}
+
+bool WaveFileWriter::append(const char* data, qint64 bytes)
+{
+    if (!m_file || m_failed) return false;
+    const int frameBytes = m_format.blockAlign();
+    // Complete a frame left over from the last delivery.
+    if (m_partialBytes > 0) {
+        const int need = frameBytes - m_partialBytes;
+        const int take = int(qMin<qint64>(need, bytes));
+        std::memcpy(m_partial + m_partialBytes, data, size_t(take));
+        m_partialBytes += take;
+        data += take;
+        bytes -= take;
+        if (m_partialBytes < frameBytes) return true;
+        if (sf_write_raw(m_file, m_partial, frameBytes) != frameBytes) {
+            m_failed = true;
+            return false;
+        }
+        m_partialBytes = 0;
+        ++m_frames;
+    }
+    const qint64 whole = bytes / frameBytes * frameBytes;
+    if (whole > 0) {
+        const sf_count_t written = sf_write_raw(m_file, data, whole);
+        m_frames += written / frameBytes;
+        if (written != whole) {
+            m_failed = true;
+            return false;
+        }
+    }
+    const int rest = int(bytes - whole);
+    if (rest > 0) {
+        std::memcpy(m_partial, data + whole, size_t(rest));
+        m_partialBytes = rest;
+    }
+    return true;
+}
+
+qint64 WaveFileWriter::durationMs() const
+{
+    return m_format.samplesPerSecond > 0 ? m_frames * 1000 / m_format.samplesPerSecond : 0;
+}
+
+void WaveFileWriter::updateHeader()
+{
+    if (m_file) sf_command(m_file, SFC_UPDATE_HEADER_NOW, nullptr, 0);
+}
+
+bool WaveFileWriter::saveCopy(const QString& path)
+{
+    if (!m_file) return false;
+    updateHeader();
+    QFile in(m_path);
+    if (!in.open(QIODevice::ReadOnly)) return false;
+    QSaveFile out(path);
+    if (!out.open(QIODevice::WriteOnly)) return false;
+    // In pieces: a long recording is never held whole in memory.
+    QByteArray chunk;
+    while (!(chunk = in.read(1 << 20)).isEmpty()) {
+        if (out.write(chunk) != chunk.size()) {
+            out.cancelWriting();
+            return false;
+        }
+    }
+    return out.commit();
+}
+
+void WaveFileWriter::close()
+{
+    if (!m_file) return;
+    sf_close(m_file);
+    m_file = nullptr;
+}
+
+WaveFileInfo ReadWaveFileInfo(const QString& path)
+{
+    WaveFileInfo out;
+    SF_INFO info{};
+    SNDFILE* f = sf_open(QFile::encodeName(path).constData(), SFM_READ, &info);
+    if (!f) return out;
+    out.valid = true;
+    out.frames = info.frames;
+    out.channels = info.channels;
+    out.samplesPerSecond = info.samplerate;
+    switch (info.format & SF_FORMAT_SUBMASK) {
+    case SF_FORMAT_PCM_U8:
+    case SF_FORMAT_PCM_S8: out.bitsPerSample = 8; break;
+    case SF_FORMAT_PCM_16: out.bitsPerSample = 16; break;
+    case SF_FORMAT_PCM_24: out.bitsPerSample = 24; break;
+    case SF_FORMAT_PCM_32: out.bitsPerSample = 32; break;
+    default: out.bitsPerSample = 0; break;
+    }
+    sf_close(f);
+    return out;
+}

@@ -1,0 +1,268 @@
+#include "platform/sound/WavePlayer.h"
+
+#include <QAudioDevice>
+#include <QAudioFormat>
+#include <QAudioSink>
+#include <QFile>
+#include <QMediaDevices>
+#include <QThread>
+
+#include <sndfile.h>
+
+namespace {
+constexpr int FeedIntervalMs = 20;
+constexpr int OutputBufferMs = 200;
+// Silence handed over after the last sample, so that a sound shorter than the output's
+// start-up buffer still starts, and the last sample is pushed out to be heard.
+constexpr int TailSilenceMs = 300;
+constexpr qint64 MaxFramesPerRead = 4096;
+}
+
+WavePlayer::WavePlayer(QObject* parent) : QObject(parent)
+{
+    m_timer.setInterval(FeedIntervalMs);
+    connect(&m_timer, &QTimer::timeout, this, &WavePlayer::pump);
+}
+
+WavePlayer::~WavePlayer() { close(); }
+
+qint64 WavePlayer::frameToMs(qint64 frame) const { return m_rate > 0 ? frame * 1000 / m_rate : 0; }
+
+bool WavePlayer::open(const QString& path)
+{
+    close();
+    SF_INFO info{};
+    SNDFILE* f = sf_open(QFile::encodeName(path).constData(), SFM_READ, &info);
+    if (!f) return false;
+    if (info.channels < 1 || info.channels > 8 || info.samplerate < 1000 || info.samplerate > 192000 ||
+        info.frames < 0) {
+        sf_close(f);
+        return false;
+    }
+    m_file = f;
+    m_rate = info.samplerate;
+    m_channels = info.channels;
+    m_frames = info.frames;
+    m_lengthMs = frameToMs(m_frames);
+    m_positionMs = 0;
+    m_state = State::Stopped;
+    return true;
+}
+
+void WavePlayer::close()
+{
+    releaseSink();
+    if (m_file) sf_close(m_file);
+    m_file = nullptr;
+    m_state = State::Closed;
+    m_positionMs = 0;
+    m_lengthMs = 0;
+    m_frames = 0;
+}
+
+WavePlayer::State WavePlayer::state()
+{
+    pump();
+    return m_state;
+}
+
+qint64 WavePlayer::positionMs()
+{
+    pump();
+    if ((m_state == State::Playing || m_state == State::Paused) && m_sink) {
+        const qint64 heardUs = qMax<qint64>(0, m_sink->processedUSecs());
+        const qint64 heardFrames = qMin(heardUs * m_rate / 1000000, m_queuedFrames);
+        return qMin(frameToMs(m_startFrame + heardFrames), m_lengthMs);
+    }
+    return m_positionMs;
+}
+
+bool WavePlayer::play(qint64 fromMs)
+{
+    if (!m_file) return false;
+    if (fromMs < 0) {
+        if (m_state == State::Playing) return true;
+        if (m_state == State::Paused) {
+            resume();
+            return true;
+        }
+    }
+    const qint64 start = qBound<qint64>(0, fromMs >= 0 ? fromMs : positionMs(), m_lengthMs);
+    releaseSink();
+    m_state = State::Stopped;
+    m_positionMs = start;
+    const qint64 startFrame = start * m_rate / 1000;
+    if (startFrame >= m_frames) {
+        m_positionMs = m_lengthMs;
+        return true;   // at the end: nothing to play
+    }
+
+    const QAudioDevice output = QMediaDevices::defaultAudioOutput();
+    if (output.isNull()) return false;
+    QAudioFormat format;
+    format.setSampleRate(m_rate);
+    format.setChannelCount(m_channels);
+    format.setSampleFormat(QAudioFormat::Int16);
+    m_sink = new QAudioSink(output, format);
+    m_sink->setBufferSize(format.bytesForDuration(OutputBufferMs * 1000));
+    m_io = m_sink->start();
+    if (!m_io || m_sink->error() == QAudio::OpenError || m_sink->error() == QAudio::FatalError) {
+        releaseSink();
+        return false;
+    }
+    sf_seek(m_file, startFrame, SEEK_SET);
+    m_startFrame = startFrame;
+    m_queuedFrames = 0;
+    m_paddingBytes = 0;
+    m_pending.clear();
+    m_atEnd = false;
+    m_lastProcessedUs = -1;
+    m_progressClock.start();
+    m_state = State::Playing;
+    feed();
+    m_timer.start();
+    return true;
+}
+
+void WavePlayer::pause()
+{
+    pump();
+    if (m_state != State::Playing || !m_sink) return;
+    m_sink->suspend();
+    m_timer.stop();
+    m_state = State::Paused;
+}
+
+void WavePlayer::resume()
+{
+    if (m_state != State::Paused || !m_sink) return;
+    m_sink->resume();
+    m_state = State::Playing;
+    m_progressClock.start();
+    m_timer.start();
+    feed();
+}
+
+void WavePlayer::stop()
+{
+    if (m_state != State::Playing && m_state != State::Paused) return;
+    m_positionMs = positionMs();
+    releaseSink();
+    if (m_state != State::Closed) m_state = State::Stopped;
+}
+
+void WavePlayer::seek(qint64 ms)
+{
+    if (!m_file) return;
+    stop();
+    m_positionMs = qBound<qint64>(0, ms, m_lengthMs);
+}
+
+void WavePlayer::waitUntilDone()
+{
+    if (m_state != State::Playing) return;
+    QElapsedTimer clock;
+    clock.start();
+    const qint64 bound = qMax<qint64>(0, m_lengthMs - positionMs()) + StallLimitMs + 1000;
+    while (m_state == State::Playing && clock.elapsed() < bound) {
+        pump();
+        if (m_state != State::Playing) break;
+        QThread::msleep(5);
+    }
+    if (m_state == State::Playing) finish();
+}
+
+void WavePlayer::pump()
+{
+    if (m_state != State::Playing) return;
+    if (!m_sink || !m_io) {
+        finish();
+        return;
+    }
+    const QAudio::Error error = m_sink->error();
+    if (error == QAudio::FatalError || error == QAudio::OpenError || error == QAudio::IOError ||
+        m_sink->state() == QAudio::StoppedState) {
+        finish();   // the output failed or the server went away
+        return;
+    }
+    feed();
+    const qint64 heardUs = m_sink->processedUSecs();
+    if (heardUs != m_lastProcessedUs) {
+        m_lastProcessedUs = heardUs;
+        m_progressClock.start();
+    }
+    if (m_atEnd && m_pending.isEmpty() && heardUs * m_rate / 1000000 >= m_queuedFrames) {
+        finish();
+        return;
+    }
+    if (m_progressClock.elapsed() > StallLimitMs) finish();   // the output stopped moving
+}
+
+void WavePlayer::feed()
+{
+    if (!m_sink || !m_io) return;
+    qint64 room = m_sink->bytesFree();
+    if (room <= 0) return;
+    const int frameBytes = 2 * m_channels;
+    if (!m_pending.isEmpty()) {
+        const qint64 n = m_io->write(m_pending);
+        if (n > 0) {
+            m_pending.remove(0, n);
+            room -= n;
+        }
+        if (!m_pending.isEmpty()) return;
+    }
+    while (room >= frameBytes) {
+        if (!m_atEnd) {
+            const qint64 want = qMin(room / frameBytes, MaxFramesPerRead);
+            QByteArray buffer(want * frameBytes, Qt::Uninitialized);
+            const sf_count_t got = sf_readf_short(m_file, reinterpret_cast<short*>(buffer.data()), want);
+            if (got <= 0 || m_startFrame + m_queuedFrames + got >= m_frames) {
+                m_atEnd = true;
+                const qint64 bytesPerMs = qint64(m_rate) * frameBytes / 1000;
+                m_paddingBytes = (TailSilenceMs * bytesPerMs) / frameBytes * frameBytes;
+                if (got <= 0) continue;
+            }
+            buffer.truncate(got * frameBytes);
+            m_queuedFrames += got;
+            const qint64 n = m_io->write(buffer);
+            if (n < buffer.size()) {
+                m_pending = buffer.mid(qMax<qint64>(0, n));
+                return;
+            }
+            room -= n;
+        } else if (m_paddingBytes > 0) {
+            const qint64 chunk = qMin(room, m_paddingBytes) / frameBytes * frameBytes;
+            if (chunk <= 0) return;
+            const QByteArray silence(chunk, '\0');
+            const qint64 n = m_io->write(silence);
+            if (n <= 0) return;
+            m_paddingBytes -= n;
+            room -= n;
+        } else {
+            return;
+        }
+    }
+}
+
+void WavePlayer::finish()
+{
+    releaseSink();
+    m_positionMs = m_lengthMs;
+    m_state = State::Stopped;
+    emit finished();
+}
+
+void WavePlayer::releaseSink()
+{
+    m_timer.stop();
+    if (m_sink) {
+        m_sink->stop();
+        // Deleted from the event loop: deleting Qt's output runs pending events, which
+        // must not happen inside a blocking play.
+        m_sink->deleteLater();
+        m_sink = nullptr;
+    }
+    m_io = nullptr;
+    m_pending.clear();
+}

@@ -1,0 +1,79 @@
+#pragma once
+// Plays a wave file through the default sound output (Qt's QAudioSink on PulseAudio),
+// reading it with libsndfile a little ahead of the sound, never whole. The playing
+// position counts the sound that has been heard, so the end comes when the last sample
+// has been played, not when it was handed over. Every wait is bounded: a device that
+// stops moving ends the playing instead of holding the program.
+#include <QElapsedTimer>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QTimer>
+
+class QAudioSink;
+class QIODevice;
+struct sf_private_tag;
+
+class WavePlayer : public QObject {
+    Q_OBJECT
+public:
+    enum class State { Closed, Stopped, Playing, Paused };
+
+    explicit WavePlayer(QObject* parent = nullptr);
+    ~WavePlayer() override;
+
+    // Opens the file for playing, at position 0; false when it is not a readable sound file.
+    bool open(const QString& path);
+    void close();
+    State state();
+    bool isOpen() const { return m_file != nullptr; }
+    qint64 lengthMs() const { return m_lengthMs; }
+    qint64 positionMs();
+
+    // Plays from the given millisecond (from the present position when negative) and
+    // returns at once. At or past the end nothing plays. False when there is no output.
+    bool play(qint64 fromMs = -1);
+    void pause();
+    void resume();
+    // Stops where it is; the position stays.
+    void stop();
+    // Stops and moves to the given millisecond.
+    void seek(qint64 ms);
+    // Returns when the sound has been heard to its end (or was stopped), without running
+    // the event loop; bounded by the length still to play and a short allowance.
+    void waitUntilDone();
+
+    // How long a device may show no progress before the playing is given up.
+    static constexpr int StallLimitMs = 2000;
+
+signals:
+    // The playing came to its end (or the device gave up).
+    void finished();
+
+private:
+    void pump();
+    void feed();
+    void finish();
+    void releaseSink();
+    qint64 frameToMs(qint64 frame) const;
+
+    sf_private_tag* m_file = nullptr;
+    int m_rate = 0;
+    int m_channels = 0;
+    qint64 m_frames = 0;
+    qint64 m_lengthMs = 0;
+
+    State m_state = State::Closed;
+    qint64 m_positionMs = 0;      // while not playing
+    qint64 m_startFrame = 0;      // where the present run started
+    qint64 m_queuedFrames = 0;    // frames of this run handed to the output
+    qint64 m_paddingBytes = 0;    // silence still to hand over after the end
+    QByteArray m_pending;         // handed over but not yet taken by the output
+    bool m_atEnd = false;
+
+    QAudioSink* m_sink = nullptr;
+    QPointer<QIODevice> m_io;
+    QTimer m_timer;
+    QElapsedTimer m_progressClock;  // since the heard position last moved
+    qint64 m_lastProcessedUs = -1;
+};

@@ -1,0 +1,120 @@
+#include "telling/Recorder.h"
+#include "app/Globals.h"
+#include "app/modFiling.h"
+#include "platform/sound/MMControl.h"
+#include "platform/sound/SoundDevice.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QWidget>
+
+#include <cmath>
+
+namespace {
+const QString Alias = QStringLiteral("capture");
+quint64 g_openSerial = 0;
+quint64 g_serialCounter = 0;
+
+// Rounds to the nearest whole number, halves to even.
+qint64 RoundEven(double value) { return qint64(std::nearbyint(value)); }
+}
+
+std::optional<RecordingFormat> FormatForQuality(int recordQuality)
+{
+    switch (recordQuality) {
+    case 1: return RecordingFormat{4, 1, 16000};    // refused by the device: its default stays
+    case 2: return RecordingFormat{8, 1, 44100};
+    case 3: return RecordingFormat{16, 2, 44100};
+    default: return std::nullopt;
+    }
+}
+
+QString WaveFormatCommand(const QString& alias, int bits, int channels, int samplesPerSecond)
+{
+    const qint64 alignment = RoundEven(double(bits) * channels / 8.0);
+    const qint64 bytesPerSecond = RoundEven(double(bits) * channels * samplesPerSecond / 8.0);
+    return QStringLiteral("set %1 bitspersample %2 channels %3 alignment %4 samplespersec %5 bytespersec %6 "
+                          "format tag pcm wait")
+        .arg(alias)
+        .arg(bits)
+        .arg(channels)
+        .arg(alignment)
+        .arg(samplesPerSecond)
+        .arg(bytesPerSecond);
+}
+
+bool SetWaveFormat(const QString& alias, int bits, int channels, int samplesPerSecond)
+{
+    return mciSendString(WaveFormatCommand(alias, bits, channels, samplesPerSecond)) == 0;
+}
+
+void StartRecording()
+{
+    CloseRecording();
+    if (mciSendString(QStringLiteral("open new type waveaudio alias capture")) == 0) g_openSerial = ++g_serialCounter;
+    if (const auto format = FormatForQuality(Options.RecordQuality))
+        SetWaveFormat(Alias, format->bits, format->channels, format->samplesPerSecond);
+    mciSendString(QStringLiteral("record capture"));
+}
+
+void PauseRecording() { mciSendString(QStringLiteral("pause capture")); }
+
+void ResumeRecording() { mciSendString(QStringLiteral("resume capture")); }
+
+void StopRecording() { mciSendString(QStringLiteral("stop capture")); }
+
+void PlayRecording() { mciSendString(QStringLiteral("play capture from 0")); }
+
+void SaveRecording()
+{
+    const QString path = CleanPath(TempStoryFolder + QStringLiteral("/") + QStringLiteral("story.wav"));
+    const int result = mciSendString(QStringLiteral("save capture \"") + path + QStringLiteral("\""));
+    if (result != 0 && OpenRecordingSerial() != 0) {
+        // The story folder could not take it: keep the sound where it can be found.
+        const QString rescue = QDir(SoundDevice::scratchFolder())
+                                   .filePath(QStringLiteral("unsaved-%1.wav")
+                                                 .arg(QDateTime::currentDateTime().toString(
+                                                     QStringLiteral("yyyyMMdd-HHmmss-zzz"))));
+        mciSendString(QStringLiteral("save capture \"") + rescue + QStringLiteral("\""));
+    }
+    CloseRecording();
+}
+
+void CloseRecording()
+{
+    mciSendString(QStringLiteral("close capture"));
+    g_openSerial = 0;
+}
+
+qint64 RecordingPosition()
+{
+    QString reply;
+    mciSendString(QStringLiteral("status capture position"), &reply, 255);
+    qint64 value = 0;
+    for (const QChar c : reply) {
+        if (!c.isDigit()) break;
+        value = value * 10 + c.digitValue();
+        if (value > (qint64(1) << 50)) break;
+    }
+    return value;
+}
+
+quint64 OpenRecordingSerial() { return g_openSerial; }
+
+void PlayPrompt(QWidget* screen, MMControl* control, const QString& path)
+{
+    if (screen) screen->setEnabled(false);
+    const QString clean = CleanPath(path);
+    MMControl local;
+    MMControl* mm = control ? control : &local;
+    mm->setFileName(clean);
+    mm->setCommand(QStringLiteral("open"));
+    mm->setWait(true);
+    mm->setCommand(QStringLiteral("play"));
+    mm->setWait(true);
+    mm->setCommand(QStringLiteral("close"));
+    // Clicks and keys that came while the prompt played reach a disabled screen.
+    QCoreApplication::processEvents();
+    if (screen) screen->setEnabled(true);
+}

@@ -1,0 +1,52 @@
+#pragma once
+// The recorder: the pupil's voice as one recording on the sound device's alias
+// "capture", and the spoken prompts. One set of routines serves the telling screen and
+// the microphone check; there is one recording at a time in the whole program.
+#include <QString>
+#include <optional>
+
+class QWidget;
+class MMControl;
+
+// The format asked for at each recording quality; none for a quality outside 1 to 3
+// (the device's default format is used then).
+struct RecordingFormat {
+    int bits = 0;
+    int channels = 0;
+    int samplesPerSecond = 0;
+};
+std::optional<RecordingFormat> FormatForQuality(int recordQuality);
+
+// The format command: "set <alias> bitspersample B channels C alignment L samplespersec S
+// bytespersec Y format tag pcm wait", alignment and bytes per second worked out from the
+// rest and rounded to the nearest whole number, halves to even.
+QString WaveFormatCommand(const QString& alias, int bits, int channels, int samplesPerSecond);
+// Sends the format command; true when the device took it.
+bool SetWaveFormat(const QString& alias, int bits, int channels, int samplesPerSecond);
+
+// Opens a new, empty recording in the format of Options.RecordQuality and records. A
+// recording still open (the microphone check's) is closed first, so the new one always
+// begins empty.
+void StartRecording();
+void PauseRecording();
+void ResumeRecording();
+void StopRecording();
+// Plays the recording from its start and returns at once.
+void PlayRecording();
+// Saves the recording as "story.wav" in TempStoryFolder, then closes it. Should the save
+// fail, the recording is first kept in the sound device's scratch folder as
+// "unsaved-<date>-<time>.wav", so that no story is ever lost.
+void SaveRecording();
+// Closes the recording; what was not saved is lost. Harmless when nothing is open.
+void CloseRecording();
+// The milliseconds recorded so far (pauses are not counted); 0 when nothing is open.
+qint64 RecordingPosition();
+
+// Identifies the open recording: a new number for each StartRecording that opened one,
+// 0 while none is open. A screen uses it to leave alone a recording it did not start.
+quint64 OpenRecordingSerial();
+
+// Plays a spoken prompt on the screen's media control. The screen is disabled and the
+// call returns when the sound has ended; the event loop does not run meanwhile, so timer
+// ticks wait until then. A missing file plays nothing.
+void PlayPrompt(QWidget* screen, MMControl* control, const QString& path);
