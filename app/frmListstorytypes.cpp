@@ -1,0 +1,79 @@
+#include "app/frmListstorytypes.h"
+#include "app/Fonts.h"
+#include "app/Globals.h"
+#include "app/RtfReader.h"
+#include "app/ScreenPlacement.h"
+#include "app/Units.h"
+#include "app/modFiling.h"
+
+#include <QEvent>
+#include <QLineEdit>
+#include <QTextCursor>
+#include <QTextEdit>
+
+frmListstorytypes::frmListstorytypes(QWidget* owner)
+    : QWidget(owner, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("frmListstorytypes"));
+    setWindowTitle(QStringLiteral("Fablewick - Kinds of story"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFixedSize(Tw(12645), Tw(7665));
+
+    // The small box that takes the focus, so the document itself is never typed into.
+    Text1 = new QLineEdit(this);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->setGeometry(0, 0, 1, 1);
+    Text1->setFrame(false);
+    Text1->setReadOnly(true);
+
+    RichTextBox1 = new QTextEdit(this);
+    RichTextBox1->setObjectName(QStringLiteral("RichTextBox1"));
+    RichTextBox1->setGeometry(TwRect(120, 120, 12375, 7455));
+    RichTextBox1->setReadOnly(true);
+    RichTextBox1->setTextInteractionFlags(Qt::TextBrowserInteraction);
+    RichTextBox1->installEventFilter(this);
+
+    Form_Load();
+    CentreOnOwner(this, owner);
+}
+
+QString frmListstorytypes::DocumentPath()
+{
+    return CleanPath(ApplicationFolder + QStringLiteral("/storytypelist.rtf"));
+}
+
+QString frmListstorytypes::UnavailableText()
+{
+    return QStringLiteral("Sorry, the list of the kinds of story can't be shown just now. "
+                          "Please ask your teacher to have a look at it.");
+}
+
+QString frmListstorytypes::DamagedNote()
+{
+    return QStringLiteral("(Sorry, the rest of this page could not be read.)");
+}
+
+void frmListstorytypes::Form_Load()
+{
+    QTextDocument* doc = RichTextBox1->document();
+    const RtfReadResult result = ReadRtfFile(DocumentPath(), doc);
+    if (!result.hasText) {
+        doc->clear();
+        RichTextBox1->setCurrentFont(FwFont(QStringLiteral("Comic Sans MS"), 14));
+        RichTextBox1->setPlainText(UnavailableText());
+        return;
+    }
+    if (!result.complete) {
+        QTextCursor end(doc);
+        end.movePosition(QTextCursor::End);
+        end.insertBlock(QTextBlockFormat(), QTextCharFormat());
+        end.insertText(DamagedNote());
+    }
+    RichTextBox1->moveCursor(QTextCursor::Start);
+}
+
+bool frmListstorytypes::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == RichTextBox1 && event->type() == QEvent::FocusIn) Text1->setFocus(Qt::OtherFocusReason);
+    return QWidget::eventFilter(watched, event);
+}
