@@ -26,14 +26,14 @@ inline bool ServerConfigured()
     return QFile::exists(QString::fromLocal8Bit(server.mid(5)));
 }
 
-// Writes a sine tone as a 16-bit wave file; silence before and after when asked.
+// Writes a sine tone as an 8- or 16-bit wave file; silence before and after when asked.
 inline bool MakeTone(const QString& path, double frequency, double seconds, int rate = 44100, int channels = 1,
-                     double amplitude = 0.5, double leadSilence = 0.0, double tailSilence = 0.0)
+                     double amplitude = 0.5, double leadSilence = 0.0, double tailSilence = 0.0, int bits = 16)
 {
     SF_INFO info{};
     info.samplerate = rate;
     info.channels = channels;
-    info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
+    info.format = SF_FORMAT_WAV | (bits == 8 ? SF_FORMAT_PCM_U8 : SF_FORMAT_PCM_16);
     SNDFILE* f = sf_open(QFile::encodeName(path).constData(), SFM_WRITE, &info);
     if (!f) return false;
     const qint64 lead = qint64(leadSilence * rate), tone = qint64(seconds * rate), tail = qint64(tailSilence * rate);

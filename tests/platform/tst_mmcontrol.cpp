@@ -1,0 +1,209 @@
+// The media control on the test command's PulseAudio server: what it plays is recorded
+// from the virtual speakers' monitor and measured.
+#include "platform/sound/MMControl.h"
+#include "tests/platform/SoundTestKit.h"
+
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+using namespace SoundTestKit;
+
+class TestMMControl : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_dir;
+    QString m_twoSeconds;
+
+    // Runs the event loop until the control stops playing, at most the given time.
+    static void waitWhilePlaying(MMControl& mm, int limitMs)
+    {
+        QElapsedTimer t;
+        t.start();
+        while (mm.Mode() == MMControl::ModePlaying && t.elapsed() < limitMs) QTest::qWait(20);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(ServerConfigured(), "run with the test command's sound server (PULSE_SERVER)");
+        m_twoSeconds = m_dir.filePath(QStringLiteral("two.wav"));
+        QVERIFY(MakeTone(m_twoSeconds, 440, 2.0, 22050));
+    }
+
+    // A play with Wait lasts the whole sound, runs no timers meanwhile, and the last part
+    // of the sound is heard before it returns; for each kind of wave file.
+    void waitPlayLastsTheSound_data()
+    {
+        QTest::addColumn<int>("bits");
+        QTest::addColumn<int>("channels");
+        QTest::addColumn<int>("rate");
+        QTest::newRow("16-bit mono 22050") << 16 << 1 << 22050;
+        QTest::newRow("8-bit mono 11025") << 8 << 1 << 11025;
+        QTest::newRow("16-bit stereo 44100") << 16 << 2 << 44100;
+        QTest::newRow("8-bit mono 44100") << 8 << 1 << 44100;
+    }
+    void waitPlayLastsTheSound()
+    {
+        QFETCH(int, bits);
+        QFETCH(int, channels);
+        QFETCH(int, rate);
+        const QString file = m_dir.filePath(QStringLiteral("tone-%1-%2-%3.wav").arg(bits).arg(channels).arg(rate));
+        QVERIFY(MakeTone(file, 660, 1.0, rate, channels, 0.5, 0, 0, bits));
+
+        MMControl mm;
+        QCOMPARE(mm.objectName(), QStringLiteral("MMControlPlayOnly"));
+        QCOMPARE(mm.Mode(), int(MMControl::ModeNotOpen));
+        mm.setTimeFormat(0);
+        mm.setFileName(file);
+        mm.setWait(true);
+        mm.setCommand(QStringLiteral("open"));
+        QVERIFY(!mm.Wait());   // Wait applies to one command
+        QCOMPARE(mm.Error(), 0);
+        QCOMPARE(mm.Length(), qint64(1000));
+        QCOMPARE(mm.Position(), qint64(0));
+        QCOMPARE(mm.Mode(), int(MMControl::ModeStopped));
+
+        SpeakerTap tap(m_dir.filePath(QStringLiteral("heard.wav")));
+        int ticks = 0;
+        QTimer timer;
+        QObject::connect(&timer, &QTimer::timeout, [&] { ++ticks; });
+        timer.start(20);
+        QElapsedTimer clock;
+        clock.start();
+        mm.setWait(true);
+        mm.setCommand(QStringLiteral("play"));
+        const qint64 took = clock.elapsed();
+        QCOMPARE(ticks, 0);
+        QVERIFY2(took >= 950 && took < 2500, qPrintable(QString::number(took)));
+        QCOMPARE(mm.Mode(), int(MMControl::ModeStopped));
+        QCOMPARE(mm.Position(), mm.Length());
+        QTest::qWait(300);
+        QVERIFY(ticks > 0);   // the ticks come once the sound has ended
+        const Samples heard = tap.stop();
+        const qint64 loud = LoudMs(heard);
+        QVERIFY2(loud >= 940 && loud <= 1060, qPrintable(QStringLiteral("heard %1 ms of tone").arg(loud)));
+        qInfo("play with Wait returned after %lld ms; %lld ms of the tone were heard", took, loud);
+    }
+
+    // Without Wait, play returns at once; the position moves and ends at the length.
+    void playRunsInTheBackground()
+    {
+        MMControl mm;
+        mm.setFileName(m_twoSeconds);
+        mm.setCommand(QStringLiteral("open"));
+        QElapsedTimer clock;
+        clock.start();
+        mm.setCommand(QStringLiteral("play"));
+        QVERIFY(clock.elapsed() < 500);
+        QCOMPARE(mm.Mode(), int(MMControl::ModePlaying));
+        QTest::qWait(800);
+        const qint64 p = mm.Position();
+        QVERIFY2(p > 400 && p < 1200, qPrintable(QString::number(p)));
+        waitWhilePlaying(mm, 5000);
+        QCOMPARE(mm.Mode(), int(MMControl::ModeStopped));
+        QCOMPARE(mm.Position(), qint64(2000));
+        QVERIFY(clock.elapsed() >= 1950);
+        // At the end, play plays nothing.
+        mm.setCommand(QStringLiteral("play"));
+        QCOMPARE(mm.Mode(), int(MMControl::ModeStopped));
+        QCOMPARE(mm.Position(), mm.Length());
+    }
+
+    // Pause holds the position; pause again goes on from there.
+    void pauseAndResume()
+    {
+        MMControl mm;
+        mm.setFileName(m_twoSeconds);
+        mm.setCommand(QStringLiteral("open"));
+        mm.setCommand(QStringLiteral("play"));
+        QTest::qWait(600);
+        mm.setCommand(QStringLiteral("pause"));
+        QCOMPARE(mm.Mode(), int(MMControl::ModePaused));
+        const qint64 held = mm.Position();
+        QVERIFY2(held > 250 && held < 900, qPrintable(QString::number(held)));
+        QTest::qWait(500);
+        QCOMPARE(mm.Position(), held);
+        mm.setCommand(QStringLiteral("pause"));
+        QCOMPARE(mm.Mode(), int(MMControl::ModePlaying));
+        QTest::qWait(400);
+        QVERIFY(mm.Position() > held + 200);
+        waitWhilePlaying(mm, 5000);
+        QCOMPARE(mm.Position(), qint64(2000));
+    }
+
+    // Stop keeps the place, seek goes back to the start, From picks the start of the next
+    // play only; a second play while playing does not start again.
+    void stopSeekAndFrom()
+    {
+        MMControl mm;
+        mm.setFileName(m_twoSeconds);
+        mm.setCommand(QStringLiteral("open"));
+        mm.setCommand(QStringLiteral("play"));
+        QTest::qWait(700);
+        mm.setCommand(QStringLiteral("play"));   // already playing: goes on
+        QVERIFY(mm.Position() > 300);
+        mm.setWait(true);
+        mm.setCommand(QStringLiteral("stop"));
+        QCOMPARE(mm.Mode(), int(MMControl::ModeStopped));
+        const qint64 stoppedAt = mm.Position();
+        QVERIFY2(stoppedAt > 300 && stoppedAt < 1100, qPrintable(QString::number(stoppedAt)));
+        QTest::qWait(300);
+        QCOMPARE(mm.Position(), stoppedAt);
+        mm.setWait(true);
+        mm.setCommand(QStringLiteral("seek"));
+        QCOMPARE(mm.Position(), qint64(0));
+        QCOMPARE(mm.Mode(), int(MMControl::ModeStopped));
+
+        mm.setFrom(1500);
+        mm.setCommand(QStringLiteral("play"));
+        QTest::qWait(100);
+        QVERIFY(mm.Position() >= 1500);
+        waitWhilePlaying(mm, 3000);
+        QCOMPARE(mm.Position(), qint64(2000));
+        // From was used up: the next play after a seek starts from the start.
+        mm.setCommand(QStringLiteral("seek"));
+        mm.setCommand(QStringLiteral("play"));
+        QTest::qWait(200);
+        QVERIFY(mm.Position() < 500);
+        mm.setCommand(QStringLiteral("close"));
+    }
+
+    // A closed control and a file that cannot be opened: nothing plays, nothing waits.
+    void nothingToPlay_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("missing file") << QStringLiteral("/no/such/file.wav");
+        QTest::newRow("not a sound") << QStringLiteral(FW_SOURCE_DIR "/CMakeLists.txt");
+        QTest::newRow("no file name") << QString();
+    }
+    void nothingToPlay()
+    {
+        QFETCH(QString, file);
+        MMControl mm;
+        mm.setFileName(m_twoSeconds);
+        mm.setCommand(QStringLiteral("open"));
+        mm.setCommand(QStringLiteral("close"));
+        QCOMPARE(mm.Mode(), int(MMControl::ModeNotOpen));
+        QCOMPARE(mm.Length(), qint64(0));
+        QCOMPARE(mm.Position(), qint64(0));
+
+        mm.setFileName(file);
+        mm.setCommand(QStringLiteral("open"));
+        QVERIFY(mm.Error() != 0);
+        QElapsedTimer clock;
+        clock.start();
+        mm.setWait(true);
+        mm.setCommand(QStringLiteral("play"));
+        QVERIFY(clock.elapsed() < 200);
+        QCOMPARE(mm.Mode(), int(MMControl::ModeNotOpen));
+        QCOMPARE(mm.Position(), qint64(0));
+        QCOMPARE(mm.Length(), qint64(0));
+        mm.setCommand(QStringLiteral("close"));
+        mm.setCommand(QStringLiteral("pause"));
+        QCOMPARE(mm.Mode(), int(MMControl::ModeNotOpen));
+    }
+};
+
+QTEST_MAIN(TestMMControl)
+#include "tst_mmcontrol.moc"
