@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QList>
+#include <QStringList>
 #include <QProcess>
 #include <QString>
 #include <QTest>
@@ -24,6 +26,34 @@ inline bool ServerConfigured()
     const QByteArray server = qgetenv("PULSE_SERVER");
     if (!server.startsWith("unix:")) return false;
     return QFile::exists(QString::fromLocal8Bit(server.mid(5)));
+}
+
+// The default output's volume as the server reports it (pactl), every channel; empty when
+// it cannot be read.
+inline QList<quint32> ServerSinkVolumes()
+{
+    QProcess p;
+    p.start(QStringLiteral("pactl"), {QStringLiteral("get-sink-volume"), QStringLiteral("@DEFAULT_SINK@")});
+    if (!p.waitForFinished(5000) || p.exitCode() != 0) return {};
+    const QString text = QString::fromLocal8Bit(p.readAllStandardOutput());
+    QList<quint32> volumes;
+    // "Volume: front-left: 32768 /  50% / -18.06 dB,   front-right: 32768 / ..."
+    const QStringList parts = text.section(QLatin1Char('\n'), 0, 0).split(QLatin1Char(','));
+    for (const QString& part : parts) {
+        const QString value = part.section(QLatin1Char(':'), -1).section(QLatin1Char('/'), 0, 0).trimmed();
+        bool ok = false;
+        const quint32 v = value.toUInt(&ok);
+        if (ok) volumes << v;
+    }
+    return volumes;
+}
+
+inline bool SetServerSinkVolume(quint32 value)
+{
+    QProcess p;
+    p.start(QStringLiteral("pactl"),
+            {QStringLiteral("set-sink-volume"), QStringLiteral("@DEFAULT_SINK@"), QString::number(value)});
+    return p.waitForFinished(5000) && p.exitCode() == 0;
 }
 
 // Writes a sine tone as an 8- or 16-bit wave file; silence before and after when asked.
