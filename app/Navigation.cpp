@@ -15,6 +15,5 @@ void ShowMenu() { EndProgram(); }
 void ShowTelling() { NotAvailableYet(); }
 void ShowPlayStory() { NotAvailableYet(); }
 void ShowTypeIt() { NotAvailableYet(); }
-void ShowCheckMic() { NotAvailableYet(); }
 void ShowOptions() { NotAvailableYet(); }
 void ShowBrowsPics() { NotAvailableYet(); }

@@ -1,0 +1,136 @@
+#include "telling/frmCheckMic.h"
+#include "app/Fonts.h"
+#include "app/Globals.h"
+#include "app/Navigation.h"
+#include "app/ScreenPlacement.h"
+#include "app/Units.h"
+#include "platform/sound/MMControl.h"
+#include "telling/Recorder.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+
+namespace {
+QPointer<frmCheckMic>& OpenWindow()
+{
+    static QPointer<frmCheckMic> window;
+    return window;
+}
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QRect& place, const QString& text)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    label->setGeometry(place);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setFont(FwFont(QStringLiteral("MS Sans Serif"), 8.25));
+    return label;
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const QRect& place, const QString& text)
+{
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(QLatin1String(name));
+    button->setGeometry(place);
+    button->setFont(FwFont(QStringLiteral("Comic Sans MS"), 12));
+    button->setStyleSheet(QStringLiteral("QPushButton { background-color: rgb(0, 255, 0); color: black; "
+                                         "border: 2px outset rgb(0, 200, 0); }"
+                                         "QPushButton:pressed { border-style: inset; }"));
+    return button;
+}
+}
+
+frmCheckMic::frmCheckMic(QWidget* owner)
+    : QWidget(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                         Qt::MSWindowsFixedSizeDialogHint)
+{
+    setObjectName(QStringLiteral("frmCheckMic"));
+    setWindowTitle(QStringLiteral("Check your microphone"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFixedSize(Tw(5130), Tw(3480));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(192, 255, 192));
+    setPalette(pal);
+
+    Label3 = MakeLabel(this, "Label3", TwRect(120, 120, 2535, 1215),
+                       QStringLiteral("First check that your speakers are working. Click this button, if you hear "
+                                      "nothing you need to check leads,volume etc."));
+    Label3->setFont(FwFont(QStringLiteral("MS Sans Serif"), 9.75));
+    Command3 = MakeButton(this, "Command3", TwRect(2880, 120, 1815, 735), QStringLiteral("Check speakers"));
+    Label1 = MakeLabel(this, "Label1", TwRect(120, 1440, 2535, 615),
+                       QStringLiteral("Press the record button and say a few words."));
+    Command1 = MakeButton(this, "Command1", TwRect(2880, 1440, 1815, 615), QStringLiteral("Record"));
+    Label2 = MakeLabel(this, "Label2", TwRect(120, 2400, 2535, 855),
+                       QStringLiteral("Press the play button to listen back to what you recorded."));
+    Command2 = MakeButton(this, "Command2", TwRect(2880, 2400, 1815, 615), QStringLiteral("Play"));
+    MMControlPlayOnly = new MMControl(this);
+
+    connect(Command3, &QPushButton::clicked, this, &frmCheckMic::Command3_Click);
+    connect(Command1, &QPushButton::clicked, this, &frmCheckMic::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &frmCheckMic::Command2_Click);
+}
+
+frmCheckMic::~frmCheckMic() { Form_Unload(); }
+
+bool frmCheckMic::RecordingIsOurs() const
+{
+    const quint64 open = OpenRecordingSerial();
+    return open == 0 || open == m_recording;
+}
+
+void frmCheckMic::Command3_Click()
+{
+    PlayPrompt(this, MMControlPlayOnly, ApplicationFolder + QStringLiteral("/waves/speakers work.wav"));
+}
+
+void frmCheckMic::Command1_Click()
+{
+    // A story being told keeps its recording: the check never takes it over.
+    if (!RecordingIsOurs()) return;
+    CloseRecording();
+    StartRecording();
+    m_recording = OpenRecordingSerial();
+}
+
+void frmCheckMic::Command2_Click()
+{
+    if (!RecordingIsOurs()) return;
+    PauseRecording();
+    StopRecording();
+    PlayRecording();
+}
+
+void frmCheckMic::closeEvent(QCloseEvent* event)
+{
+    Form_Unload();
+    event->accept();
+}
+
+void frmCheckMic::Form_Unload()
+{
+    if (m_unloaded) return;
+    m_unloaded = true;
+    // The test recording is lost; a story's recording is left alone.
+    if (RecordingIsOurs()) CloseRecording();
+    MMControlPlayOnly->setCommand(QStringLiteral("close"));
+}
+
+void ShowCheckMic()
+{
+    QPointer<frmCheckMic>& window = OpenWindow();
+    if (!window) {
+        QWidget* menu = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("frmSplash")) menu = w;
+        window = new frmCheckMic(menu);
+        CentreOnScreen(window);
+    }
+    window->show();
+    window->raise();
+    window->activateWindow();
+}

@@ -1,0 +1,42 @@
+#pragma once
+// The microphone check: a small window over the menu on which a pupil or teacher plays a
+// test sound, records a few words and plays them back. The test recording never leaves
+// the sound device.
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+class MMControl;
+
+class frmCheckMic : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmCheckMic(QWidget* owner = nullptr);
+    ~frmCheckMic() override;
+
+    QLabel* Label3;
+    QPushButton* Command3;   // "Check speakers"
+    QLabel* Label1;
+    QPushButton* Command1;   // "Record"
+    QLabel* Label2;
+    QPushButton* Command2;   // "Play"
+    MMControl* MMControlPlayOnly;
+
+    void Command3_Click();
+    void Command1_Click();
+    void Command2_Click();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // True unless the open recording belongs to another screen (a story being told).
+    bool RecordingIsOurs() const;
+    void Form_Unload();
+
+    quint64 m_recording = 0;   // the recording this window started
+    bool m_unloaded = false;
+};
+
+// Shows the microphone check over the menu, not modally; an open one comes to the front.
+void ShowCheckMic();
