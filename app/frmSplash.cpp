@@ -1,0 +1,235 @@
+#include "app/frmSplash.h"
+#include "app/Fonts.h"
+#include "app/Globals.h"
+#include "app/ImageButton.h"
+#include "app/MessageBoxes.h"
+#include "app/Navigation.h"
+#include "app/ScreenPlacement.h"
+#include "app/StoryCount.h"
+#include "app/Units.h"
+#include "app/admin.h"
+#include "app/frmGraphics.h"
+#include "app/frmListstorytypes.h"
+#include "teacher/TeacherPassword.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSet>
+
+namespace {
+QPointer<frmSplash>& current()
+{
+    static QPointer<frmSplash> menu;
+    return menu;
+}
+
+// The windows on the screen now, the menu apart.
+QSet<QWidget*> ShownWindows(const QWidget* menu)
+{
+    QSet<QWidget*> shown;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w != menu && w->isVisible()) shown.insert(w);
+    }
+    return shown;
+}
+
+bool AnotherWindowShows(const QSet<QWidget*>& before, const QWidget* menu)
+{
+    const QSet<QWidget*> now = ShownWindows(menu);
+    for (QWidget* w : now) {
+        if (!before.contains(w)) return true;
+    }
+    return false;
+}
+}
+
+frmSplash::frmSplash(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+{
+    setObjectName(QStringLiteral("frmSplash"));
+    setWindowTitle(QStringLiteral("Fablewick"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFixedSize(Tw(7515), Tw(7965));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, BgrColour(0x0019AD74));
+    setPalette(pal);
+
+    imgBackground = new QLabel(this);
+    imgBackground->setObjectName(QStringLiteral("imgBackground"));
+    imgBackground->setGeometry(rect());
+    imgBackground->setScaledContents(true);
+
+    QLabel** frames[4] = {&Image1, &Image2, &Image3, &Image4};
+    const int frameTops[4] = {1560, 2880, 4200, 5520};
+    for (int i = 0; i < 4; ++i) {
+        auto* frame = new QLabel(this);
+        frame->setObjectName(QStringLiteral("Image%1").arg(i + 1));
+        frame->setGeometry(TwRect(840, frameTops[i], 6000, 1125));
+        frame->setScaledContents(true);
+        frame->setPixmap(frmGraphics::Picture(QStringLiteral("frame_menu"), frame->size()));
+        *frames[i] = frame;
+    }
+
+    const auto makeButton = [this](const char* name, QRect place) {
+        auto* b = new ImageButton(this, QString::fromLatin1(name));
+        b->setGeometry(place);
+        return b;
+    };
+    imgStartTelling = makeButton("imgStartTelling", TwRect(1320, 1800, 5280, 780));
+    imgListen = makeButton("imgListen", TwRect(1320, 3120, 5280, 780));
+    imgType = makeButton("imgType", TwRect(1215, 4440, 5280, 780));
+    imgCheckMic = makeButton("imgCheckMic", TwRect(1320, 5760, 5280, 780));
+    imgFinished = makeButton("imgFinished", TwRect(5940, 0, 1575, 450));
+
+    const QString green = QStringLiteral("QPushButton { background-color: %1; }").arg(BgrColour(0x0000C000).name());
+    const auto makeCommand = [&](const char* name, const QString& caption, QRect place) {
+        auto* b = new QPushButton(caption, this);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setGeometry(place);
+        b->setFont(FwFont(QStringLiteral("MS Sans Serif"), 12));
+        b->setStyleSheet(green);
+        return b;
+    };
+    cmdOptions = makeCommand("cmdOptions", QStringLiteral("Options"), TwRect(1080, 6840, 2415, 495));
+    cmdOrgPics = makeCommand("cmdOrgPics", QStringLiteral("Organise pictures"), TwRect(4200, 6840, 2415, 495));
+
+    Label1 = new QLabel(QStringLiteral("Click here to find out about the kinds of story"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setGeometry(TwRect(1560, 7560, 4695, 495));
+    Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Label1->setFont(FwFont(QStringLiteral("Comic Sans MS"), 14.25));
+    Label1->setAttribute(Qt::WA_TranslucentBackground);
+    Label1->setStyleSheet(QStringLiteral("background: transparent;"));
+    Label1->setCursor(Qt::PointingHandCursor);
+    Label1->installEventFilter(this);
+
+    connect(imgStartTelling, &ImageButton::activated, this, &frmSplash::imgStartTelling_MouseUp);
+    connect(imgListen, &ImageButton::activated, this, &frmSplash::imgListen_MouseUp);
+    connect(imgType, &ImageButton::activated, this, &frmSplash::imgType_MouseUp);
+    connect(imgCheckMic, &ImageButton::activated, this, &frmSplash::imgCheckMic_MouseUp);
+    connect(imgFinished, &ImageButton::activated, this, &frmSplash::imgFinished_MouseUp);
+    connect(cmdOptions, &QPushButton::clicked, this, &frmSplash::cmdOptions_Click);
+    connect(cmdOrgPics, &QPushButton::clicked, this, &frmSplash::cmdOrgPics_Click);
+
+    current() = this;
+    Form_Load();
+}
+
+frmSplash::~frmSplash()
+{
+    if (current() == this) current() = nullptr;
+}
+
+frmSplash* frmSplash::Current() { return current(); }
+
+void frmSplash::Form_Load()
+{
+    CheckFolders();
+    if (Options.ShowBackground) imgBackground->setPixmap(frmGraphics::Picture(QStringLiteral("bg_menu"), size()));
+    const auto pictures = [](ImageButton* b, const char* up, const char* down) {
+        b->setPictures(frmGraphics::Picture(QString::fromLatin1(up), b->size()),
+                       frmGraphics::Picture(QString::fromLatin1(down), b->size()));
+        b->setAccessibleName(b->objectName());
+    };
+    pictures(imgCheckMic, "imgCheckMicUP", "imgCheckMicDOWN");
+    pictures(imgStartTelling, "imgStartTellingUp", "imgStartTellingDOWN");
+    pictures(imgListen, "imgListenUP", "imgListenDOWN");
+    pictures(imgType, "imgTypeUP", "imgTypeDOWN");
+    pictures(imgFinished, "imgFinishedUP", "imgFinishedDOWN");
+}
+
+int frmSplash::CountSavedStories()
+{
+    dirStoryList = ListSubfolders(Options.SavedStoriesFolder);
+    return CountStoryPaths(dirStoryList);
+}
+
+void frmSplash::ReplaceMenuWith(void (*show)())
+{
+    if (CountSavedStories() < 1) {
+        MyMessageBox(QStringLiteral("No Stories!"), QStringLiteral("You haven't saved any stories yet"), false, false,
+                     true);
+        return;
+    }
+    CurrentStoryFolder.clear();
+    const QPointer<frmSplash> self(this);
+    const QSet<QWidget*> before = ShownWindows(this);
+    show();
+    if (self && AnotherWindowShows(before, this)) close();
+}
+
+void frmSplash::imgStartTelling_MouseUp()
+{
+    // The menu stays loaded while a story is told; the telling screen shows it again.
+    const QPointer<frmSplash> self(this);
+    const QSet<QWidget*> before = ShownWindows(this);
+    hide();
+    ShowTelling();
+    if (self && self->isHidden() && !AnotherWindowShows(before, this)) show();
+}
+
+void frmSplash::imgListen_MouseUp() { ReplaceMenuWith(&ShowPlayStory); }
+
+void frmSplash::imgType_MouseUp() { ReplaceMenuWith(&ShowTypeIt); }
+
+void frmSplash::imgCheckMic_MouseUp() { ShowCheckMic(); }
+
+void frmSplash::imgFinished_MouseUp() { EndProgram(); }
+
+void frmSplash::cmdOptions_Click()
+{
+    if (CheckTeacherPassword()) ShowOptions();
+}
+
+void frmSplash::cmdOrgPics_Click()
+{
+    if (CheckTeacherPassword()) ShowBrowsPics();
+}
+
+void frmSplash::Label1_Click()
+{
+    if (!m_information) {
+        m_information = new frmListstorytypes(this);
+    }
+    m_information->show();
+    m_information->raise();
+    m_information->activateWindow();
+}
+
+bool frmSplash::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == Label1 && event->type() == QEvent::MouseButtonRelease) {
+        auto* e = static_cast<QMouseEvent*>(event);
+        if (Label1->rect().contains(e->position().toPoint())) Label1_Click();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void frmSplash::closeEvent(QCloseEvent* e)
+{
+    // The menu has no close box: only Finished (or a screen taking its place) closes it.
+    // A desktop that closes it all the same (a key such as Alt+F4) is refused, so the
+    // program is never left running without a window.
+    if (e->spontaneous()) {
+        e->ignore();
+        return;
+    }
+    QWidget::closeEvent(e);
+}
+
+void ShowMenu()
+{
+    frmSplash* menu = frmSplash::Current();
+    if (!menu) {
+        menu = new frmSplash;
+        CentreOnScreen(menu);
+    }
+    menu->show();
+    menu->raise();
+    menu->activateWindow();
+}

@@ -1,0 +1,62 @@
+#pragma once
+// The main menu: the hub from which every activity starts.
+#include <QPointer>
+#include <QStringList>
+#include <QWidget>
+
+class ImageButton;
+class QLabel;
+class QPushButton;
+class frmListstorytypes;
+
+class frmSplash : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmSplash(QWidget* parent = nullptr);
+    ~frmSplash() override;
+
+    // The menu while it is loaded; null once it has been unloaded.
+    static frmSplash* Current();
+
+    ImageButton* imgStartTelling;
+    ImageButton* imgListen;
+    ImageButton* imgType;
+    ImageButton* imgCheckMic;
+    ImageButton* imgFinished;
+    QPushButton* cmdOptions;
+    QPushButton* cmdOrgPics;
+    QLabel* Label1;
+    QLabel* Image1;
+    QLabel* Image2;
+    QLabel* Image3;
+    QLabel* Image4;
+    QLabel* imgBackground;
+    QStringList dirStoryList;   // the hidden folder list over the saved stories folder
+
+    // The saved stories in Options.SavedStoriesFolder.
+    int CountSavedStories();
+
+    void imgStartTelling_MouseUp();
+    void imgListen_MouseUp();
+    void imgType_MouseUp();
+    void imgCheckMic_MouseUp();
+    void imgFinished_MouseUp();
+    void cmdOptions_Click();
+    void cmdOrgPics_Click();
+    void Label1_Click();
+
+    // The information window while it is open.
+    frmListstorytypes* InformationWindow() const { return m_information; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void Form_Load();
+    // Opens a screen that takes the menu's place (Listen, Type): the menu is unloaded
+    // only once that screen shows, so the program is never left without a window.
+    void ReplaceMenuWith(void (*show)());
+
+    QPointer<frmListstorytypes> m_information;
+};

@@ -1,0 +1,509 @@
+// The main menu, driven with real mouse events on the offscreen platform, in a scratch
+// application folder with real folders; and the counting of saved stories.
+#include "app/Globals.h"
+#include "app/ImageButton.h"
+#include "app/Navigation.h"
+#include "app/StoryCount.h"
+#include "app/Units.h"
+#include "app/frmErrors.h"
+#include "app/frmGraphics.h"
+#include "app/frmListstorytypes.h"
+#include "app/frmSplash.h"
+#include "teacher/PasswordHash.h"
+#include "tests/support/TestSupport.h"
+#include "tests/teacher/PasswordScript.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QtTest>
+#include <QtTest/qtestspontaneevent.h>
+
+namespace {
+const QString kNoStoriesTitle = QStringLiteral("No Stories!");
+const QString kNoStoriesText = QStringLiteral("You haven't saved any stories yet");
+
+QString Fixture(const QString& name) { return QStringLiteral(FW_SOURCE_DIR "/tests/app/data/rtf/") + name; }
+
+void PointAt(const ScratchAppFolder& app)
+{
+    AdminFolder = app.path();
+    Options.SymbolsFolder = app.file("symbols");
+    Options.EndingsFolder = app.file("endings");
+    Options.PicSetsFolder = app.file("storypicsets");
+    Options.SavedStoriesFolder = app.file("saved stories");
+    Options.ShowBackground = true;
+}
+
+// Every window still open, closed and deleted, so one test leaves nothing to the next.
+void CloseAllWindows()
+{
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        w->close();
+        w->deleteLater();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+bool IsComingSoon(const ShownMessage& m) { return m.own && m.title == QLatin1String("Coming soon"); }
+
+// The windows on the screen other than the menu.
+QList<QWidget*> OtherWindows()
+{
+    QList<QWidget*> out;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->isVisible() && !qobject_cast<frmSplash*>(w)) out << w;
+    }
+    return out;
+}
+
+// A screen that opens over the menu or takes its place: either it shows, or, while it is
+// still to be built, the "not available yet" notice says so.
+bool ScreenOpened(const MessageRecorder& messages)
+{
+    const bool notice = messages.shown.size() == 1 && IsComingSoon(messages.shown.first());
+    return notice || (messages.shown.isEmpty() && !OtherWindows().isEmpty());
+}
+
+void Click(QWidget* w, Qt::MouseButton button = Qt::LeftButton)
+{
+    QTest::mousePress(w, button, Qt::NoModifier, w->rect().center());
+    QTest::mouseRelease(w, button, Qt::NoModifier, w->rect().center());
+}
+}
+
+class TestMenu : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup()
+    {
+        MessageSeam::clearScript();
+        CloseAllWindows();
+    }
+
+    // ---- counting saved stories
+    void countStories_data()
+    {
+        QTest::addColumn<QStringList>("folders");
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<int>("stories");
+        QTest::newRow("empty") << QStringList{} << QStringList{} << 0;
+        QTest::newRow("one story") << QStringList{"tale.story"} << QStringList{} << 1;
+        QTest::newRow("several, with others") << QStringList{"a.story", "B.story", "old", "Anna's dragon.story"}
+                                              << QStringList{} << 3;
+        QTest::newRow("only old and x.STORY") << QStringList{"old", "x.STORY"} << QStringList{} << 0;
+        QTest::newRow("case counts") << QStringList{"tale.Story", "tale.STORY", "tale.storY"} << QStringList{} << 0;
+        QTest::newRow("story not at the end") << QStringList{"tale.story.old", "tale.stories", "story"}
+                                              << QStringList{} << 0;
+        QTest::newRow("files are not stories") << QStringList{} << QStringList{"tale.story", "x.story.wav"} << 0;
+        QTest::newRow("a story with a space") << QStringList{"my best tale.story"} << QStringList{} << 1;
+        QTest::newRow("a hidden folder named .story") << QStringList{".story"} << QStringList{} << 0;
+        QTest::newRow("folders inside stories do not count")
+            << QStringList{"tale.story", "tale.story/inner.story"} << QStringList{} << 1;
+    }
+    void countStories()
+    {
+        QFETCH(QStringList, folders);
+        QFETCH(QStringList, files);
+        QFETCH(int, stories);
+        QTemporaryDir dir;
+        for (const QString& f : folders) QVERIFY(QDir(dir.path()).mkpath(f));
+        for (const QString& f : files) {
+            QFile file(dir.filePath(f));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        QCOMPARE(CountStoryFolders(dir.path()), stories);
+        QCOMPARE(CountStoryFolders(dir.path() + QLatin1Char('/')), stories);   // a trailing separator too
+    }
+
+    void countStoriesInAMissingFolder_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("never made") << "never made";
+        QTest::newRow("empty path") << "";
+        QTest::newRow("a file, not a folder") << "plain file";
+    }
+    void countStoriesInAMissingFolder()
+    {
+        QFETCH(QString, folder);
+        QTemporaryDir dir;
+        QFile file(dir.filePath("plain file"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(CountStoryFolders(folder.isEmpty() ? QString() : dir.filePath(folder)), 0);
+    }
+
+    void listsSubfoldersAsAFolderListDoes()
+    {
+        QTemporaryDir dir;
+        for (const char* f : {"beta.story", "Alpha.story", "gamma", ".hidden.story"}) QVERIFY(QDir(dir.path()).mkdir(f));
+        const QString d = dir.path();
+        QCOMPARE(ListSubfolders(d), (QStringList{d + "/Alpha.story", d + "/beta.story", d + "/gamma"}));
+    }
+
+    // ---- the menu screen
+    void layout()
+    {
+        ScratchAppFolder app;
+        PointAt(app);
+        ShowMenu();
+        frmSplash* menu = frmSplash::Current();
+        QVERIFY(menu);
+        QVERIFY(menu->isVisible());
+        QCOMPARE(menu->size(), QSize(Tw(7515), Tw(7965)));
+        QCOMPARE(menu->palette().color(QPalette::Window), QColor(0x74, 0xAD, 0x19));
+        QCOMPARE(menu->imgStartTelling->geometry(), TwRect(1320, 1800, 5280, 780));
+        QCOMPARE(menu->imgListen->geometry(), TwRect(1320, 3120, 5280, 780));
+        QCOMPARE(menu->imgType->geometry(), TwRect(1215, 4440, 5280, 780));
+        QCOMPARE(menu->imgCheckMic->geometry(), TwRect(1320, 5760, 5280, 780));
+        QCOMPARE(menu->imgFinished->geometry(), TwRect(5940, 0, 1575, 450));
+        QCOMPARE(menu->cmdOptions->geometry(), TwRect(1080, 6840, 2415, 495));
+        QCOMPARE(menu->cmdOrgPics->geometry(), TwRect(4200, 6840, 2415, 495));
+        QCOMPARE(menu->cmdOptions->text(), QStringLiteral("Options"));
+        QCOMPARE(menu->cmdOrgPics->text(), QStringLiteral("Organise pictures"));
+        QCOMPARE(menu->Label1->geometry(), TwRect(1560, 7560, 4695, 495));
+        QCOMPARE(menu->Image4->geometry(), TwRect(840, 5520, 6000, 1125));
+        for (const char* name : {"imgStartTelling", "imgListen", "imgType", "imgCheckMic", "imgFinished", "cmdOptions",
+                                 "cmdOrgPics", "Label1", "Image1", "Image2", "Image3", "Image4"})
+            QVERIFY2(menu->findChild<QWidget*>(QString::fromLatin1(name)), name);
+        // The art: the background and the frames behind the four large buttons.
+        const QPixmap frame = frmGraphics::Picture("frame_menu", menu->Image1->size());
+        QVERIFY(!frame.isNull());
+        QCOMPARE(menu->Image1->pixmap().cacheKey(), frame.cacheKey());
+        QCOMPARE(menu->imgBackground->pixmap().cacheKey(), frmGraphics::Picture("bg_menu", menu->size()).cacheKey());
+        // Loading the menu again while it is loaded gives the same menu.
+        ShowMenu();
+        QCOMPARE(frmSplash::Current(), menu);
+    }
+
+    void buttonsShowTheirDownPictureWhileHeld_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("up");
+        QTest::addColumn<QString>("down");
+        QTest::addColumn<int>("mouseButton");
+        const struct { const char *button, *up, *down; } buttons[] = {
+            {"imgStartTelling", "imgStartTellingUp", "imgStartTellingDOWN"},
+            {"imgListen", "imgListenUP", "imgListenDOWN"},
+            {"imgType", "imgTypeUP", "imgTypeDOWN"},
+            {"imgCheckMic", "imgCheckMicUP", "imgCheckMicDOWN"},
+        };   // Finished: see the last test
+        for (const auto& b : buttons) {
+            QTest::addRow("%s, left button", b.button) << b.button << b.up << b.down << int(Qt::LeftButton);
+            QTest::addRow("%s, right button", b.button) << b.button << b.up << b.down << int(Qt::RightButton);
+        }
+    }
+    void buttonsShowTheirDownPictureWhileHeld()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, up);
+        QFETCH(QString, down);
+        QFETCH(int, mouseButton);
+        ScratchAppFolder app;
+        PointAt(app);
+        MessageRecorder messages;
+        ShowMenu();
+        frmSplash* menu = frmSplash::Current();
+        auto* b = menu->findChild<ImageButton*>(button);
+        QVERIFY(b);
+        const QPixmap upPicture = frmGraphics::Picture(up, b->size());
+        const QPixmap downPicture = frmGraphics::Picture(down, b->size());
+        QVERIFY(!upPicture.isNull() && !downPicture.isNull());
+        QVERIFY(upPicture.toImage() != downPicture.toImage());
+
+        QCOMPARE(b->pixmap().cacheKey(), upPicture.cacheKey());
+        QTest::mousePress(b, Qt::MouseButton(mouseButton), Qt::NoModifier, b->rect().center());
+        QCOMPARE(b->pixmap().cacheKey(), downPicture.cacheKey());
+        QVERIFY(messages.shown.isEmpty());   // nothing acts while the button is held
+        QTest::mouseRelease(b, Qt::MouseButton(mouseButton), Qt::NoModifier, b->rect().center());
+        QCOMPARE(b->pixmap().cacheKey(), upPicture.cacheKey());
+        // The release acted.
+        if (button == "imgListen" || button == "imgType") {
+            QCOMPARE(messages.shown.size(), 1);
+            QCOMPARE(messages.shown.first().title, kNoStoriesTitle);
+        } else {
+            QVERIFY(ScreenOpened(messages));
+        }
+    }
+
+    void noStoriesRefusesListenAndType_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QStringList>("folders");
+        QTest::addColumn<bool>("removeFolder");
+        for (const char* b : {"imgListen", "imgType"}) {
+            QTest::addRow("%s, empty folder", b) << b << QStringList{} << false;
+            QTest::addRow("%s, only old and x.STORY", b) << b << QStringList{"old", "x.STORY"} << false;
+            QTest::addRow("%s, folder deleted while the menu shows", b) << b << QStringList{"a.story"} << true;
+        }
+    }
+    void noStoriesRefusesListenAndType()
+    {
+        QFETCH(QString, button);
+        QFETCH(QStringList, folders);
+        QFETCH(bool, removeFolder);
+        ScratchAppFolder app;
+        PointAt(app);
+        for (const QString& f : folders) QVERIFY(QDir(Options.SavedStoriesFolder).mkpath(f));
+        ShowMenu();
+        frmSplash* menu = frmSplash::Current();
+        if (removeFolder) QVERIFY(QDir(Options.SavedStoriesFolder).removeRecursively());
+        CurrentStoryFolder = QStringLiteral("kept");
+
+        MessageRecorder messages;
+        Click(menu->findChild<ImageButton*>(button));
+        QCOMPARE(messages.shown.size(), 1);
+        const ShownMessage m = messages.shown.first();
+        QVERIFY(m.own);
+        QCOMPARE(m.title, kNoStoriesTitle);
+        QCOMPARE(m.text, kNoStoriesText);
+        QVERIFY(m.ok && !m.yes && !m.no);
+        QCOMPARE(frmSplash::Current(), menu);   // the menu stays
+        QVERIFY(menu->isVisible());
+        QCOMPARE(CurrentStoryFolder, QStringLiteral("kept"));
+    }
+
+    void aStoryLetsListenAndTypeGoOn_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("Listen") << "imgListen";
+        QTest::newRow("Type") << "imgType";
+    }
+    void aStoryLetsListenAndTypeGoOn()
+    {
+        QFETCH(QString, button);
+        ScratchAppFolder app;
+        PointAt(app);
+        QVERIFY(QDir(Options.SavedStoriesFolder).mkpath("Anna's dragon.story"));
+        ShowMenu();
+        QPointer<frmSplash> menu = frmSplash::Current();
+        CurrentStoryFolder = QStringLiteral("an earlier story");
+        MessageRecorder messages;
+        Click(menu->findChild<ImageButton*>(button));
+        QVERIFY(ScreenOpened(messages));
+        QVERIFY(CurrentStoryFolder.isEmpty());
+        if (messages.shown.isEmpty()) {
+            // The screen took the menu's place: the menu is unloaded.
+            QVERIFY(!menu || !menu->isVisible());
+        } else {
+            // The screen is not there yet: the menu stays, so a window is always left.
+            QVERIFY(menu && menu->isVisible());
+        }
+    }
+
+    void startTellingComesBackWhenNothingOpens()
+    {
+        ScratchAppFolder app;
+        PointAt(app);
+        ShowMenu();
+        QPointer<frmSplash> menu = frmSplash::Current();
+        MessageRecorder messages;
+        Click(menu->imgStartTelling, Qt::RightButton);
+        QVERIFY(ScreenOpened(messages));
+        QVERIFY(menu);   // only hidden, never unloaded
+        // Either the telling screen shows with the menu hidden, or the notice was shown
+        // and the menu is back.
+        QCOMPARE(menu->isVisible(), !messages.shown.isEmpty());
+    }
+
+    void checkMicOpensOverTheMenu()
+    {
+        ScratchAppFolder app;
+        PointAt(app);
+        ShowMenu();
+        QPointer<frmSplash> menu = frmSplash::Current();
+        MessageRecorder messages;
+        Click(menu->imgCheckMic);
+        QVERIFY(ScreenOpened(messages));
+        QVERIFY(menu && menu->isVisible());
+    }
+
+    void teacherButtonsAskForThePassword_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("usePassword");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<bool>("opens");
+        for (const char* b : {"cmdOptions", "cmdOrgPics"}) {
+            QTest::addRow("%s, password off", b) << b << false << "" << "" << true;
+            QTest::addRow("%s, right password", b) << b << true << "OWL" << "Return" << true;
+            QTest::addRow("%s, wrong password", b) << b << true << "cat" << "Return" << false;
+            QTest::addRow("%s, Cancel", b) << b << true << "owl" << "click Cancel" << false;
+        }
+    }
+    void teacherButtonsAskForThePassword()
+    {
+        QFETCH(QString, button);
+        QFETCH(bool, usePassword);
+        QFETCH(QString, typed);
+        QFETCH(QString, action);
+        QFETCH(bool, opens);
+        ScratchAppFolder app;
+        PointAt(app);
+        Options.UsePassword = usePassword;
+        Options.Password = MakeStoredPassword("Owl", 1000);
+        ShowMenu();
+        QPointer<frmSplash> menu = frmSplash::Current();
+        MessageRecorder messages;
+        PasswordScript script(typed, action);
+        QTest::mouseClick(menu->findChild<QPushButton*>(button), Qt::LeftButton);
+        QCOMPARE(script.shown, usePassword);
+        if (opens) {
+            QVERIFY(ScreenOpened(messages));
+        } else {
+            QVERIFY(messages.shown.isEmpty());   // no message at all
+            QVERIFY(OtherWindows().isEmpty());
+        }
+        QVERIFY(menu && menu->isVisible());   // these screens open over the menu
+    }
+
+    void desktopCannotCloseTheMenu()
+    {
+        ScratchAppFolder app;
+        PointAt(app);
+        ShowMenu();
+        QPointer<frmSplash> menu = frmSplash::Current();
+        // The close request of the window system, as a desktop sends it for Alt+F4.
+        QVERIFY(menu->windowHandle());
+        QCloseEvent byTheDesktop;
+        QSpontaneKeyEvent::setSpontaneous(&byTheDesktop);
+        QCoreApplication::sendEvent(menu->windowHandle(), &byTheDesktop);
+        QVERIFY(!byTheDesktop.isAccepted());
+        QVERIFY(menu && menu->isVisible());
+        QCOMPARE(frmSplash::Current(), menu.data());
+    }
+
+    void eachLoadChecksTheFolders()
+    {
+        ScratchAppFolder app;
+        PointAt(app);
+        ShowMenu();
+        QVERIFY(StartupProblems.isEmpty());
+        QVERIFY(!frmErrors::Current());
+        // A data folder removed while the program runs is reported when the menu loads again.
+        frmSplash::Current()->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!frmSplash::Current());
+        QVERIFY(QDir(app.file("symbols")).removeRecursively());
+        ShowMenu();
+        QVERIFY(frmSplash::Current());
+        QVERIFY(StartupProblems.contains("Unable to find the symbols folder in the current location."));
+        QVERIFY(StartupProblems.contains("Unable to find symbols folder in the original location."));
+        QVERIFY(frmErrors::Current() && frmErrors::Current()->isVisible());
+    }
+
+    // ---- the information window
+    void informationWindow_data()
+    {
+        QTest::addColumn<QString>("content");   // a fixture, or "missing" / "empty" / "cut"
+        QTest::addColumn<QString>("shows");
+        QTest::addColumn<bool>("damagedNote");
+        QTest::newRow("the document") << "storytypes.rtf" << "Kinds of story" << false;
+        QTest::newRow("missing") << "missing" << frmListstorytypes::UnavailableText() << false;
+        QTest::newRow("empty") << "empty" << frmListstorytypes::UnavailableText() << false;
+        QTest::newRow("not rich text") << "plain" << frmListstorytypes::UnavailableText() << false;
+        QTest::newRow("cut short") << "cut" << "Kinds of story" << true;
+    }
+    void informationWindow()
+    {
+        QFETCH(QString, content);
+        QFETCH(QString, shows);
+        QFETCH(bool, damagedNote);
+        ScratchAppFolder app;
+        PointAt(app);
+        const QString path = app.file("storytypelist.rtf");
+        if (content.endsWith(".rtf")) QVERIFY(QFile::copy(Fixture(content), path));
+        if (content == "empty") app.write("storytypelist.rtf", QByteArray());
+        if (content == "plain") app.write("storytypelist.rtf", "Adventure, fairy tale, mystery");
+        if (content == "cut") {
+            QFile f(Fixture("storytypes.rtf"));
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            app.write("storytypelist.rtf", f.readAll().chopped(200));
+        }
+        ShowMenu();
+        frmSplash* menu = frmSplash::Current();
+        QTest::mouseClick(menu->Label1, Qt::LeftButton);
+        frmListstorytypes* info = menu->InformationWindow();
+        QVERIFY(info && info->isVisible());
+        QVERIFY(!info->isModal());
+        QCOMPARE(info->size(), QSize(Tw(12645), Tw(7665)));
+        const QString text = info->RichTextBox1->toPlainText();
+        QVERIFY2(text.contains(shows), qPrintable(text));
+        QCOMPARE(text.contains(frmListstorytypes::DamagedNote()), damagedNote);
+        QVERIFY(info->RichTextBox1->isReadOnly());
+        if (content == "storytypes.rtf") {
+            // Shown formatted, not as plain text.
+            const QTextCursor found = info->RichTextBox1->document()->find("Adventure");
+            QVERIFY(!found.isNull());
+            QCOMPARE(found.charFormat().fontWeight(), int(QFont::Bold));
+            QCOMPARE(found.charFormat().foreground().color(), QColor(0, 0, 255));
+        }
+        // A second click brings the same window forward.
+        QTest::mouseClick(menu->Label1, Qt::LeftButton);
+        QCOMPARE(menu->InformationWindow(), info);
+    }
+
+    void informationWindowKeepsTheFocusOffTheDocument()
+    {
+        ScratchAppFolder app;
+        PointAt(app);
+        QVERIFY(QFile::copy(Fixture("storytypes.rtf"), app.file("storytypelist.rtf")));
+        ShowMenu();
+        frmSplash* menu = frmSplash::Current();
+        menu->Label1_Click();
+        frmListstorytypes* info = menu->InformationWindow();
+        QApplication::setActiveWindow(info);
+        QVERIFY(QTest::qWaitForWindowActive(info));
+        info->RichTextBox1->setFocus();
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(info->Text1));
+        const QString before = info->RichTextBox1->toPlainText();
+        QTest::keyClicks(QApplication::focusWidget(), "typed by a pupil");
+        QCOMPARE(info->RichTextBox1->toPlainText(), before);
+    }
+
+    // Finished last: EndProgram asks the application's event loop to stop, and from then
+    // on no modal window could open in this test program.
+    void finishedEndsTheProgram_data()
+    {
+        QTest::addColumn<int>("mouseButton");
+        QTest::newRow("left button") << int(Qt::LeftButton);
+        QTest::newRow("right button") << int(Qt::RightButton);
+    }
+    void finishedEndsTheProgram()
+    {
+        QFETCH(int, mouseButton);
+        ScratchAppFolder app;
+        PointAt(app);
+        ResolutionChanged = true;   // nothing was switched here, so nothing is restored
+        ShowMenu();
+        QPointer<frmSplash> menu = frmSplash::Current();
+        menu->Label1_Click();
+        QPointer<frmListstorytypes> info = menu->InformationWindow();
+        QVERIFY(info && info->isVisible());
+        MessageRecorder messages;
+
+        ImageButton* b = menu->imgFinished;
+        const QPixmap upPicture = frmGraphics::Picture("imgFinishedUP", b->size());
+        const QPixmap downPicture = frmGraphics::Picture("imgFinishedDOWN", b->size());
+        QVERIFY(!upPicture.isNull() && !downPicture.isNull());
+        QCOMPARE(b->pixmap().cacheKey(), upPicture.cacheKey());
+        QTest::mousePress(b, Qt::MouseButton(mouseButton), Qt::NoModifier, b->rect().center());
+        QCOMPARE(b->pixmap().cacheKey(), downPicture.cacheKey());
+        QVERIFY(menu->isVisible());   // nothing happens while the button is held
+        QTest::mouseRelease(b, Qt::MouseButton(mouseButton), Qt::NoModifier, b->rect().center());
+        QCOMPARE(b->pixmap().cacheKey(), upPicture.cacheKey());
+
+        QVERIFY(!menu || !menu->isVisible());
+        QVERIFY(!info || !info->isVisible());
+        QVERIFY(!ResolutionChanged);
+        QVERIFY(messages.shown.isEmpty());
+    }
+};
+
+QTEST_MAIN(TestMenu)
+#include "tst_menu.moc"
