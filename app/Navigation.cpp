@@ -8,9 +8,6 @@ void NotAvailableYet()
                  QStringLiteral("This part of Fablewick is not available yet."), false, false, true);
 }
 
-// Until the menu exists, leaving the intro ends the program cleanly.
-void ShowMenu() { EndProgram(); }
-
 // Screens still to come.
 void ShowTelling() { NotAvailableYet(); }
 void ShowPlayStory() { NotAvailableYet(); }
