@@ -1,4 +1,5 @@
 #include "platform/sound/SoundDevice.h"
+#include "platform/sound/SoundServer.h"
 #include "platform/sound/WaveFile.h"
 #include "platform/sound/WavePlayer.h"
 
@@ -16,6 +17,9 @@
 #include <unistd.h>
 
 namespace {
+
+// The source delivers sound in pieces of this length.
+constexpr int FragmentMs = 20;
 
 // Splits a command into words; a double-quoted part is one word without its quotes.
 bool SplitCommand(const QString& command, QStringList& words)
@@ -176,7 +180,7 @@ int CaptureDevice::open(const QStringList& words)
         return SoundError::UnsupportedFunction;
     if (alias.isEmpty()) return SoundError::NewRequiresAlias;
     if (m_state != State::Closed) return SoundError::DuplicateAlias;
-    if (QMediaDevices::defaultAudioInput().isNull()) return SoundError::WaveInputsUnsuitable;
+    if (!SoundServerResponds() || QMediaDevices::defaultAudioInput().isNull()) return SoundError::WaveInputsUnsuitable;
 
     const QString folder = SoundDevice::scratchFolder();
     const QString path = QDir(folder).filePath(
@@ -238,9 +242,13 @@ int CaptureDevice::set(const QStringList& words)
 
 bool CaptureDevice::startSource()
 {
+    // Qt waits for the server without a limit when it starts a stream: ask first.
+    if (!SoundServerResponds()) return false;
     const QAudioDevice input = QMediaDevices::defaultAudioInput();
     if (input.isNull()) return false;
-    m_source = new QAudioSource(input, m_format.toQt());
+    const QAudioFormat format = m_format.toQt();
+    m_source = new QAudioSource(input, format);
+    m_source->setBufferSize(format.bytesForDuration(FragmentMs * 1000));
     m_input = m_source->start();
     if (!m_input || sourceFailed()) {
         stopSource();
@@ -270,17 +278,15 @@ bool CaptureDevice::sourceFailed() const
     return e == QAudio::OpenError || e == QAudio::FatalError || e == QAudio::IOError;
 }
 
-// Moves what the source has delivered into the file.
+// Moves what the source has delivered into the file; while paused it is let go.
 void CaptureDevice::pump()
 {
     if (!m_source || !m_input) return;
-    if (m_state == State::Recording || m_state == State::Paused) {
-        char buffer[16384];
-        for (int guard = 0; guard < 4096; ++guard) {
-            const qint64 n = m_input->read(buffer, sizeof buffer);
-            if (n <= 0) break;
-            m_writer.append(buffer, n);
-        }
+    char buffer[16384];
+    for (int guard = 0; guard < 4096; ++guard) {
+        const qint64 n = m_input->read(buffer, sizeof buffer);
+        if (n <= 0) break;
+        if (m_state == State::Recording) m_writer.append(buffer, n);
     }
     if (sourceFailed() || m_writer.failed()) {
         // The server went away or the disk is full: keep what was recorded.
@@ -305,7 +311,6 @@ int CaptureDevice::record()
         m_state = State::Stopped;
         return SoundError::WaveInputsUnsuitable;
     }
-    // Read once at once: Qt's source can be suspended only once it has been read.
     pump();
     return SoundError::None;
 }
@@ -317,11 +322,9 @@ int CaptureDevice::pause()
         return SoundError::None;
     }
     if (m_state != State::Recording) return SoundError::None;
+    // The stream goes on while paused and what it brings is let go: pausing Qt's source
+    // would wait for the server without a limit.
     pump();
-    if (m_source) {
-        m_source->suspend();
-        m_pumpTimer.stop();
-    }
     m_state = State::Paused;
     return SoundError::None;
 }
@@ -333,13 +336,12 @@ int CaptureDevice::resume()
         return SoundError::None;
     }
     if (m_state != State::Paused) return SoundError::None;
-    m_state = State::Recording;
     if (m_source) {
-        m_source->resume();
-        m_pumpTimer.start();
-        pump();
+        pump();   // what came while paused is let go
+        m_state = State::Recording;
         return SoundError::None;
     }
+    m_state = State::Recording;
     // The source was lost while paused; a new one carries on if the server is back.
     if (!m_writer.failed() && startSource()) {
         pump();

@@ -1,4 +1,5 @@
 #include "platform/sound/WavePlayer.h"
+#include "platform/sound/SoundServer.h"
 
 #include <QAudioDevice>
 #include <QAudioFormat>
@@ -69,7 +70,7 @@ WavePlayer::State WavePlayer::state()
 qint64 WavePlayer::positionMs()
 {
     pump();
-    if ((m_state == State::Playing || m_state == State::Paused) && m_sink) {
+    if (m_state == State::Playing && m_sink) {
         const qint64 heardUs = qMax<qint64>(0, m_sink->processedUSecs());
         const qint64 heardFrames = qMin(heardUs * m_rate / 1000000, m_queuedFrames);
         return qMin(frameToMs(m_startFrame + heardFrames), m_lengthMs);
@@ -82,21 +83,23 @@ bool WavePlayer::play(qint64 fromMs)
     if (!m_file) return false;
     if (fromMs < 0) {
         if (m_state == State::Playing) return true;
-        if (m_state == State::Paused) {
-            resume();
-            return true;
-        }
+        if (m_state == State::Paused) return resume();
     }
     const qint64 start = qBound<qint64>(0, fromMs >= 0 ? fromMs : positionMs(), m_lengthMs);
     releaseSink();
     m_state = State::Stopped;
     m_positionMs = start;
-    const qint64 startFrame = start * m_rate / 1000;
-    if (startFrame >= m_frames) {
+    if (start * m_rate / 1000 >= m_frames) {
         m_positionMs = m_lengthMs;
         return true;   // at the end: nothing to play
     }
+    return startRun(start);
+}
 
+bool WavePlayer::startRun(qint64 startMs)
+{
+    // Qt waits for the server without a limit when it starts a stream: ask first.
+    if (!SoundServerResponds()) return false;
     const QAudioDevice output = QMediaDevices::defaultAudioOutput();
     if (output.isNull()) return false;
     QAudioFormat format;
@@ -110,6 +113,7 @@ bool WavePlayer::play(qint64 fromMs)
         releaseSink();
         return false;
     }
+    const qint64 startFrame = startMs * m_rate / 1000;
     sf_seek(m_file, startFrame, SEEK_SET);
     m_startFrame = startFrame;
     m_queuedFrames = 0;
@@ -124,29 +128,29 @@ bool WavePlayer::play(qint64 fromMs)
     return true;
 }
 
+// Pausing closes the output and resuming opens a new one at the same place: pausing Qt's
+// output would wait for the server without a limit.
 void WavePlayer::pause()
 {
     pump();
-    if (m_state != State::Playing || !m_sink) return;
-    m_sink->suspend();
-    m_timer.stop();
+    if (m_state != State::Playing) return;
+    m_positionMs = positionMs();
+    releaseSink();
     m_state = State::Paused;
 }
 
-void WavePlayer::resume()
+bool WavePlayer::resume()
 {
-    if (m_state != State::Paused || !m_sink) return;
-    m_sink->resume();
-    m_state = State::Playing;
-    m_progressClock.start();
-    m_timer.start();
-    feed();
+    if (m_state != State::Paused) return false;
+    if (startRun(m_positionMs)) return true;
+    m_state = State::Stopped;
+    return false;
 }
 
 void WavePlayer::stop()
 {
     if (m_state != State::Playing && m_state != State::Paused) return;
-    m_positionMs = positionMs();
+    if (m_state == State::Playing) m_positionMs = positionMs();
     releaseSink();
     if (m_state != State::Closed) m_state = State::Stopped;
 }

@@ -34,7 +34,8 @@ public:
     // returns at once. At or past the end nothing plays. False when there is no output.
     bool play(qint64 fromMs = -1);
     void pause();
-    void resume();
+    // Goes on from where it was paused; false when the output cannot start again.
+    bool resume();
     // Stops where it is; the position stays.
     void stop();
     // Stops and moves to the given millisecond.
@@ -51,6 +52,7 @@ signals:
     void finished();
 
 private:
+    bool startRun(qint64 startMs);
     void pump();
     void feed();
     void finish();

@@ -27,6 +27,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY2(ServerConfigured(), "run with the test command's sound server (PULSE_SERVER)");
+        QVERIFY(SetServerSinkVolume(65536));
         m_twoSeconds = m_dir.filePath(QStringLiteral("two.wav"));
         QVERIFY(MakeTone(m_twoSeconds, 440, 2.0, 22050));
     }
@@ -116,6 +117,7 @@ private slots:
         MMControl mm;
         mm.setFileName(m_twoSeconds);
         mm.setCommand(QStringLiteral("open"));
+        SpeakerTap tap(m_dir.filePath(QStringLiteral("paused.wav")));
         mm.setCommand(QStringLiteral("play"));
         QTest::qWait(600);
         mm.setCommand(QStringLiteral("pause"));
@@ -130,6 +132,10 @@ private slots:
         QVERIFY(mm.Position() > held + 200);
         waitWhilePlaying(mm, 5000);
         QCOMPARE(mm.Position(), qint64(2000));
+        // The whole sound was heard once: nothing lost, nothing twice, silence meanwhile.
+        QTest::qWait(200);
+        const qint64 loud = LoudMs(tap.stop());
+        QVERIFY2(loud >= 1900 && loud <= 2150, qPrintable(QString::number(loud)));
     }
 
     // Stop keeps the place, seek goes back to the start, From picks the start of the next
