@@ -1,0 +1,193 @@
+// A sound server that stops answering, and one that dies, while the program records and
+// plays. The test starts a server of its own (the project's PulseAudio script) before
+// any sound is used, so that it can freeze and kill it. Nothing may hang: every step is
+// timed; what was recorded before the failure is kept and can be saved.
+#include "app/Globals.h"
+#include "platform/sound/MMControl.h"
+#include "platform/sound/SoundDevice.h"
+#include "platform/sound/WaveFile.h"
+#include "telling/Recorder.h"
+#include "tests/platform/SoundTestKit.h"
+#include "tests/support/TestSupport.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <signal.h>
+
+using namespace SoundTestKit;
+
+class TestSoundFailure : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_dir;
+    QString m_server;
+    qint64 m_pid = 0;
+    QString m_tone;
+    QString m_long;
+
+    QString story() const { return m_dir.filePath(QStringLiteral("story")); }
+
+    void runsWithin(const char* what, qint64 took, qint64 limit)
+    {
+        QVERIFY2(took < limit, qPrintable(QStringLiteral("%1 took %2 ms").arg(QLatin1String(what)).arg(took)));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        // A server of our own, before any sound is used in this process.
+        m_server = m_dir.filePath(QStringLiteral("pulse"));
+        QProcess start;
+        start.start(QStringLiteral("sh"), {QStringLiteral(FW_SOURCE_DIR "/scripts/pulseaudio/start.sh"), m_server});
+        QVERIFY(start.waitForFinished(30000));
+        QCOMPARE(start.exitCode(), 0);
+        m_pid = QString::fromLatin1(start.readAllStandardOutput()).trimmed().toLongLong();
+        QVERIFY(m_pid > 0);
+        qputenv("PULSE_SERVER", QByteArray("unix:") + QFile::encodeName(m_server) + "/native");
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_server) + "/run");
+        QVERIFY(ServerConfigured());
+
+        m_tone = m_dir.filePath(QStringLiteral("tone.wav"));
+        m_long = m_dir.filePath(QStringLiteral("long.wav"));
+        QVERIFY(MakeTone(m_tone, 440, 30));
+        QVERIFY(MakeTone(m_long, 330, 5.0, 22050));
+        QDir().mkpath(m_dir.filePath(QStringLiteral("scratch")));
+        SoundDevice::setScratchFolder(m_dir.filePath(QStringLiteral("scratch")));
+        QDir().mkpath(story());
+        Options.RecordQuality = 3;
+        TempStoryFolder = story();
+    }
+
+    void cleanupTestCase()
+    {
+        CloseRecording();
+        if (m_pid > 0) {
+            ::kill(pid_t(m_pid), SIGCONT);
+            ::kill(pid_t(m_pid), SIGKILL);
+        }
+    }
+
+    // The server stops answering: recording holds what it had, playing ends, prompts and
+    // new recordings give up within a bound; once it answers again all works as before.
+    void serverStopsAnswering()
+    {
+        MessageRecorder messages;
+        MicFeed feed(m_tone);
+        QTest::qWait(300);
+        StartRecording();
+        MMControl player;
+        player.setFileName(m_long);
+        player.setCommand(QStringLiteral("open"));
+        player.setCommand(QStringLiteral("play"));
+        QTest::qWait(1000);
+        QCOMPARE(player.Mode(), int(MMControl::ModePlaying));
+
+        QCOMPARE(::kill(pid_t(m_pid), SIGSTOP), 0);
+        QTest::qWait(300);
+        QElapsedTimer clock;
+        clock.start();
+        PauseRecording();
+        const qint64 recorded = RecordingPosition();
+        runsWithin("pausing", clock.elapsed(), 500);
+        QVERIFY2(recorded > 700, qPrintable(QString::number(recorded)));
+
+        clock.start();
+        while (player.Mode() == MMControl::ModePlaying && clock.elapsed() < 8000) QTest::qWait(50);
+        runsWithin("a playing output that stopped moving", clock.elapsed(), 3500);
+        QCOMPARE(player.Mode(), int(MMControl::ModeStopped));
+
+        clock.start();
+        QWidget screen;
+        MMControl promptControl;
+        PlayPrompt(&screen, &promptControl, m_long);
+        runsWithin("a prompt", clock.elapsed(), 3000);
+        QVERIFY(screen.isEnabled());
+
+        clock.start();
+        SaveRecording();
+        runsWithin("saving", clock.elapsed(), 1000);
+        const WaveFileInfo saved = ReadWaveFileInfo(story() + QStringLiteral("/story.wav"));
+        QVERIFY(saved.valid);
+        QVERIFY(qAbs(saved.durationMs() - recorded) <= 50);
+
+        clock.start();
+        StartRecording();
+        runsWithin("opening a recording", clock.elapsed(), 3000);
+        QCOMPARE(RecordingPosition(), qint64(0));
+        CloseRecording();
+        QVERIFY(messages.shown.isEmpty());
+
+        // Answering again: recording works as before.
+        QCOMPARE(::kill(pid_t(m_pid), SIGCONT), 0);
+        QTest::qWait(500);
+        StartRecording();
+        QTest::qWait(700);
+        const qint64 again = RecordingPosition();
+        QVERIFY2(again > 400, qPrintable(QString::number(again)));
+        CloseRecording();
+    }
+
+    // The server dies while recording and playing: the recording keeps what it had and can
+    // be saved, the playing ends, and a play that waits returns soon after.
+    void serverDies()
+    {
+        MessageRecorder messages;
+        QFile::remove(story() + QStringLiteral("/story.wav"));
+        MicFeed feed(m_tone);
+        QTest::qWait(300);
+        StartRecording();
+        MMControl player;
+        player.setFileName(m_long);
+        player.setCommand(QStringLiteral("open"));
+        player.setCommand(QStringLiteral("play"));
+        QTest::qWait(1000);
+        QVERIFY(RecordingPosition() > 700);
+
+        // The server is killed half a second into a play that waits for its 5 seconds.
+        QProcess::startDetached(QStringLiteral("sh"),
+                                {QStringLiteral("-c"), QStringLiteral("sleep 0.5; kill -9 %1").arg(m_pid)});
+        QElapsedTimer clock;
+        clock.start();
+        MMControl waiting;
+        waiting.setFileName(m_long);
+        waiting.setCommand(QStringLiteral("open"));
+        waiting.setWait(true);
+        waiting.setCommand(QStringLiteral("play"));
+        runsWithin("a waiting play when the server died", clock.elapsed(), 4000);
+        QVERIFY(clock.elapsed() >= 400);
+        m_pid = 0;
+
+        QTest::qWait(300);
+        const qint64 recorded = RecordingPosition();
+        QTest::qWait(300);
+        QCOMPARE(RecordingPosition(), recorded);   // nothing more comes
+        QVERIFY2(recorded > 900, qPrintable(QString::number(recorded)));
+        clock.start();
+        while (player.Mode() == MMControl::ModePlaying && clock.elapsed() < 8000) QTest::qWait(50);
+        runsWithin("playing after the server died", clock.elapsed(), 3500);
+
+        clock.start();
+        PauseRecording();
+        ResumeRecording();
+        PauseRecording();
+        SaveRecording();
+        runsWithin("pausing and saving", clock.elapsed(), 3000);
+        const QString file = story() + QStringLiteral("/story.wav");
+        const WaveFileInfo saved = ReadWaveFileInfo(file);
+        QVERIFY(saved.valid);
+        QVERIFY2(qAbs(saved.durationMs() - recorded) <= 50,
+                 qPrintable(QStringLiteral("%1 / %2").arg(saved.durationMs()).arg(recorded)));
+        QVERIFY(MeasureStretch(ReadSamples(file), 300, recorded - 300).rms > 0.2);
+
+        clock.start();
+        StartRecording();
+        QCOMPARE(RecordingPosition(), qint64(0));
+        CloseRecording();
+        runsWithin("opening without a server", clock.elapsed(), 2000);
+        QVERIFY(messages.shown.isEmpty());
+    }
+};
+
+QTEST_MAIN(TestSoundFailure)
+#include "tst_sound_failure.moc"
