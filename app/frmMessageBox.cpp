@@ -32,6 +32,7 @@ frmMessageBox::frmMessageBox(QWidget* parent)
     lblTitle->setGeometry(TwRect(120, 0, 6375, 855));
     lblTitle->setFont(FwFont(QStringLiteral("Comic Sans MS"), 15.75, true));
     lblTitle->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    lblTitle->setContentsMargins(8, 0, 8, 0);   // inside the painted title band
 
     lblMessage = new QLabel(this);
     lblMessage->setObjectName(QStringLiteral("lblMessage"));
@@ -39,6 +40,7 @@ frmMessageBox::frmMessageBox(QWidget* parent)
     lblMessage->setFont(FwFont(QStringLiteral("MS Sans Serif"), 12));
     lblMessage->setWordWrap(true);
     lblMessage->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblMessage->setContentsMargins(12, 8, 12, 8);   // inside the painted message panel
 
     static const char* names[3] = {"yes", "no", "ok"};
     static const int xs[3] = {240, 2280, 4320};
