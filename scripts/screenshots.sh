@@ -11,6 +11,9 @@
 # Needs Xvfb, xdpyinfo, xdotool and ImageMagick's import
 # (apt-get install xvfb x11-utils xdotool imagemagick).
 #
+# FW_SCALE=2 (a whole number) shows everything at that scale on a screen as many times
+# larger, as on a high-DPI display.
+#
 # Screens are reached by clicking where the program puts its controls; screens
 # that do not exist yet are simply missing from the pictures.
 set -uo pipefail
@@ -26,6 +29,8 @@ done
 [ -x "$program" ] || { echo "no program at $program (build it first)" >&2; exit 1; }
 program=$(cd "$(dirname "$program")" && pwd)/$(basename "$program")
 
+scale=${FW_SCALE:-1}
+if [ "$scale" -gt 1 ]; then export QT_SCALE_FACTOR=$scale; fi
 mkdir -p "$out"
 rm -f "$out"/*.png
 scratch=$(mktemp -d)
@@ -57,7 +62,7 @@ for n in $(seq 80 120); do
   if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then display=":$n"; break; fi
 done
 [ -n "$display" ] || { echo "no free display number" >&2; exit 1; }
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp -noreset >"$scratch/xvfb.log" 2>&1 &
+Xvfb "$display" -screen 0 $((1024 * scale))x$((768 * scale))x24 -nolisten tcp -noreset >"$scratch/xvfb.log" 2>&1 &
 xvfb_pid=$!
 for _ in $(seq 100); do xdpyinfo -display "$display" >/dev/null 2>&1 && break; sleep 0.1; done
 xdpyinfo -display "$display" >/dev/null 2>&1 || { echo "Xvfb did not start" >&2; cat "$scratch/xvfb.log" >&2; exit 1; }
@@ -91,7 +96,7 @@ windows() {
 
 # find_window W H [tries]: the id, x and y of a visible window of about that size.
 find_window() {
-  local w=$1 h=$2 tries=${3:-40} line
+  local w=$(($1 * scale)) h=$(($2 * scale)) tries=${3:-40} line
   for _ in $(seq "$tries"); do
     alive || return 1
     while read -r id x y ww hh _; do
@@ -112,7 +117,7 @@ press() {
 
 # click_in WINDOW_X WINDOW_Y DX DY: a left click at a point of a window.
 click_in() {
-  xdotool mousemove --sync $(($1 + $3)) $(($2 + $4)) click 1
+  xdotool mousemove --sync $(($1 + $3 * scale)) $(($2 + $4 * scale)) click 1
 }
 
 # Standard message boxes at start (first start, missing options): take a picture of
@@ -150,9 +155,9 @@ if read -r mid mx my < <(find_window 501 531); then
   shot "02-menu"
 
   # A button held down shows its pressed picture.
-  xdotool mousemove --sync $((mx + 88 + 176)) $((my + 120 + 26)) mousedown 1
+  xdotool mousemove --sync $((mx + (88 + 176) * scale)) $((my + (120 + 26) * scale)) mousedown 1
   shot "03-menu-button-pressed"
-  xdotool mousemove --sync $((mx + 20)) $((my + 20)) mouseup 1
+  xdotool mousemove --sync $((mx + 20 * scale)) $((my + 20 * scale)) mouseup 1
   sleep 0.3
 
   # Listen with no saved stories: the program's own message box.
