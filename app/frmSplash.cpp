@@ -50,7 +50,7 @@ frmSplash::frmSplash(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(QStringLiteral("frmSplash"));
-    setWindowTitle(QStringLiteral("Fablewick"));
+    setWindowTitle(QStringLiteral("Fablewick - Main menu"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(Tw(7515), Tw(7965));
     setAutoFillBackground(true);
@@ -97,7 +97,7 @@ frmSplash::frmSplash(QWidget* parent)
     cmdOptions = makeCommand("cmdOptions", QStringLiteral("Options"), TwRect(1080, 6840, 2415, 495));
     cmdOrgPics = makeCommand("cmdOrgPics", QStringLiteral("Organise pictures"), TwRect(4200, 6840, 2415, 495));
 
-    Label1 = new QLabel(QStringLiteral("Click here to find out about the kinds of story"), this);
+    Label1 = new QLabel(QStringLiteral("Click here for story ideas"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(TwRect(1560, 7560, 4695, 495));
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
