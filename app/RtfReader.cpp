@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QScopeGuard>
 #include <QList>
 #include <QSet>
 #include <QStringDecoder>
@@ -176,7 +177,15 @@ public:
     {
         RtfReadResult result;
         m_doc->clear();
+        // One edit, with no undo history: a document is read once and shown.
+        const bool undo = m_doc->isUndoRedoEnabled();
+        m_doc->setUndoRedoEnabled(false);
         m_cursor = QTextCursor(m_doc);
+        m_cursor.beginEditBlock();
+        const auto done = qScopeGuard([&] {
+            m_cursor.endEditBlock();
+            m_doc->setUndoRedoEnabled(undo);
+        });
         qsizetype start = 0;
         if (m_data.startsWith("\xEF\xBB\xBF")) start = 3;
         while (start < m_data.size() && std::isspace(static_cast<unsigned char>(m_data[start]))) ++start;

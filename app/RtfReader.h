@@ -24,5 +24,6 @@ RtfReadResult ReadRtf(const QByteArray& rtf, QTextDocument* document);
 // document empty and says why in the result's problem.
 RtfReadResult ReadRtfFile(const QString& path, QTextDocument* document);
 
-// The most a file may hold for the reader to take it (far above any real document).
-constexpr qint64 kMostRtfBytes = 32 * 1024 * 1024;
+// The most a file may hold for the reader to take it: far above any real document, and
+// read in a few seconds at worst.
+constexpr qint64 kMostRtfBytes = 16 * 1024 * 1024;
