@@ -164,6 +164,19 @@ private slots:
         QCOMPARE(FormatOf(doc, "Tip").fontPointSize(), 12.0);
     }
 
+    void suppliedDocumentReadsWhole()
+    {
+        // The document the application folder holds, as the information window shows it.
+        QTextDocument doc;
+        const RtfReadResult r = ReadRtfFile(QStringLiteral(FW_APPDIR "/storytypelist.rtf"), &doc);
+        QVERIFY2(r.complete, qPrintable(r.problem));
+        QVERIFY(r.hasText);
+        const QString text = doc.toRawText();
+        QVERIFY(text.contains(QStringLiteral("Kinds of story")));
+        for (const char* code : {"\\", "{", "}", "Arial;", "fonttbl"}) QVERIFY2(!text.contains(QLatin1String(code)), code);
+        QCOMPARE(FormatOf(doc, "Kinds of story").fontWeight(), int(QFont::Bold));
+    }
+
     // ---- what the format says, one rule at a time
     void escapesAndDestinations_data()
     {
