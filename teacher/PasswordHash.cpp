@@ -11,7 +11,7 @@ const QString kPrefix = QStringLiteral("pbkdf2-sha256$");
 constexpr int kSaltBytes = 16;
 constexpr int kDigestBytes = 32;
 // A stored form with an absurd count (a damaged file) must not hang the check.
-constexpr qint64 kMostIterations = 10'000'000;
+constexpr qint64 kMostIterations = 2'000'000;
 
 QByteArray Pbkdf2(const QByteArray& password, const QByteArray& salt, int iterations)
 {

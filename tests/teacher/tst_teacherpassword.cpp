@@ -69,6 +69,8 @@ private slots:
                                              << false << true;
         QTest::newRow("damaged: count negative") << true << "pbkdf2-sha256$-5$" + salt + "$" + digest << "x" << "Return"
                                                  << false << true;
+        QTest::newRow("damaged: count absurdly large")
+            << true << "pbkdf2-sha256$2000000000$" + salt + "$" + digest << "x" << "Return" << false << true;
         QTest::newRow("damaged: short salt") << true << "pbkdf2-sha256$1000$abc$" + digest << "x" << "Return" << false
                                              << true;
         QTest::newRow("damaged: digest cut") << true << QString(dragon).chopped(10) << "red dragon" << "Return" << false
