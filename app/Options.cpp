@@ -1,7 +1,7 @@
 #include "app/Options.h"
 #include "app/MessageBoxes.h"
 #include "app/modFiling.h"
-#include "app/modSpecialFolders.h"
+#include "app/UserFolders.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,7 +2,7 @@
 #include "app/modFileCopy.h"
 #include "app/modFiling.h"
 #include "app/modItemExist.h"
-#include "app/modSpecialFolders.h"
+#include "app/UserFolders.h"
 #include "platform/drives.h"
 #include "tests/support/TestSupport.h"
 

@@ -1,7 +1,7 @@
 // The options file: its exact bytes, and how a damaged or older file is read.
 #include "app/Globals.h"
 #include "app/Options.h"
-#include "app/modSpecialFolders.h"
+#include "app/UserFolders.h"
 #include "teacher/PasswordHash.h"
 #include "tests/support/TestSupport.h"
 

@@ -1,32 +1,9 @@
 // Installing into a fresh prefix and starting Fablewick the way the desktop does.
-#include "tests/support/TestSupport.h"
+#include "tests/support/DesktopDriver.h"
 
 #include <QProcess>
 #include <QSettings>
 #include <QtTest>
-
-namespace {
-QString Run(const QString& program, const QStringList& args, const QProcessEnvironment& env = {},
-            int* exitCode = nullptr)
-{
-    QProcess p;
-    if (!env.isEmpty()) p.setProcessEnvironment(env);
-    p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(program, args);
-    if (!p.waitForFinished(60000)) {
-        p.kill();
-        p.waitForFinished(1000);
-    }
-    if (exitCode) *exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    return QString::fromUtf8(p.readAll()).trimmed();
-}
-
-QString WaitForWindow(const QString& title)
-{
-    return Run("timeout", {"20", "xdotool", "search", "--sync", "--onlyvisible", "--limit", "1", "--name",
-                           "^" + title + "$"});
-}
-}
 
 class TestEndToEndInstall : public QObject {
     Q_OBJECT
@@ -42,12 +19,12 @@ private slots:
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("FABLEWICK_DEFAULT_PASSWORD", "Barn Owl");
         int code = -1;
-        const QString log = Run("cmake", {"--install", FW_BUILD_DIR, "--prefix", prefix.path()}, env, &code);
+        const QString log = RunCommand("cmake", {"--install", FW_BUILD_DIR, "--prefix", prefix.path()}, 60000, env, &code);
         QVERIFY2(code == 0, qPrintable(log));
 
         const QString desktop = prefix.filePath("share/applications/fablewick.desktop");
         QVERIFY(QFileInfo::exists(prefix.filePath("share/icons/hicolor/scalable/apps/fablewick.svg")));
-        QCOMPARE(Run("desktop-file-validate", {desktop}, {}, &code), QString());
+        QCOMPARE(RunCommand("desktop-file-validate", {desktop}, 20000, {}, &code), QString());
         QCOMPARE(code, 0);
         const QString app = prefix.filePath("lib/fablewick");
         for (const char* name : {"fablewick", "art", "waves", "storytypelist.rtf", "storypicsets", "symbols",
@@ -69,8 +46,7 @@ private slots:
         QVERIFY(program.waitForStarted());
         const QString notice = WaitForWindow("Fablewick ");   // first start: the stand-alone notice
         QVERIFY(!notice.isEmpty());
-        Run("xdotool", {"windowactivate", "--sync", notice});
-        Run("xdotool", {"key", "Return"});
+        PressKey(notice, "Return");
         QVERIFY(!WaitForWindow("Fablewick").isEmpty());
         QFile pathFile(app + "/FWpath.fwp");
         QVERIFY(pathFile.open(QIODevice::ReadOnly));

@@ -1,70 +1,24 @@
 // The real program on the X server: set to run at 800x600, it switches the display at
 // start; a click on the intro shows the menu; Listen with no saved story says "No
 // Stories!"; Finished ends the program and puts the display back as it was.
-#include "tests/support/TestSupport.h"
+#include "tests/support/DesktopDriver.h"
 
 #include <QProcess>
 #include <QRegularExpression>
 #include <QtTest>
 
 namespace {
-QString Run(const QString& program, const QStringList& args, int timeoutMs = 20000)
-{
-    QProcess p;
-    p.start(program, args);
-    if (!p.waitForFinished(timeoutMs)) {
-        p.kill();
-        p.waitForFinished(1000);
-    }
-    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
-}
-
-// The id of a visible window with this exact title, waiting for it; empty if none comes.
-QString WaitForWindow(const QString& title)
-{
-    return Run("xdotool", {"search", "--sync", "--onlyvisible", "--limit", "1", "--name", "^" + title + "$"});
-}
-
-bool WindowShows(const QString& title)
-{
-    return !Run("xdotool", {"search", "--onlyvisible", "--name", "^" + title + "$"}).isEmpty();
-}
-
-QSize WindowSize(const QString& id)
-{
-    const auto m = QRegularExpression("Geometry: (\\d+)x(\\d+)").match(Run("xdotool", {"getwindowgeometry", id}));
-    return m.hasMatch() ? QSize(m.captured(1).toInt(), m.captured(2).toInt()) : QSize();
-}
-
-void ClickIn(const QString& window, QPoint at)
-{
-    Run("xdotool", {"mousemove", "--window", window, QString::number(at.x()), QString::number(at.y()), "click", "1"});
-}
-
-QSize RootSize()
-{
-    const QString out = Run("xwininfo", {"-root"});
-    const auto w = QRegularExpression("Width: (\\d+)").match(out);
-    const auto h = QRegularExpression("Height: (\\d+)").match(out);
-    return w.hasMatch() && h.hasMatch() ? QSize(w.captured(1).toInt(), h.captured(1).toInt()) : QSize();
-}
+QString Run(const QString& program, const QStringList& args) { return RunCommand(program, args); }
 
 bool Has800x600() { return Run("xrandr", {"-q"}).contains(QRegularExpression("^\\s+800x600 ", QRegularExpression::MultilineOption)); }
 
 // A copy of the built application folder with its path file and an options file that
 // asks for the 800x600 display.
-struct PreparedCopy {
-    QTemporaryDir dir;
+struct PreparedCopy : AppFolderCopy {
     PreparedCopy()
     {
-        const QString from = FW_APPDIR;
-        QVERIFY(QFile::copy(from + "/fablewick", dir.filePath("fablewick")));
-        QFile::setPermissions(dir.filePath("fablewick"), QFile::permissions(from + "/fablewick"));
-        QFile::link(from + "/art", dir.filePath("art"));
-        for (const char* name : {"storypicsets", "symbols", "endings", "saved stories", "waves"})
-            QDir(dir.path()).mkdir(name);
-        const QString d = dir.path();
-        Write("FWpath.fwp", '"' + d.toUtf8() + "\"\r\n");
+        const QString d = path();
+        write("FWpath.fwp", '"' + d.toUtf8() + "\"\r\n");
         const QStringList lines = {
             '"' + d + "/storypicsets\"", "#TRUE#", "6", '"' + d + "/symbols\"", '"' + d + "/endings\"", "#TRUE#",
             "2", "1", "8", "#FALSE#", "1", "#FALSE#", "#FALSE#", "#TRUE#", "\"Arial\"", "14", "0", "16777215",
@@ -72,13 +26,7 @@ struct PreparedCopy {
             "#TRUE#",   // the 800x600 display
             "\"owl\"", "#FALSE#", "#FALSE#", "#FALSE#",
         };
-        Write("fablewick.options", (lines.join("\r\n") + "\r\n").toUtf8());
-    }
-    void Write(const QString& name, const QByteArray& bytes)
-    {
-        QFile f(dir.filePath(name));
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
+        write("fablewick.options", (lines.join("\r\n") + "\r\n").toUtf8());
     }
 };
 }
@@ -113,7 +61,7 @@ private slots:
     {
         PreparedCopy app;
         QProcess program;
-        program.start(app.dir.filePath("fablewick"), {});
+        program.start(app.program(), {});
         QVERIFY(program.waitForStarted());
 
         const QString intro = WaitForWindow("Fablewick");

@@ -1,4 +1,4 @@
-#include "app/modSpecialFolders.h"
+#include "app/UserFolders.h"
 
 #include <QStandardPaths>
 

@@ -1,0 +1,79 @@
+#include "tests/support/DesktopDriver.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+
+QString RunCommand(const QString& program, const QStringList& args, int timeoutMs, const QProcessEnvironment& env,
+                   int* exitCode)
+{
+    QProcess p;
+    if (!env.isEmpty()) p.setProcessEnvironment(env);
+    p.start(program, args);
+    if (!p.waitForFinished(timeoutMs)) {
+        p.kill();
+        p.waitForFinished(1000);
+    }
+    if (exitCode) *exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+}
+
+QString WaitForWindow(const QString& title)
+{
+    return RunCommand("xdotool", {"search", "--sync", "--onlyvisible", "--limit", "1", "--name", "^" + title + "$"});
+}
+
+bool WindowShows(const QString& title)
+{
+    return !RunCommand("xdotool", {"search", "--onlyvisible", "--name", "^" + title + "$"}).isEmpty();
+}
+
+QSize WindowSize(const QString& id)
+{
+    const auto m =
+        QRegularExpression("Geometry: (\\d+)x(\\d+)").match(RunCommand("xdotool", {"getwindowgeometry", id}));
+    return m.hasMatch() ? QSize(m.captured(1).toInt(), m.captured(2).toInt()) : QSize();
+}
+
+void ClickIn(const QString& window, QPoint at)
+{
+    RunCommand("xdotool",
+               {"mousemove", "--window", window, QString::number(at.x()), QString::number(at.y()), "click", "1"});
+}
+
+void PressKey(const QString& window, const QString& key)
+{
+    RunCommand("xdotool", {"windowactivate", "--sync", window});
+    RunCommand("xdotool", {"key", key});
+}
+
+QSize RootSize()
+{
+    const QString out = RunCommand("xwininfo", {"-root"});
+    const auto w = QRegularExpression("Width: (\\d+)").match(out);
+    const auto h = QRegularExpression("Height: (\\d+)").match(out);
+    return w.hasMatch() && h.hasMatch() ? QSize(w.captured(1).toInt(), h.captured(1).toInt()) : QSize();
+}
+
+AppFolderCopy::AppFolderCopy()
+{
+    const QString from = FW_APPDIR;
+    QFile::copy(from + "/fablewick", program());
+    QFile::setPermissions(program(), QFile::permissions(from + "/fablewick"));
+    QFile::link(from + "/art", dir.filePath("art"));
+    for (const char* name : {"storypicsets", "symbols", "endings", "saved stories", "waves"})
+        QDir(dir.path()).mkdir(name);
+}
+
+QByteArray AppFolderCopy::read(const QString& name) const
+{
+    QFile f(dir.filePath(name));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void AppFolderCopy::write(const QString& name, const QByteArray& bytes) const
+{
+    QFile f(dir.filePath(name));
+    if (f.open(QIODevice::WriteOnly)) f.write(bytes);
+}

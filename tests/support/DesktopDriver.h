@@ -1,0 +1,32 @@
+#pragma once
+// Driving the real program on the test command's X server from outside, as a user
+// would: xdotool for windows, clicks and keys, xwininfo for the screen size.
+#include <QProcessEnvironment>
+#include <QSize>
+#include <QPoint>
+#include <QStringList>
+#include <QTemporaryDir>
+
+// Runs a command to its end (killed after the time given); its standard output,
+// trimmed. exitCode, when asked for, is -1 if it did not end normally.
+QString RunCommand(const QString& program, const QStringList& args, int timeoutMs = 20000,
+                   const QProcessEnvironment& env = {}, int* exitCode = nullptr);
+
+// The id of a visible window with exactly this title, waiting up to 20 s; empty if none comes.
+QString WaitForWindow(const QString& title);
+bool WindowShows(const QString& title);
+QSize WindowSize(const QString& id);
+void ClickIn(const QString& window, QPoint at);
+void PressKey(const QString& window, const QString& key);
+QSize RootSize();
+
+// A copy of the built application folder in a fresh temporary folder: the program, a
+// link to its art and empty data folders (no path file, no options).
+struct AppFolderCopy {
+    AppFolderCopy();
+    QString program() const { return dir.filePath("fablewick"); }
+    QString path() const { return dir.path(); }
+    QByteArray read(const QString& name) const;
+    void write(const QString& name, const QByteArray& bytes) const;
+    QTemporaryDir dir;
+};
