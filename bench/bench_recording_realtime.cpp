@@ -5,6 +5,7 @@
 // usage: bench_recording_realtime [seconds, default 60]
 // Prints resident memory and processor use while recording, and the figures per minute.
 #include "app/Globals.h"
+#include "bench/ProcessFigures.h"
 #include "platform/sound/SoundDevice.h"
 #include "platform/sound/WaveFile.h"
 #include "telling/Recorder.h"
@@ -19,28 +20,12 @@
 #include <QTimer>
 
 #include <sndfile.h>
-#include <sys/resource.h>
 
 #include <cmath>
 #include <cstdio>
 #include <vector>
 
 namespace {
-qint64 StatusKb(const char* field)
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly)) return -1;
-    for (const QByteArray& line : f.readAll().split('\n'))
-        if (line.startsWith(field)) return line.mid(int(qstrlen(field))).trimmed().split(' ').value(0).toLongLong();
-    return -1;
-}
-
-double CpuSeconds()
-{
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
-}
 
 void RunFor(int ms)
 {

@@ -4,6 +4,7 @@
 // the header brought up to date after every piece.
 // usage: bench_recording_stream [minutes, default 60] [folder for the file, default temp]
 // Prints the resident memory as the recording grows and the figures per recorded minute.
+#include "bench/ProcessFigures.h"
 #include "platform/sound/WaveFile.h"
 
 #include <QCoreApplication>
@@ -11,29 +12,9 @@
 #include <QElapsedTimer>
 #include <QFile>
 
-#include <sys/resource.h>
-
 #include <cmath>
 #include <cstdio>
 #include <vector>
-
-namespace {
-qint64 StatusKb(const char* field)
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly)) return -1;
-    for (const QByteArray& line : f.readAll().split('\n'))
-        if (line.startsWith(field)) return line.mid(int(qstrlen(field))).trimmed().split(' ').value(0).toLongLong();
-    return -1;
-}
-
-double CpuSeconds()
-{
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
-}
-}
 
 int main(int argc, char** argv)
 {
