@@ -139,9 +139,7 @@ void CheckFolders()
 
 void EndProgram()
 {
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (w->isVisible() || w->isWindow()) w->close();
-    }
+    for (QWidget* w : QApplication::topLevelWidgets()) w->close();
     if (ResolutionChanged) {
         RestoreDisplayMode();
         ResolutionChanged = false;

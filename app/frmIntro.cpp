@@ -2,10 +2,13 @@
 #include "app/Fonts.h"
 #include "app/Navigation.h"
 #include "app/ScreenPlacement.h"
+#include "app/admin.h"
 #include "app/Units.h"
 #include "app/frmGraphics.h"
 
+#include <QCloseEvent>
 #include <QEvent>
+#include <QTimer>
 #include <QLabel>
 #include <QMouseEvent>
 
@@ -57,4 +60,16 @@ bool frmIntro::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void frmIntro::closeEvent(QCloseEvent* event)
+{
+    // Closed from the desktop (a key such as Alt+F4) rather than by a click: the pupil
+    // wants to stop, so the program ends properly instead of running on unseen.
+    if (event->spontaneous()) {
+        event->ignore();
+        QTimer::singleShot(0, [] { EndProgram(); });
+        return;
+    }
+    QWidget::closeEvent(event);
 }

@@ -35,11 +35,16 @@ private slots:
         const QByteArray options = app.read("fablewick.options");
         program.start(app.program(), {});
         QVERIFY(program.waitForStarted());
-        QVERIFY(!WaitForWindow("Fablewick").isEmpty());
+        const QString again = WaitForWindow("Fablewick");
+        QVERIFY(!again.isEmpty());
         QVERIFY(!WindowShows("Fablewick "));
         QCOMPARE(app.read("fablewick.options"), options);
-        program.terminate();
+
+        // Closing the intro from the desktop ends the program rather than leaving it unseen.
+        QVERIFY(RequestClose(again));
         QVERIFY(program.waitForFinished(10000));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 0);
     }
 
     void withoutADisplayItSaysHowToGetOne()

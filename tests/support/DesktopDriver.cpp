@@ -5,6 +5,8 @@
 #include <QProcess>
 #include <QRegularExpression>
 
+#include <X11/Xlib.h>
+
 QString RunCommand(const QString& program, const QStringList& args, int timeoutMs, const QProcessEnvironment& env,
                    int* exitCode)
 {
@@ -54,6 +56,25 @@ QSize RootSize()
     const auto w = QRegularExpression("Width: (\\d+)").match(out);
     const auto h = QRegularExpression("Height: (\\d+)").match(out);
     return w.hasMatch() && h.hasMatch() ? QSize(w.captured(1).toInt(), h.captured(1).toInt()) : QSize();
+}
+
+bool RequestClose(const QString& window)
+{
+    bool ok = false;
+    const Window id = window.toULong(&ok);
+    if (!ok) return false;
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) return false;
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = id;
+    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = long(XInternAtom(display, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    const Status sent = XSendEvent(display, id, False, NoEventMask, &event);
+    XCloseDisplay(display);
+    return sent != 0;
 }
 
 AppFolderCopy::AppFolderCopy()

@@ -19,6 +19,8 @@ QSize WindowSize(const QString& id);
 void ClickIn(const QString& window, QPoint at);
 void PressKey(const QString& window, const QString& key);
 QSize RootSize();
+// Asks a window to close as a desktop's close button or Alt+F4 does (WM_DELETE_WINDOW).
+bool RequestClose(const QString& window);
 
 // A copy of the built application folder in a fresh temporary folder: the program, a
 // link to its art and empty data folders (no path file, no options).
