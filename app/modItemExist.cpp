@@ -5,25 +5,12 @@
 #include <QFileInfo>
 #include <QUrl>
 
-bool ItemExists(const QString& path)
-{
-    QString p = path.trimmed();
-    if (p.size() > 1 && p.endsWith(QLatin1Char('/'))) p.chop(1);
-    if (p.isEmpty()) return false;
-    const auto mounts = drives::Mounts();
-    const QString drive = drives::MountPointOf(p, mounts);
-    if (drive.isEmpty()) return false;
-    QString driveText = drive;
-    if (DriveType(driveText) == drives::Unknown) return false;
-    if (p == drive) return true;
-    return QFileInfo::exists(p);
-}
-
-qint16 DriveType(QString& text)
+namespace {
+// The drive type of the text's mount point within the given mount table.
+qint16 DriveTypeIn(QString& text, const QList<drives::Mount>& mounts)
 {
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty()) return drives::Unknown;
-    const auto mounts = drives::Mounts();
     const QString point = drives::MountPointOf(trimmed, mounts);
     if (point.isEmpty()) return drives::NoRootDir;
     text = point;
@@ -31,6 +18,25 @@ qint16 DriveType(QString& text)
         if (it->point == point) return drives::TypeOf(*it);   // the last mount on a point wins
     }
     return drives::Unknown;
+}
+}
+
+bool ItemExists(const QString& path)
+{
+    QString p = path.trimmed();
+    if (p.size() > 1 && p.endsWith(QLatin1Char('/'))) p.chop(1);
+    if (p.isEmpty()) return false;
+    const auto mounts = drives::Mounts();
+    QString drive = p;
+    const qint16 type = DriveTypeIn(drive, mounts);
+    if (type == drives::Unknown || type == drives::NoRootDir) return false;
+    if (p == drive) return true;
+    return QFileInfo::exists(p);
+}
+
+qint16 DriveType(QString& text)
+{
+    return DriveTypeIn(text, drives::Mounts());
 }
 
 QString LogicalDriveList()
