@@ -30,6 +30,14 @@ if [ ${#missing[@]} -gt 0 ]; then
     echo "These packages are missing; install them as root: ${missing[*]}" >&2; exit 1
   fi
   export DEBIAN_FRONTEND=noninteractive
-  apt-get update -qq
-  apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+  # The package archive can hiccup; try a few times before giving up.
+  for attempt in 1 2 3; do
+    if apt-get update -qq && apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null; then
+      exit 0
+    fi
+    echo "Installing packages failed (attempt $attempt); trying again." >&2
+    sleep $((attempt * 10))
+  done
+  echo "Could not install: ${missing[*]}" >&2
+  exit 1
 fi
