@@ -1,6 +1,5 @@
 #include "app/Navigation.h"
 #include "app/MessageBoxes.h"
-#include "app/admin.h"
 
 void NotAvailableYet()
 {
