@@ -33,6 +33,17 @@ class TestSoundFailure : public QObject {
         QVERIFY2(took < limit, qPrintable(QStringLiteral("%1 took %2 ms").arg(QLatin1String(what)).arg(took)));
     }
 
+    // Records the microphone while the player plays the long sound, for a second.
+    void recordWhilePlaying(MMControl& player)
+    {
+        QTest::qWait(300);
+        StartRecording();
+        player.setFileName(m_long);
+        player.setCommand(QStringLiteral("open"));
+        player.setCommand(QStringLiteral("play"));
+        QTest::qWait(1000);
+    }
+
 private slots:
     void initTestCase()
     {
@@ -74,13 +85,8 @@ private slots:
     {
         MessageRecorder messages;
         MicFeed feed(m_tone);
-        QTest::qWait(300);
-        StartRecording();
         MMControl player;
-        player.setFileName(m_long);
-        player.setCommand(QStringLiteral("open"));
-        player.setCommand(QStringLiteral("play"));
-        QTest::qWait(1000);
+        recordWhilePlaying(player);
         QCOMPARE(player.Mode(), int(MMControl::ModePlaying));
 
         QCOMPARE(::kill(pid_t(m_pid), SIGSTOP), 0);
@@ -135,13 +141,8 @@ private slots:
         MessageRecorder messages;
         QFile::remove(story() + QStringLiteral("/story.wav"));
         MicFeed feed(m_tone);
-        QTest::qWait(300);
-        StartRecording();
         MMControl player;
-        player.setFileName(m_long);
-        player.setCommand(QStringLiteral("open"));
-        player.setCommand(QStringLiteral("play"));
-        QTest::qWait(1000);
+        recordWhilePlaying(player);
         QVERIFY(RecordingPosition() > 700);
 
         // The server is killed half a second into a play that waits for its 5 seconds.
