@@ -149,12 +149,24 @@ QString TimingText(qint64 milliseconds, const QLocale& locale)
     return negative ? QStringLiteral("-") + text : text;
 }
 
-void TimingList::Clear() { m_entries = QStringList{QString(), QString()}; }
+void TimingList::Clear()
+{
+    m_entries = QStringList{QString(), QString()};
+    m_storyFolder.clear();
+}
 
-void TimingList::LogPictureTime(qint64 recordingPositionMs, const QLocale& locale)
+bool TimingList::StartStory(const QString& storyFolder, QString* problem)
+{
+    Clear();
+    m_storyFolder = storyFolder;
+    return WriteTimingFile(storyFolder, problem);
+}
+
+bool TimingList::LogPictureTime(qint64 recordingPositionMs, const QLocale& locale, QString* problem)
 {
     m_entries.last() = TimingText(recordingPositionMs, locale);
     m_entries.append(QString());
+    return m_storyFolder.isEmpty() || WriteTimingFile(m_storyFolder, problem);
 }
 
 QString TimingList::Line() const { return m_entries.join(QLatin1Char(' ')); }

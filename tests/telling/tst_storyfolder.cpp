@@ -288,6 +288,25 @@ private slots:
         QVERIFY(problem.contains(dir.filePath("gone/timing")));
         QCOMPARE(Read(dir.filePath("timing")), QByteArray(" 5 12 20 \r\n"));   // the old file stays whole
     }
+
+    void timingFileKeptUpToDate()
+    {
+        // Written when the telling begins and after every time logged: a crash keeps them.
+        QTemporaryDir dir;
+        const QLocale english(QLocale::English);
+        TimingList list;
+        QVERIFY(list.StartStory(dir.path() + "/"));
+        QCOMPARE(Read(dir.filePath("timing")), QByteArray(" \r\n"));
+        QVERIFY(list.LogPictureTime(15123, english));
+        QCOMPARE(Read(dir.filePath("timing")), QByteArray(" 15.123 \r\n"));
+        QVERIFY(list.LogPictureTime(30000, english));
+        QCOMPARE(Read(dir.filePath("timing")), QByteArray(" 15.123 30 \r\n"));
+        QVERIFY(QDir(dir.path()).removeRecursively());
+        QString problem;
+        QVERIFY(!list.LogPictureTime(45000, english, &problem));
+        QVERIFY(!problem.isEmpty());
+        QCOMPARE(list.Line(), QStringLiteral(" 15.123 30 45 "));   // the times are still held
+    }
 };
 
 QTEST_GUILESS_MAIN(TestStoryFolder)
