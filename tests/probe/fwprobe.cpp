@@ -3,13 +3,23 @@
 //   fwprobe oktowrite PATH [quiet]
 //   fwprobe loadoptions ADMINFOLDER
 //   fwprobe startup APPFOLDER          (prints the admin folder chosen)
+//   fwprobe storyfolders SAVEDFOLDER N [wait]
+//                                      (makes N story folders, after a line on standard
+//                                       input when told to wait; prints each folder's name)
+//   fwprobe timing FOLDER MS...        (logs the times and writes FOLDER/timing)
+//   fwprobe record FOLDER              (records the microphone into FOLDER/story.wav and
+//                                       prints the recorded milliseconds every 100 ms until
+//                                       it is killed)
 #include "app/Globals.h"
 #include "app/Options.h"
 #include "app/admin.h"
 #include "app/modFiling.h"
+#include "telling/Recorder.h"
+#include "telling/StoryFolder.h"
 #include "tests/support/TestSupport.h"
 
 #include <QCoreApplication>
+#include <QTimer>
 #include <cstdio>
 
 int main(int argc, char* argv[])
@@ -29,6 +39,31 @@ int main(int argc, char* argv[])
         ApplicationFolder = args[2];
         Initialise();
         answer = AdminFolder;
+    } else if (args[1] == QLatin1String("storyfolders") && args.size() > 3) {
+        Options.SavedStoriesFolder = args[2];
+        // Both processes start drawing when the parent says so, to clash as often as possible.
+        char go[8];
+        if (args.value(4) == QLatin1String("wait") && !std::fgets(go, sizeof go, stdin)) return 3;
+        for (int i = 0, n = args[3].toInt(); i < n; ++i) {
+            if (!MakeTempStoryFolder().ok) return 4;
+            std::printf("%s\n", qPrintable(TempStoryName));
+        }
+        return 0;
+    } else if (args[1] == QLatin1String("timing")) {
+        TimingList list;
+        for (int i = 3; i < args.size(); ++i) list.LogPictureTime(args[i].toLongLong());
+        return list.WriteTimingFile(args[2]) ? 0 : 4;
+    } else if (args[1] == QLatin1String("record")) {
+        TempStoryFolder = args[2];
+        Options.RecordQuality = 2;
+        StartRecording(StoryRecordingPath());
+        QTimer tick;
+        QObject::connect(&tick, &QTimer::timeout, [] {
+            std::printf("%lld\n", static_cast<long long>(RecordingPosition()));
+            std::fflush(stdout);
+        });
+        tick.start(100);
+        return app.exec();
     } else {
         return 2;
     }
