@@ -11,5 +11,5 @@ void NotAvailableYet()
 void ShowTelling() { NotAvailableYet(); }
 void ShowPlayStory() { NotAvailableYet(); }
 void ShowTypeIt() { NotAvailableYet(); }
-void ShowOptions() { NotAvailableYet(); }
 void ShowBrowsPics() { NotAvailableYet(); }
+void ShowNetworking() { NotAvailableYet(); }
