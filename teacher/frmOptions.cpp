@@ -20,6 +20,7 @@
 #include <QColorDialog>
 #include <QFileInfo>
 #include <QFontDialog>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -101,7 +102,12 @@ QPushButton* MakeCommand(QWidget* parent, const char* name, const QString& capti
     auto* b = new QPushButton(caption, parent);
     b->setObjectName(QString::fromLatin1(name));
     b->setGeometry(place);
-    b->setFont(FwFont(QStringLiteral("Arial"), 11.25, bold));
+    // Where the desktop has no font as narrow as the one designed for, the caption is
+    // made a little smaller rather than cut off.
+    QFont font = FwFont(QStringLiteral("Arial"), 11.25, bold);
+    while (font.pointSizeF() > 7 && QFontMetrics(font).horizontalAdvance(caption) > place.width() - 12)
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+    b->setFont(font);
     b->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; }").arg(kButtonRed.name()));
     b->setAutoDefault(false);
     return b;
