@@ -29,17 +29,10 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSet>
 #include <QStyleOptionButton>
 #include <optional>
 
 namespace {
-QPointer<frmOptions>& current()
-{
-    static QPointer<frmOptions> screen;
-    return screen;
-}
-
 const QColor kWindowPink(255, 208, 208);
 const QColor kFramePink(255, 192, 192);
 const QColor kButtonRed(255, 128, 128);
@@ -118,16 +111,6 @@ void ShowNumber(QLabel* label, const QString& text, bool grey)
     label->setText(text);
     label->setStyleSheet(QStringLiteral("QLabel { background-color: white; color: %1; }")
                              .arg(grey ? kLightGrey.name() : QStringLiteral("black")));
-}
-
-// The windows on the screen now, this one apart.
-QSet<QWidget*> ShownWindows(const QWidget* except)
-{
-    QSet<QWidget*> shown;
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (w != except && w->isVisible()) shown.insert(w);
-    }
-    return shown;
 }
 }
 
@@ -264,16 +247,12 @@ frmOptions::frmOptions(QWidget* parent)
     connect(comOpenStory, &QPushButton::clicked, this, &frmOptions::comOpenStory_Click);
     connect(comOpenAll, &QPushButton::clicked, this, &frmOptions::comOpenAll_Click);
 
-    current() = this;
     Form_Load();
 }
 
-frmOptions::~frmOptions()
-{
-    if (current() == this) current() = nullptr;
-}
+frmOptions::~frmOptions() = default;
 
-frmOptions* frmOptions::Current() { return current(); }
+frmOptions* frmOptions::Current() { return FindOne<frmOptions>(); }
 
 void frmOptions::Form_Load()
 {
@@ -447,17 +426,9 @@ void frmOptions::Command1_Click()
 void frmOptions::Command5_Click()
 {
     // The screen stays loaded, with its changes in Options, while the network screen
-    // shows; it is hidden only once that screen is there, so a window is always left.
+    // shows; it hides only when that screen answers that it shows.
     const QPointer<frmOptions> self(this);
-    const QSet<QWidget*> before = ShownWindows(this);
-    ShowNetworking();
-    if (!self) return;
-    for (QWidget* w : ShownWindows(this)) {
-        if (!before.contains(w)) {
-            hide();
-            return;
-        }
-    }
+    if (ShowNetworking() && self) hide();
 }
 
 void frmOptions::ShowAgain()
@@ -528,14 +499,11 @@ void frmOptions::closeEvent(QCloseEvent* e)
     QWidget::closeEvent(e);
 }
 
-void ShowOptions()
+bool ShowOptions()
 {
-    frmOptions* screen = frmOptions::Current();
-    if (!screen) {
-        screen = new frmOptions;
+    return ShowOne<frmOptions>([] {
+        auto* screen = new frmOptions(MenuWindow());
         CentreOnScreen(screen);
-    }
-    screen->show();
-    screen->raise();
-    screen->activateWindow();
+        return screen;
+    });
 }
