@@ -84,5 +84,5 @@ bool NotAvailableYet()
 bool ShowTelling() { return NotAvailableYet(); }
 bool ShowPlayStory() { return NotAvailableYet(); }
 bool ShowTypeIt() { return NotAvailableYet(); }
-bool ShowOptions() { return NotAvailableYet(); }
 bool ShowBrowsPics() { return NotAvailableYet(); }
+bool ShowNetworking() { return NotAvailableYet(); }
