@@ -84,7 +84,7 @@ void RtfDocumentBuilder::Picture(const QByteArray& data, const QSizeF& goal, boo
     qreal widest = m_widestPicture > 0 ? m_widestPicture : 0;
     if (inTable && m_table && m_column < m_rowCells.size()) {
         const int left = m_column == 0 ? row.leftTwips : m_rowCells[m_column - 1].rightTwips;
-        const qreal column = Pixels(m_rowCells[m_column].rightTwips - left) - 2 * m_table->format().cellPadding();
+        const qreal column = Pixels(m_rowCells[m_column].rightTwips - left) - Padding(1) - Padding(3);
         if (column > 8 && (widest <= 0 || column < widest)) widest = column;
     }
     if (widest > 0 && shown.width() > widest) shown = QSizeF(widest, shown.height() * widest / shown.width());
@@ -123,12 +123,17 @@ void RtfDocumentBuilder::Paragraph(const QTextBlockFormat& format, const QTextCh
         m_lineInCell = true;
         return;
     }
+    if (DropsEmptyParagraph()) return;   // the empty paragraph is written over
     m_cursor.setBlockFormat(format);
     m_emptyRun = m_blockEmpty ? m_emptyRun + 1 : 0;
-    if (m_emptyRun > kMostEmptyInARow) return;   // the empty paragraph is written over
     if (!Count(0, 1)) return;
     m_cursor.insertBlock(format, next);
     m_blockEmpty = true;
+}
+
+bool RtfDocumentBuilder::DropsEmptyParagraph() const
+{
+    return !m_table && m_blockEmpty && m_emptyRun >= kMostEmptyInARow;
 }
 
 void RtfDocumentBuilder::Cell(const QTextBlockFormat& format)
@@ -178,7 +183,7 @@ void RtfDocumentBuilder::StartTable()
     format.setBorder(0);
     format.setBorderCollapse(true);   // each cell draws the borders its definition gives
     format.setCellSpacing(0);
-    format.setCellPadding(Pixels(row.paddingTwips >= 0 ? row.paddingTwips : row.gapTwips));
+    format.setCellPadding(0);   // each cell has its own
     format.setMargin(0);
     format.setAlignment(row.alignment);
     if (row.leftTwips > 0 && row.alignment == Qt::AlignLeft) format.setLeftMargin(Pixels(row.leftTwips));
@@ -188,6 +193,8 @@ void RtfDocumentBuilder::StartTable()
     if (m_blockEmpty && before.isValid() && m_cursor.block().text().isEmpty() &&
         QTextCursor(before).currentFrame() == m_document->rootFrame())
         m_cursor.deletePreviousChar();
+    // The layout leaves out a paragraph's space after when a table follows it.
+    format.setTopMargin(m_cursor.blockFormat().bottomMargin());
     m_table = m_cursor.insertTable(1, columns, format);
     m_tableRow = 0;
     m_tableRows = 1;
@@ -240,11 +247,25 @@ void RtfDocumentBuilder::EnterCell()
         format.setVerticalAlignment(def.vertical);
         cell.setFormat(format);
     }
+    QTextTableCellFormat padded = cell.format().toTableCellFormat();
+    padded.setTopPadding(Padding(0));
+    padded.setLeftPadding(Padding(1));
+    padded.setBottomPadding(Padding(2));
+    padded.setRightPadding(Padding(3));
+    cell.setFormat(padded);
     // A cell reached again (more cells than a row may have) takes more text at its end.
     m_cursor = m_cellEntered ? cell.lastCursorPosition() : cell.firstCursorPosition();
     if (cell.firstPosition() != cell.lastPosition()) m_cursor = cell.lastCursorPosition();
     m_cellEntered = true;
     m_lineInCell = false;
+}
+
+// A cell's padding on one side: as given, or else the row's gap beside the text and
+// nothing above and below it, as word processors lay cells out.
+qreal RtfDocumentBuilder::Padding(int side) const
+{
+    if (row.paddingTwips[side] >= 0) return Pixels(row.paddingTwips[side]);
+    return side % 2 == 1 ? Pixels(row.gapTwips) : 0;
 }
 
 void RtfDocumentBuilder::LeaveTable()

@@ -24,8 +24,8 @@ struct RtfCellDef {
 struct RtfRowDef {
     QList<RtfCellDef> cells;
     int leftTwips = 0;
-    int gapTwips = 0;        // half the space between cells
-    int paddingTwips = -1;   // cell padding, when given
+    int gapTwips = 0;                     // half the space between cells
+    int paddingTwips[4] = {-1, -1, -1, -1};   // cell padding (top, left, bottom, right), when given
     Qt::Alignment alignment = Qt::AlignLeft;
     std::optional<QColor> borderColour;
 };
@@ -47,6 +47,10 @@ public:
     // Gives the last paragraph its format and leaves any table.
     void Finish(const QTextBlockFormat& format);
 
+    // Whether a paragraph ending now would be left out, being one empty paragraph too many:
+    // such a paragraph needs no formats worked out.
+    bool DropsEmptyParagraph() const;
+
     // Something to show came out: text other than spaces and bullets, or a picture.
     bool HasContent() const { return m_hasContent; }
     // The document reached the most this program shows; the rest is left out.
@@ -58,6 +62,7 @@ private:
     void StartRow();
     void EnterCell();
     void LeaveTable();
+    qreal Padding(int side) const;
     void BreakPendingLine();
     bool Count(qsizetype characters, int blocks);
 

@@ -30,7 +30,7 @@ enum class K {
     Par, Line, Tab, Cell, Row, NestCell, NestRow, Char,
     Plain, B, I, Ul, Ulnone, Strike, V, Fs, F, Cf, Cb, Super, Sub, NoSuperSub,
     Pard, Ql, Qr, Qc, Qj, Li, Ri, Fi, Sb, Sa, Intbl, Tx, Tqr, Tqc, Tqdec,
-    Trowd, Cellx, Trgaph, Trleft, Trql, Trqc, Trqr, Trpaddl, Clpadl,
+    Trowd, Cellx, Trgaph, Trleft, Trql, Trqc, Trqr, PadTop, PadLeft, PadBottom, PadRight,
     Clbrdrt, Clbrdrl, Clbrdrb, Clbrdrr, Brdrnone, Brdrcf, BorderIgnored, Clcbpat, Clvertalt, Clvertalc, Clvertalb,
 };
 
@@ -84,7 +84,8 @@ const std::unordered_map<std::string_view, Word>& Words()
             {"sb", K::Sb}, {"sa", K::Sa}, {"intbl", K::Intbl}, {"tx", K::Tx}, {"tqr", K::Tqr}, {"tqc", K::Tqc},
             {"tqdec", K::Tqdec}, {"trowd", K::Trowd}, {"cellx", K::Cellx}, {"trgaph", K::Trgaph},
             {"trleft", K::Trleft}, {"trql", K::Trql}, {"trqc", K::Trqc}, {"trqr", K::Trqr},
-            {"trpaddl", K::Trpaddl}, {"clpadl", K::Clpadl}, {"clbrdrt", K::Clbrdrt}, {"clbrdrl", K::Clbrdrl},
+            {"trpaddt", K::PadTop}, {"trpaddl", K::PadLeft}, {"trpaddb", K::PadBottom}, {"trpaddr", K::PadRight},
+            {"clpadt", K::PadTop}, {"clpadl", K::PadLeft}, {"clpadb", K::PadBottom}, {"clpadr", K::PadRight}, {"clbrdrt", K::Clbrdrt}, {"clbrdrl", K::Clbrdrl},
             {"clbrdrb", K::Clbrdrb}, {"clbrdrr", K::Clbrdrr}, {"brdrnone", K::Brdrnone}, {"brdrcf", K::Brdrcf},
             {"brdrw", K::BorderIgnored}, {"brdrsp", K::BorderIgnored}, {"brdrbtw", K::BorderIgnored},
             {"brdrbar", K::BorderIgnored}, {"brdrframe", K::BorderIgnored}, {"clcbpat", K::Clcbpat},
@@ -507,8 +508,10 @@ private:
         case K::Trql: m_builder.row.alignment = Qt::AlignLeft; return;
         case K::Trqc: m_builder.row.alignment = Qt::AlignHCenter; return;
         case K::Trqr: m_builder.row.alignment = Qt::AlignRight; return;
-        case K::Trpaddl:
-        case K::Clpadl: m_builder.row.paddingTwips = qBound(0, param, 1440); return;
+        case K::PadTop: m_builder.row.paddingTwips[0] = qBound(0, param, 1440); return;
+        case K::PadLeft: m_builder.row.paddingTwips[1] = qBound(0, param, 1440); return;
+        case K::PadBottom: m_builder.row.paddingTwips[2] = qBound(0, param, 1440); return;
+        case K::PadRight: m_builder.row.paddingTwips[3] = qBound(0, param, 1440); return;
         case K::Clbrdrt: m_borderSide = 0; return;
         case K::Clbrdrl: m_borderSide = 1; return;
         case K::Clbrdrb: m_borderSide = 2; return;
@@ -797,6 +800,7 @@ private:
     {
         if (Top().dest != Dest::Text) return;
         FlushText();
+        if (!Top().para.inTable && m_builder.DropsEmptyParagraph()) return;
         m_builder.Paragraph(BlockFormat(Top().para), CharFormat(Top().chr), Top().para.inTable);
     }
 

@@ -460,7 +460,7 @@ private slots:
         QTextDocument doc;
         const QByteArray rtf =
             R"({\rtf1{\colortbl;\red255\green0\blue0;\red200\green200\blue255;})"
-            R"(\trowd\trgaph108\trleft-108\clbrdrt\brdrs\brdrw10\brdrcf1\clbrdrb\brdrs\clcbpat2\clvertalc\cellx1392)"
+            R"(\trowd\trgaph108\trleft-108\trpaddb45\trpaddfb3\clbrdrt\brdrs\brdrw10\brdrcf1\clbrdrb\brdrs\clcbpat2\clvertalc\cellx1392)"
             R"(\clbrdrb\brdrnone\cellx4392\pard\intbl\qc Head\cell\pard\intbl\qr Right\cell\row\pard after})";
         QVERIFY(ReadRtf(rtf, &doc).complete);
         const QList<QTextTable*> tables = Tables(doc);
@@ -470,7 +470,11 @@ private slots:
         QCOMPARE(widths.size(), 2);
         QCOMPARE(widths[0].rawValue(), 100.0);   // 1500 twips
         QCOMPARE(widths[1].rawValue(), 200.0);   // 3000 twips
-        QCOMPARE(t->format().cellPadding(), 7.2);   // 108 twips
+        // Beside the text, the row's gap of 108 twips; above and below, the padding given.
+        QCOMPARE(t->cellAt(0, 0).format().toTableCellFormat().leftPadding(), 7.2);
+        QCOMPARE(t->cellAt(0, 1).format().toTableCellFormat().rightPadding(), 7.2);
+        QCOMPARE(t->cellAt(0, 1).format().toTableCellFormat().topPadding(), 0.0);
+        QCOMPARE(t->cellAt(0, 1).format().toTableCellFormat().bottomPadding(), 3.0);
         const QTextTableCellFormat first = t->cellAt(0, 0).format().toTableCellFormat();
         QCOMPARE(first.topBorder(), 1.0);
         QCOMPARE(first.bottomBorder(), 1.0);
