@@ -1,5 +1,6 @@
 #include "telling/Recorder.h"
 #include "app/Globals.h"
+#include "app/InputHold.h"
 #include "app/modFiling.h"
 #include "platform/sound/MMControl.h"
 #include "platform/sound/SoundDevice.h"
@@ -134,6 +135,8 @@ quint64 OpenRecordingSerial() { return g_openSerial; }
 
 void PlayPrompt(QWidget* screen, MMControl* control, const QString& path)
 {
+    // Clicks and keys made while the prompt plays are dropped, here and on every screen.
+    const InputHold hold;
     if (screen) screen->setEnabled(false);
     const QString clean = CleanPath(path);
     MMControl local;
@@ -144,7 +147,6 @@ void PlayPrompt(QWidget* screen, MMControl* control, const QString& path)
     mm->setCommand(QStringLiteral("play"));
     mm->setWait(true);
     mm->setCommand(QStringLiteral("close"));
-    // Clicks and keys that came while the prompt played reach a disabled screen.
     QCoreApplication::processEvents();
     if (screen) screen->setEnabled(true);
 }

@@ -10,22 +10,39 @@
 //   fwprobe record FOLDER              (records the microphone into FOLDER/story.wav and
 //                                       prints the recorded milliseconds every 100 ms until
 //                                       it is killed)
+//   fwprobe saveoptions ADMINFOLDER THUMBS   (loads, sets the thumbnails, saves)
+//   fwprobe saveanduse ADMINFOLDER THUMBS    (the same through the options screen's
+//                                             "Save and use"; prints whether the menu shows)
 #include "app/Globals.h"
 #include "app/Options.h"
 #include "app/admin.h"
+#include "app/Navigation.h"
+#include "app/frmListstorytypes.h"
+#include "app/frmSplash.h"
 #include "app/modFiling.h"
 #include "telling/Recorder.h"
 #include "telling/StoryFolder.h"
+#include "teacher/frmOptions.h"
+#include "app/UpDown.h"
 #include "tests/support/TestSupport.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QPushButton>
 #include <QTimer>
 #include <cstdio>
+#include <cstring>
+#include <memory>
 
 int main(int argc, char* argv[])
 {
-    QCoreApplication app(argc, argv);
-    const QStringList args = app.arguments();
+    // Screens need a window system (the tests' offscreen one); plain checks do not.
+    std::unique_ptr<QCoreApplication> app;
+    if (argc > 1 && std::strcmp(argv[1], "saveanduse") == 0) {
+        app = std::make_unique<QApplication>(argc, argv);
+    } else {
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    }
+    const QStringList args = app->arguments();
     if (args.size() < 3) return 2;
     MessageRecorder messages;
     QString answer;
@@ -63,7 +80,24 @@ int main(int argc, char* argv[])
             std::fflush(stdout);
         });
         tick.start(100);
-        return app.exec();
+        return app->exec();
+    } else if (args[1] == QLatin1String("saveoptions") && args.size() > 3) {
+        ApplicationFolder = args[2];
+        AdminFolder = args[2];
+        LoadOptions();
+        Options.NumberOfThumbs = qint16(args[3].toInt());
+        answer = SaveOptions() ? "saved" : "refused";
+    } else if (args[1] == QLatin1String("saveanduse") && args.size() > 3) {
+        ApplicationFolder = args[2];
+        AdminFolder = args[2];
+        LoadOptions();
+        ShowOptions();
+        frmOptions* screen = frmOptions::Current();
+        if (!screen) return 3;
+        screen->udNumberOfThumbs->setValue(args[3].toInt());
+        screen->Command1->click();
+        answer = frmSplash::Current() && frmSplash::Current()->isVisible() ? "menu" : "no menu";
+        if (frmOptions::Current() && frmOptions::Current()->isVisible()) answer += " and options";
     } else {
         return 2;
     }
