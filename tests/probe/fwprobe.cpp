@@ -6,6 +6,8 @@
 //   fwprobe storyfolders SAVEDFOLDER N [wait]
 //                                      (makes N story folders, after a line on standard
 //                                       input when told to wait; prints each folder's name)
+//   fwprobe dosave SAVEDFOLDER STORYFOLDER NAME
+//                                      (names a told story; prints "saved" or the message)
 //   fwprobe timing FOLDER MS...        (logs the times and writes FOLDER/timing)
 //   fwprobe record FOLDER              (records the microphone into FOLDER/story.wav and
 //                                       prints the recorded milliseconds every 100 ms until
@@ -22,6 +24,7 @@
 #include "app/modFiling.h"
 #include "telling/Recorder.h"
 #include "telling/StoryFolder.h"
+#include "telling/StoryNaming.h"
 #include "teacher/frmOptions.h"
 #include "app/UpDown.h"
 #include "tests/support/TestSupport.h"
@@ -66,6 +69,11 @@ int main(int argc, char* argv[])
             std::printf("%s\n", qPrintable(TempStoryName));
         }
         return 0;
+    } else if (args[1] == QLatin1String("dosave") && args.size() > 4) {
+        Options.SavedStoriesFolder = args[2];
+        TempStoryFolder = args[3];
+        const NamingResult result = DoSaveFiles(args[4]);
+        answer = result.ok ? QStringLiteral("saved") : result.message;
     } else if (args[1] == QLatin1String("timing")) {
         TimingList list;
         for (int i = 3; i < args.size(); ++i) list.LogPictureTime(args[i].toLongLong());

@@ -2,6 +2,7 @@
 // of saving, which must leave the pupil a way on whatever goes wrong.
 #include "app/Globals.h"
 #include "telling/StoryNaming.h"
+#include "tests/support/TestSupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -177,6 +178,33 @@ private slots:
         // The way on: the story stays under its random name.
         KeepStoryUnderRandomName();
         QCOMPARE(CurrentStoryFolder, told);
+    }
+
+    void folderThatCannotBeRenamedThenARetry()
+    {
+        // A pupil who may write in the story but not in the saved stories folder: the
+        // recording is renamed, the folder is not. The story stays whole under its random
+        // name, and a later try (here by a user who may) finds the renamed recording.
+        QTemporaryDir saved(NobodyReachableTempRoot() + "/savedXXXXXX");
+        QFile::setPermissions(saved.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                                                QFileDevice::ExeOther);
+        const QString told = saved.path() + "/aierjfl.story";
+        QVERIFY(QDir().mkpath(told));
+        Write(told + "/story.wav", "sound");
+        Write(told + "/timing", " \r\n");
+        QFile::setPermissions(told, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                        QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther);
+        QByteArray out;
+        QCOMPARE(RunAsNobody(FW_PROBE, {"dosave", saved.path(), told + "/", "First"}, &out), 0);
+        QCOMPARE(QString::fromUtf8(out).trimmed(),
+                 QStringLiteral("Error 75 (Path/File access error) in procedure DoSave of Form frmNameStory"));
+        QCOMPARE(Entries(saved.path()), QStringList({"aierjfl.story"}));
+        QCOMPARE(Entries(told), QStringList({"First.wav", "timing"}));
+        Options.SavedStoriesFolder = saved.path();
+        TempStoryFolder = told + "/";
+        QVERIFY(DoSaveFiles("Second").ok);
+        QCOMPARE(Entries(saved.path() + "/Second.story"), QStringList({"Second.wav", "timing"}));
     }
 
     void emptyNameDoesNothing()
