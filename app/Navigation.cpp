@@ -81,7 +81,6 @@ bool NotAvailableYet()
 }
 
 // Screens still to come.
-bool ShowTelling() { return NotAvailableYet(); }
 bool ShowPlayStory() { return NotAvailableYet(); }
 bool ShowTypeIt() { return NotAvailableYet(); }
 bool ShowBrowsPics() { return NotAvailableYet(); }
