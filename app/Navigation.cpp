@@ -9,7 +9,5 @@ void NotAvailableYet()
 
 // Screens still to come.
 void ShowTelling() { NotAvailableYet(); }
-void ShowPlayStory() { NotAvailableYet(); }
-void ShowTypeIt() { NotAvailableYet(); }
 void ShowOptions() { NotAvailableYet(); }
 void ShowBrowsPics() { NotAvailableYet(); }

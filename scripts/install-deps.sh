@@ -12,7 +12,8 @@ build=(cmake ninja-build g++ pkg-config
 run=(xvfb x11-utils)
 test=(xvfb x11-utils x11-xserver-utils xauth xdotool imagemagick
       pulseaudio pulseaudio-utils sox libsox-fmt-all
-      libbenchmark-dev util-linux desktop-file-utils)
+      libbenchmark-dev util-linux desktop-file-utils
+      cups printer-driver-cups-pdf cups-client poppler-utils xclip)
 
 pkgs=("${build[@]}")
 case "$what" in
