@@ -3,10 +3,12 @@
 //   fwprobe oktowrite PATH [quiet]
 //   fwprobe loadoptions ADMINFOLDER
 //   fwprobe startup APPFOLDER          (prints the admin folder chosen)
+//   fwprobe keep-typing STORYFOLDER TEXT   (keeps the text with the story)
 #include "app/Globals.h"
 #include "app/Options.h"
 #include "app/admin.h"
 #include "app/modFiling.h"
+#include "listening/TypingFiles.h"
 #include "tests/support/TestSupport.h"
 
 #include <QCoreApplication>
@@ -29,6 +31,8 @@ int main(int argc, char* argv[])
         ApplicationFolder = args[2];
         Initialise();
         answer = AdminFolder;
+    } else if (args[1] == QLatin1String("keep-typing") && args.size() > 3) {
+        answer = KeepTyping(args[2], args[3]) ? "true" : "false";
     } else {
         return 2;
     }
