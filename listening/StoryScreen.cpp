@@ -27,6 +27,7 @@ StoryScreen::StoryScreen(const QString& formName, const QString& caption, const 
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(Tw(11970), Tw(8970));
     setAutoFillBackground(true);
+    setFocusPolicy(Qt::StrongFocus);
 
     imgBackground = new QLabel(this);
     imgBackground->setObjectName(QStringLiteral("imgBackground"));
@@ -111,13 +112,12 @@ void StoryScreen::ReportPlayFailure()
 
 bool StoryScreen::eventFilter(QObject* watched, QEvent* event)
 {
-    if (m_keyPreview && event->type() == QEvent::KeyPress && watched->isWidgetType()) {
-        auto* widget = static_cast<QWidget*>(watched);
-        // Once per key: where Qt first delivers it (the focus widget, or the screen).
-        QWidget* first = QApplication::focusWidget() ? QApplication::focusWidget() : this;
-        if (widget == first && widget->window() == this) {
-            Form_KeyDown(static_cast<QKeyEvent*>(event)->key());
-        }
+    if (event->type() == QEvent::KeyRelease) m_keySeen = nullptr;
+    if (m_keyPreview && event->type() == QEvent::KeyPress && watched->isWidgetType() && event != m_keySeen &&
+        static_cast<QWidget*>(watched)->window() == this) {
+        // Once per key, though a key that a control leaves goes on to the controls around it.
+        m_keySeen = event;
+        Form_KeyDown(static_cast<QKeyEvent*>(event)->key());
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -52,5 +52,6 @@ protected:
 
 private:
     bool m_keyPreview = false;
+    const QEvent* m_keySeen = nullptr;   // the key press being delivered
     bool m_unloaded = false;
 };

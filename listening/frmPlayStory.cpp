@@ -160,6 +160,8 @@ void frmPlayStory::ShowControlButtons()
     imgStop->show();
     if (picVolControl->VolumeAvailable) picVolControl->show();
     imgExit->show();
+    // The keys go to the screen, not to a control that would also act on them.
+    setFocus();
 }
 
 void frmPlayStory::ShowEnterUnder(bool play)
