@@ -116,9 +116,8 @@ StoryPlayer::StoryPlayer(QWidget* screen, const StoryScreenTraits& traits)
     timePics->setObjectName(QStringLiteral("timePics"));
     timePics->setInterval(1000);
 
-    connect(lstGetStory, &QListWidget::itemClicked, this, [this] { lstGetStory_Click(); });
-    // The keyboard's arrows move the selection; the chosen name follows it.
-    connect(lstGetStory, &QListWidget::currentRowChanged, this, [this] { lstGetStory_Click(); });
+    // A click, or the keyboard's arrows, choose a story; the chosen name follows.
+    connect(lstGetStory, &QListWidget::itemSelectionChanged, this, [this] { lstGetStory_Click(); });
     connect(imgOK_new_story, &ImageButton::activated, this, [this] { OpenChosenStory(); });
     connect(imgGoBack, &ImageButton::activated, this, [this] { emit backToMenu(); });
 }
@@ -173,7 +172,8 @@ void StoryPlayer::GetStory()
 
 void StoryPlayer::lstGetStory_Click()
 {
-    if (QListWidgetItem* item = lstGetStory->currentItem()) lblGetStory->setText(item->text());
+    const QList<QListWidgetItem*> chosen = lstGetStory->selectedItems();
+    if (!chosen.isEmpty()) lblGetStory->setText(chosen.first()->text());
 }
 
 bool StoryPlayer::OpenChosenStory()

@@ -16,12 +16,6 @@
 #include <QTimer>
 
 namespace {
-QPointer<frmPlayStory>& OpenScreen()
-{
-    static QPointer<frmPlayStory> screen;
-    return screen;
-}
-
 StoryScreenTraits PlaybackTraits()
 {
     StoryScreenTraits t;
@@ -96,15 +90,11 @@ frmPlayStory::frmPlayStory()
     connect(imgStop, &ImageButton::activated, this, &frmPlayStory::imgStop_MouseUp);
     connect(imgExit, &ImageButton::activated, this, &frmPlayStory::imgExit_MouseUp);
     connect(timePics, &QTimer::timeout, this, &frmPlayStory::timePics_Timer);
-    OpenScreen() = this;
 }
 
 frmPlayStory::~frmPlayStory()
 {
-    if (OpenScreen() == this) OpenScreen() = nullptr;
 }
-
-frmPlayStory* frmPlayStory::Current() { return OpenScreen(); }
 
 void frmPlayStory::Form_Load()
 {
@@ -279,19 +269,12 @@ void frmPlayStory::Form_KeyDown(int key)
     }
 }
 
-void ShowPlayStory()
+bool ShowPlayStory()
 {
-    frmPlayStory* screen = frmPlayStory::Current();
-    if (screen) {
-        screen->show();
-        screen->raise();
-        screen->activateWindow();
-        return;
-    }
-    screen = new frmPlayStory;
-    CentreOnScreen(screen);
-    screen->Form_Load();
-    screen->show();
-    screen->raise();
-    screen->activateWindow();
+    return ShowOne<frmPlayStory>([] {
+        auto* screen = new frmPlayStory;
+        CentreOnScreen(screen);
+        screen->Form_Load();
+        return screen;
+    });
 }

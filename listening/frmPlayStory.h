@@ -13,8 +13,6 @@ public:
     frmPlayStory();
     ~frmPlayStory() override;
 
-    // The screen while it is loaded; null otherwise.
-    static frmPlayStory* Current();
 
     ClickImage* imgPlay = nullptr;
     ClickImage* imgPause = nullptr;
@@ -47,4 +45,4 @@ private:
 };
 
 // Opens the playback screen in place of the menu (an open one comes to the front).
-void ShowPlayStory();
+bool ShowPlayStory();

@@ -3,6 +3,7 @@
 #include "app/Globals.h"
 #include "app/ImageButton.h"
 #include "app/MessageBoxes.h"
+#include "app/Navigation.h"
 #include "app/ScreenPlacement.h"
 #include "app/Units.h"
 #include "app/frmGraphics.h"
@@ -25,12 +26,6 @@
 #include <QTimer>
 
 namespace {
-QPointer<frmTypeIt>& OpenScreen()
-{
-    static QPointer<frmTypeIt> screen;
-    return screen;
-}
-
 StoryScreenTraits TypingTraits()
 {
     StoryScreenTraits t;
@@ -131,6 +126,8 @@ frmTypeIt::frmTypeIt()
     pal.setColor(QPalette::Window, BgrColour(0x00C0C0FF));
     Label1->setPalette(pal);
     Label1->setFont(FwFont(QStringLiteral("MS Sans Serif"), 8.25));
+    // The substitute font runs wider than the one the label was measured for: the whole hint shows.
+    Label1->resize(qMax(Label1->width(), Label1->sizeHint().width()), Label1->height());
 
     for (QWidget* w : std::initializer_list<QWidget*>{txtTypeMe, pbWhereAreWe, imgFinished}) w->hide();
     picVolControl->setToolTip(QStringLiteral("Slide the bar to change the volume"));
@@ -165,16 +162,12 @@ frmTypeIt::frmTypeIt()
     connect(imgFinished, &ImageButton::activated, this, &frmTypeIt::Finished);
     connect(timePics, &QTimer::timeout, this, &frmTypeIt::timePics_Timer);
     connect(txtTypeMe, &QTextEdit::textChanged, Keeper, &TypingKeeper::Changed);
-    OpenScreen() = this;
 }
 
 frmTypeIt::~frmTypeIt()
 {
     Keeper->Flush();
-    if (OpenScreen() == this) OpenScreen() = nullptr;
 }
-
-frmTypeIt* frmTypeIt::Current() { return OpenScreen(); }
 
 void frmTypeIt::Form_Load()
 {
@@ -441,19 +434,12 @@ void frmTypeIt::Form_Unload()
     StoryScreen::Form_Unload();
 }
 
-void ShowTypeIt()
+bool ShowTypeIt()
 {
-    frmTypeIt* screen = frmTypeIt::Current();
-    if (screen) {
-        screen->show();
-        screen->raise();
-        screen->activateWindow();
-        return;
-    }
-    screen = new frmTypeIt;
-    CentreOnScreen(screen);
-    screen->Form_Load();
-    screen->show();
-    screen->raise();
-    screen->activateWindow();
+    return ShowOne<frmTypeIt>([] {
+        auto* screen = new frmTypeIt;
+        CentreOnScreen(screen);
+        screen->Form_Load();
+        return screen;
+    });
 }

@@ -18,8 +18,6 @@ public:
     frmTypeIt();
     ~frmTypeIt() override;
 
-    static frmTypeIt* Current();
-
     ClickImage* imgBackBack = nullptr;
     ClickImage* imgBack = nullptr;
     ClickImage* imgPause = nullptr;
@@ -62,4 +60,4 @@ private:
 };
 
 // Opens the typing screen in place of the menu (an open one comes to the front).
-void ShowTypeIt();
+bool ShowTypeIt();

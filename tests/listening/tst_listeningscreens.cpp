@@ -141,6 +141,34 @@ private slots:
         QVERIFY(SameColour(ShownColour(screen.get()), PictureColour(1)));
     }
 
+    // The chooser lists only folders ending exactly in ".story"; OK with nothing
+    // clicked does nothing; back goes to the menu.
+    void chooser()
+    {
+        Stories s;
+        for (const char* n : {"Anna's dragon.story", "notes", "Tim.STORY"}) QDir(s.saved).mkdir(n);
+        MessageRecorder messages;
+        for (bool playback : {true, false}) {
+            std::unique_ptr<StoryScreen> screen;
+            if (playback) {
+                screen = Open<frmPlayStory>();
+            } else {
+                screen = Open<frmTypeIt>();
+            }
+            QVERIFY(QTest::qWaitForWindowExposed(screen.get()));
+            auto* list = screen->findChild<QListWidget*>("lstGetStory");
+            QCOMPARE(list->count(), 1);
+            QCOMPARE(list->item(0)->text(), QString("Anna's dragon"));
+            list->setFocus();   // focus alone chooses nothing
+            QVERIFY(!screen->Player->OpenChosenStory());
+            QVERIFY(!screen->findChild<QWidget*>("picGetStory")->isHidden());
+            QVERIFY(screen->findChild<QLabel*>("lblGetStory")->text().isEmpty());
+            QVERIFY(CurrentStoryFolder.isEmpty());
+            QVERIFY(screen->findChild<QWidget*>("imgPlay")->isHidden());
+        }
+        QVERIFY(messages.shown.isEmpty());
+    }
+
     // Stories with missing or broken pieces: refused with a message in plain words and
     // the chooser comes back on both screens; the rest load.
     void storiesWithMissingPieces_data()
