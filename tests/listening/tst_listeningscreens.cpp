@@ -4,6 +4,7 @@
 // and keeping the typing.
 #include "app/Globals.h"
 #include "app/ImageButton.h"
+#include "app/Navigation.h"
 #include "listening/ClickImage.h"
 #include "listening/StoryTiming.h"
 #include "listening/TypingFiles.h"
@@ -196,6 +197,7 @@ private slots:
         QTest::newRow("playback: no recording loads") << true << "no recording" << QString();
         QTest::newRow("typing: no recording")
             << false << "no recording" << "Could not find a recording to play for this story. Please choose another";
+        QTest::newRow("playback: damaged recording loads") << true << "damaged recording" << QString();
         QTest::newRow("typing: damaged recording")
             << false << "damaged recording" << "The recording of this story could not be opened. Please choose another";
     }
@@ -245,11 +247,41 @@ private slots:
             QVERIFY(screen->findChild<QWidget*>("imgPlay")->isHidden());
             QVERIFY(!screen->timePics->isActive());
         }
+        if (playback && damage == "damaged recording") {
+            // Play gives up within its bound and says so; nothing hangs.
+            QElapsedTimer clock;
+            clock.start();
+            static_cast<frmPlayStory*>(screen.get())->imgPlay_Click();
+            QVERIFY(clock.elapsed() < StoryScreen::DeviceLoopLimitMs + 3000);
+            QCOMPARE(messages.texts(), QStringList{"Sorry - the recording of this story could not be played."});
+            QVERIFY(!screen->State().IsPlaying);
+        }
         if (playback && damage == "no recording") {
             static_cast<frmPlayStory*>(screen.get())->imgPlay_Click();
             QCOMPARE(messages.texts(), QStringList{"Could not find a recording to play for this story."});
             QVERIFY(!screen->State().IsPlaying);
         }
+    }
+
+    // Opened with a story already chosen (a story just named), the playback screen shows
+    // that story at once, without the chooser.
+    void openedStraightOnAStory()
+    {
+        Stories s;
+        const Story story = MakeStory(s.saved, "Just named", 2, 1.0, " 0.5 ");
+        CurrentStoryFolder = story.folder;
+        MessageRecorder messages;
+        QVERIFY(ShowPlayStory());
+        auto* screen = FindOne<frmPlayStory>();
+        QVERIFY(screen && screen->isVisible());
+        QVERIFY(screen->findChild<QWidget*>("picGetStory")->isHidden());
+        QVERIFY(!screen->findChild<QWidget*>("imgPlay")->isHidden());
+        QCOMPARE(CurrentStoryFolder, story.folder);
+        QVERIFY(SameColour(ShownColour(screen), PictureColour(1)));
+        QVERIFY(messages.shown.isEmpty());
+        screen->imgExit_MouseUp();
+        QTRY_VERIFY(!FindOne<frmPlayStory>());
+        for (QWidget* w : QApplication::topLevelWidgets()) w->close();
     }
 
     // The pictures change at the logged seconds of a recording playing on the sound
