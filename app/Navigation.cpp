@@ -81,7 +81,5 @@ bool NotAvailableYet()
 }
 
 // Screens still to come.
-bool ShowPlayStory() { return NotAvailableYet(); }
-bool ShowTypeIt() { return NotAvailableYet(); }
 bool ShowBrowsPics() { return NotAvailableYet(); }
 bool ShowNetworking() { return NotAvailableYet(); }

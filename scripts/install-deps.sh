@@ -13,7 +13,8 @@ run=(xvfb x11-utils)
 test=(xvfb x11-utils x11-xserver-utils xauth xdotool imagemagick
       pulseaudio pulseaudio-utils sox libsox-fmt-all
       libbenchmark-dev util-linux desktop-file-utils
-      clang libclang-rt-14-dev)
+      clang libclang-rt-14-dev
+      cups printer-driver-cups-pdf cups-client poppler-utils xclip)
 
 pkgs=("${build[@]}")
 case "$what" in

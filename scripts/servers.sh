@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Starts or stops the servers the tests use, in a folder of their own.
-#   servers.sh start DIR   writes DIR/env with DISPLAY and the PulseAudio variables
+#   servers.sh start DIR   writes DIR/env with DISPLAY, the PulseAudio variables and the
+#                          printing server (CUPS_SERVER; printouts land in FW_PRINT_DIR)
 #   servers.sh stop DIR
 set -euo pipefail
 cmd=${1:?start or stop}; dir=${2:?folder}
@@ -19,15 +20,20 @@ start)
   # Sound server.
   bash "$here/pulseaudio/start.sh" "$dir/pulse" >/dev/null
   chmod 700 "$dir/pulse/run"
+  # Printing server whose default printer writes PDF files.
+  bash "$here/cups/start.sh" "$dir/cups" >/dev/null
   cat >"$dir/env" <<EOT
 export DISPLAY=:$n
 export PULSE_SERVER=unix:$dir/pulse/native
 export XDG_RUNTIME_DIR=$dir/pulse/run
 export FW_PULSE_DIR=$dir/pulse
+export CUPS_SERVER=$dir/cups/cups.sock
+export FW_PRINT_DIR=$dir/cups/pdf
 EOT
   ;;
 stop)
   bash "$here/pulseaudio/stop.sh" "$dir/pulse" 2>/dev/null || true
+  bash "$here/cups/stop.sh" "$dir/cups" 2>/dev/null || true
   if [ -f "$dir/xvfb.pid" ]; then kill "$(cat "$dir/xvfb.pid")" 2>/dev/null || true; fi
   ;;
 *) echo "usage: $0 start|stop DIR" >&2; exit 2 ;;

@@ -15,6 +15,7 @@
 //   fwprobe saveoptions ADMINFOLDER THUMBS   (loads, sets the thumbnails, saves)
 //   fwprobe saveanduse ADMINFOLDER THUMBS    (the same through the options screen's
 //                                             "Save and use"; prints whether the menu shows)
+//   fwprobe keep-typing STORYFOLDER TEXT   (keeps the text with the story)
 #include "app/Globals.h"
 #include "app/Options.h"
 #include "app/admin.h"
@@ -27,6 +28,7 @@
 #include "telling/StoryNaming.h"
 #include "teacher/frmOptions.h"
 #include "app/UpDown.h"
+#include "listening/TypingFiles.h"
 #include "tests/support/TestSupport.h"
 
 #include <QApplication>
@@ -106,6 +108,8 @@ int main(int argc, char* argv[])
         screen->Command1->click();
         answer = frmSplash::Current() && frmSplash::Current()->isVisible() ? "menu" : "no menu";
         if (frmOptions::Current() && frmOptions::Current()->isVisible()) answer += " and options";
+    } else if (args[1] == QLatin1String("keep-typing") && args.size() > 3) {
+        answer = KeepTyping(args[2], args[3]) ? "true" : "false";
     } else {
         return 2;
     }

@@ -1,0 +1,36 @@
+#include "listening/ClickImage.h"
+#include "app/frmGraphics.h"
+
+#include <QMouseEvent>
+
+ClickImage::ClickImage(QWidget* parent, const QString& name) : QLabel(parent)
+{
+    setObjectName(name);
+    setScaledContents(true);
+    setCursor(Qt::PointingHandCursor);
+}
+
+void ClickImage::showPicture(const QString& pictureName)
+{
+    if (pictureName == m_picture && !pixmap().isNull()) return;
+    m_picture = pictureName;
+    setPixmap(frmGraphics::Picture(pictureName, size()));
+    setAccessibleName(pictureName);
+}
+
+void ClickImage::mousePressEvent(QMouseEvent* e)
+{
+    e->accept();
+    if (e->button() != Qt::LeftButton) return;
+    m_pressed = true;
+    emit mouseDown();
+}
+
+void ClickImage::mouseReleaseEvent(QMouseEvent* e)
+{
+    e->accept();
+    if (e->button() != Qt::LeftButton || !m_pressed) return;
+    m_pressed = false;
+    emit mouseUp();
+    if (rect().contains(e->position().toPoint())) emit clicked();
+}

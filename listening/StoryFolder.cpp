@@ -1,0 +1,50 @@
+#include "listening/StoryFolder.h"
+#include "app/modFiling.h"
+
+#include <QDir>
+
+QStringList StoryNamesIn(const QStringList& folderEntries)
+{
+    static const QString suffix = QStringLiteral(".story");
+    QStringList names;
+    for (const QString& entry : folderEntries) {
+        if (entry.isEmpty()) break;   // the list ends at its first empty entry
+        if (!entry.endsWith(suffix, Qt::CaseSensitive)) continue;
+        const QString last = entry.mid(entry.lastIndexOf(QLatin1Char('/')) + 1);
+        names << last.left(last.size() - suffix.size());
+    }
+    return names;
+}
+
+QString StoryFolderPath(const QString& savedStoriesFolder, const QString& storyName)
+{
+    return CleanPath(savedStoriesFolder + QLatin1Char('/') + storyName + QStringLiteral(".story"));
+}
+
+QString StoryNameOf(const QString& storyFolder)
+{
+    QString last = CleanPath(storyFolder);
+    while (last.size() > 1 && last.endsWith(QLatin1Char('/'))) last.chop(1);
+    last = last.mid(last.lastIndexOf(QLatin1Char('/')) + 1);
+    if (last.endsWith(QLatin1String(".story"))) last.chop(6);
+    return last;
+}
+
+QStringList FilesMatching(const QString& folder, const QStringList& patterns)
+{
+    if (folder.isEmpty()) return {};
+    const QDir dir(folder);
+    if (!dir.exists()) return {};
+    return dir.entryList(patterns, QDir::Files | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+}
+
+QStringList StoryRecordings(const QString& storyFolder)
+{
+    return FilesMatching(storyFolder, {QStringLiteral("*.wav")});
+}
+
+QStringList StoryPictures(const QString& storyFolder)
+{
+    return FilesMatching(storyFolder, {QStringLiteral("*.gif"), QStringLiteral("*.jpg"), QStringLiteral("*.wmf"),
+                                       QStringLiteral("*.bmp")});
+}

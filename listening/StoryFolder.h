@@ -1,0 +1,26 @@
+#pragma once
+// What the listening screens find in the saved stories folder and in one story folder.
+// A story is a folder named story name + ".story" holding its recording (a ".wav"
+// file), its numbered pictures and its "timing" file. Everything here only reads.
+#include <QString>
+#include <QStringList>
+
+// The story names among a folder list's entries (full paths, in the list's order): the
+// entries whose last six characters are exactly ".story" (case counts), as the text
+// after their last "/" less those six characters, in the same order.
+QStringList StoryNamesIn(const QStringList& folderEntries);
+
+// A story folder's path from its name: CleanPath(saved stories folder + "/" + name + ".story").
+QString StoryFolderPath(const QString& savedStoriesFolder, const QString& storyName);
+
+// The story's name: the folder's last part less ".story" (the whole last part without it).
+QString StoryNameOf(const QString& storyFolder);
+
+// The files directly in a folder whose names match the patterns (case ignored), as a
+// file list shows them: hidden files left out, alphabetical with case ignored.
+QStringList FilesMatching(const QString& folder, const QStringList& patterns);
+
+// The story's recordings ("*.wav"): the first one is the story's recording.
+QStringList StoryRecordings(const QString& storyFolder);
+// The story's pictures ("*.gif;*.jpg;*.wmf;*.bmp"), in the order of the telling.
+QStringList StoryPictures(const QString& storyFolder);

@@ -1,0 +1,304 @@
+#include "listening/StoryPlayer.h"
+#include "app/Fonts.h"
+#include "app/Globals.h"
+#include "app/ImageButton.h"
+#include "app/MessageBoxes.h"
+#include "app/PictureFile.h"
+#include "app/PictureFit.h"
+#include "app/StoryCount.h"
+#include "app/Units.h"
+#include "app/frmGraphics.h"
+#include "app/modFiling.h"
+#include "app/modItemExist.h"
+#include "listening/StoryFolder.h"
+#include "listening/StoryTiming.h"
+#include "platform/sound/MMControl.h"
+
+#include <QDir>
+#include <QFrame>
+#include <QLabel>
+#include <QListWidget>
+#include <QTimer>
+
+namespace {
+QLabel* MakeHint(QWidget* parent, const char* name, const QRect& place)
+{
+    auto* hint = new QLabel(parent);
+    hint->setObjectName(QLatin1String(name));
+    hint->setGeometry(place);
+    hint->setScaledContents(true);
+    hint->hide();
+    return hint;
+}
+
+void SetPicture(QLabel* label, const char* name)
+{
+    label->setPixmap(frmGraphics::Picture(QLatin1String(name), label->size()));
+}
+
+void SetButtonPictures(ImageButton* button, const char* up, const char* down)
+{
+    button->setPictures(frmGraphics::Picture(QLatin1String(up), button->size()),
+                        frmGraphics::Picture(QLatin1String(down), button->size()));
+    button->setAccessibleName(button->objectName());
+}
+}
+
+StoryPlayer::StoryPlayer(QWidget* screen, const StoryScreenTraits& traits)
+    : QObject(screen), m_screen(screen), m_traits(traits)
+{
+    setObjectName(QStringLiteral("StoryPlayer"));
+
+    imgMainPic = new QLabel(screen);
+    imgMainPic->setObjectName(QStringLiteral("imgMainPic"));
+    imgMainPic->setGeometry(TwRect(traits.mainPic.x(), traits.mainPic.y(), traits.mainPic.width(),
+                                   traits.mainPic.height()));
+    imgMainPic->setScaledContents(true);
+
+    picGetStory = new QFrame(screen);
+    picGetStory->setObjectName(QStringLiteral("picGetStory"));
+    picGetStory->setGeometry(TwRect(traits.panel.x(), traits.panel.y(), traits.panel.width(), traits.panel.height()));
+    picGetStory->setToolTip(traits.panelTip);
+    picGetStory->setAutoFillBackground(true);
+    QPalette pal = picGetStory->palette();
+    pal.setColor(QPalette::Window, BgrColour(traits.panelColour));
+    picGetStory->setPalette(pal);
+    picGetStory->setFrameShape(QFrame::Box);
+
+    imgPicBoxBackground = new QLabel(picGetStory);
+    imgPicBoxBackground->setObjectName(QStringLiteral("imgPicBoxBG"));
+    imgPicBoxBackground->setGeometry(picGetStory->rect());
+    imgPicBoxBackground->setScaledContents(true);
+    imgPicBoxBackground->hide();
+
+    lblHeading = new QLabel(traits.headingText, picGetStory);
+    lblHeading->setObjectName(traits.headingName);
+    lblHeading->setGeometry(TwRect(traits.heading.x(), traits.heading.y(), traits.heading.width(),
+                                   traits.heading.height()));
+    lblHeading->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    lblHeading->setFont(FwFont(QStringLiteral("Comic Sans MS"), traits.headingPoints));
+    lblHeading->setAttribute(Qt::WA_TranslucentBackground);
+
+    lstGetStory = new QListWidget(picGetStory);
+    lstGetStory->setObjectName(QStringLiteral("lstGetStory"));
+    lstGetStory->setGeometry(TwRect(traits.list.x(), traits.list.y(), traits.list.width(), traits.list.height()));
+    lstGetStory->setToolTip(traits.listTip);
+    lstGetStory->setFont(FwFont(QStringLiteral("MS Sans Serif"), 12));
+
+    lblGetStory = new QLabel(picGetStory);
+    lblGetStory->setObjectName(QStringLiteral("lblGetStory"));
+    lblGetStory->setGeometry(TwRect(traits.chosenLabel.x(), traits.chosenLabel.y(), traits.chosenLabel.width(),
+                                    traits.chosenLabel.height()));
+    lblGetStory->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    lblGetStory->setWordWrap(true);
+    lblGetStory->setFont(FwFont(QStringLiteral("Comic Sans MS"), 12));
+    lblGetStory->setAttribute(Qt::WA_TranslucentBackground);
+
+    imgOK_new_story = new ImageButton(picGetStory, QStringLiteral("imgOK_new_story"));
+    imgOK_new_story->setGeometry(TwRect(traits.okButton.x(), traits.okButton.y(), traits.okButton.width(),
+                                        traits.okButton.height()));
+    imgOK_new_story->setToolTip(traits.okTip);
+    imgGoBack = new ImageButton(picGetStory, QStringLiteral("imgGoBack"));
+    imgGoBack->setGeometry(TwRect(traits.backButton.x(), traits.backButton.y(), traits.backButton.width(),
+                                  traits.backButton.height()));
+    imgGoBack->setToolTip(traits.backTip);
+
+    if (traits.keyboardHints) {
+        imgUpArrow = MakeHint(picGetStory, "imgUpArrow", TwRect(495, 1440, 450, 450));
+        ImgDownArrow = MakeHint(picGetStory, "ImgDownArrow", TwRect(495, 2160, 450, 450));
+        imgEnter = MakeHint(picGetStory, "imgEnter", TwRect(0, 4440, 900, 450));
+        imgEsc = MakeHint(picGetStory, "imgEsc", TwRect(3360, 4440, 495, 495));
+    }
+    picGetStory->hide();
+
+    MMControlPlayOnly = new MMControl(this);
+    timePics = new QTimer(this);
+    timePics->setObjectName(QStringLiteral("timePics"));
+    timePics->setInterval(1000);
+
+    // A click, or the keyboard's arrows, choose a story; the chosen name follows.
+    connect(lstGetStory, &QListWidget::itemSelectionChanged, this, [this] { lstGetStory_Click(); });
+    connect(imgOK_new_story, &ImageButton::activated, this, [this] { OpenChosenStory(); });
+    connect(imgGoBack, &ImageButton::activated, this, [this] { emit backToMenu(); });
+}
+
+StoryPlayer::~StoryPlayer() = default;
+
+void StoryPlayer::PrepareChooser()
+{
+    dirStoryList = ListSubfolders(Options.SavedStoriesFolder);
+    MainPicTop = imgMainPic->y();
+    MainPicLeft = imgMainPic->x();
+    SetButtonPictures(imgOK_new_story, "imgOK_Green_up", "imgOK_Green_Down");
+    SetButtonPictures(imgGoBack, "imgBackUp", "imgBackDown");
+    if (Options.ShowBackground) {
+        imgPicBoxBackground->setPixmap(frmGraphics::Picture(QStringLiteral("imgPicBoxBG"), picGetStory->size()));
+        imgPicBoxBackground->show();
+        imgPicBoxBackground->lower();
+    } else {
+        imgPicBoxBackground->hide();
+    }
+    if (m_traits.keyboardHints && Options.KbdSupport) {
+        SetPicture(ImgDownArrow, "imgArrowDown");
+        SetPicture(imgUpArrow, "imgArrowUp");
+        SetPicture(imgEnter, "imgEnter");
+        SetPicture(imgEsc, "imgEsc");
+        for (QLabel* hint : {ImgDownArrow, imgUpArrow, imgEnter, imgEsc}) hint->show();
+    }
+}
+
+void StoryPlayer::UpDateStoryList()
+{
+    lstGetStory->clear();
+    if (!QDir(Options.SavedStoriesFolder).exists()) {
+        StdMessageBox(m_traits.listingErrorLead + QStringLiteral("Error 76 (Path not found) in procedure ") +
+                      m_traits.listingErrorRoutine + QStringLiteral(" of Form ") + m_traits.formName);
+        return;
+    }
+    lstGetStory->addItems(StoryNamesIn(dirStoryList));
+}
+
+void StoryPlayer::GetStory()
+{
+    timePics->stop();
+    if (m_traits.showPanelFirst) picGetStory->show();
+    UpDateStoryList();
+    CurrentStoryFolder.clear();
+    if (hideControlButtons) hideControlButtons();
+    if (!m_traits.showPanelFirst) picGetStory->show();
+    picGetStory->raise();
+    lstGetStory->setFocus();
+}
+
+void StoryPlayer::lstGetStory_Click()
+{
+    const QList<QListWidgetItem*> chosen = lstGetStory->selectedItems();
+    if (!chosen.isEmpty()) lblGetStory->setText(chosen.first()->text());
+}
+
+bool StoryPlayer::OpenChosenStory()
+{
+    imgOK_new_story->showUp();
+    if (lblGetStory->text().isEmpty()) return false;
+    CurrentStoryFolder = StoryFolderPath(Options.SavedStoriesFolder, lblGetStory->text());
+    picGetStory->hide();
+    if (!LoadNewStory()) return false;
+    emit storyChosen();
+    return true;
+}
+
+void StoryPlayer::Refuse(const QString& message)
+{
+    timePics->stop();
+    MMControlPlayOnly->setCommand(QStringLiteral("close"));
+    MyMessageBox(m_traits.problemTitle, message, false, false, true);
+    GetStory();
+}
+
+bool StoryPlayer::GetTiming()
+{
+    const TimingRead read = ReadTimingFile(State.TimingPath);
+    if (read.problem == TimingRead::Problem::Missing) return false;
+    if (!read.ok()) {
+        if (m_traits.timingErrorRoutine == QLatin1String("GetTiming"))
+            StdMessageBox(m_traits.timingErrorLead + QStringLiteral("Error %1 (%2) in procedure GetTiming of Form %3.")
+                                                         .arg(read.errorNumber)
+                                                         .arg(read.description, m_traits.formName));
+        return false;
+    }
+    State.TimingEntries = read.entries;
+    return true;
+}
+
+bool StoryPlayer::LoadNewStory()
+{
+    const QString folder = CleanPath(CurrentStoryFolder);
+    State.NextPictureIndex = -1;
+    filFindWav = StoryRecordings(folder);
+    if (m_traits.showScreenWhileLoading) m_screen->show();
+    State.RecordingPath = CleanPath(folder + QLatin1Char('/') + filFindWav.value(0));
+    State.TimingPath = CleanPath(folder + QStringLiteral("/timing"));
+    if (!ItemExists(State.TimingPath)) {
+        Refuse(QStringLiteral("There was a problem loading your story (no timing information). Please choose another"));
+        return false;
+    }
+    State.TimingEntries.clear();
+    if (!GetTiming()) {
+        if (m_traits.timingErrorRoutine == QLatin1String("GetTiming")) {
+            // The reading routine has said what went wrong; the chooser comes back.
+            timePics->stop();
+            GetStory();
+        } else {
+            Refuse(QStringLiteral("There was a problem loading your story (its timing information cannot be read). "
+                                  "Please choose another"));
+        }
+        return false;
+    }
+    if (State.TimingEntries.size() < 2) {
+        Refuse(QStringLiteral("There was a problem loading your story (its timing information is damaged). "
+                              "Please choose another"));
+        return false;
+    }
+    filListPics = StoryPictures(folder);
+    State.NextChangeSecond = State.ChangeSecond(1);
+    MMControlPlayOnly->setTimeFormat(0);
+    MMControlPlayOnly->setFileName(State.RecordingPath);
+    if (m_traits.openRecordingAtLoad) {
+        if (filFindWav.isEmpty()) {
+            Refuse(QStringLiteral("Could not find a recording to play for this story. Please choose another"));
+            return false;
+        }
+        MMControlPlayOnly->setCommand(QStringLiteral("open"));
+        if (MMControlPlayOnly->Mode() == MMControl::ModeNotOpen) {
+            Refuse(QStringLiteral("The recording of this story could not be opened. Please choose another"));
+            return false;
+        }
+    }
+    State.IsPlaying = false;
+    timePics->start();
+    if (showControlButtons) showControlButtons();
+    const QString first = PicturePath(0);
+    if (ItemExists(first)) LoadMainPic(first);
+    State.StartSchedule();
+    return true;
+}
+
+QString StoryPlayer::PicturePath(int index) const
+{
+    return CleanPath(CurrentStoryFolder + QLatin1Char('/') + filListPics.value(index));
+}
+
+void StoryPlayer::LoadMainPic(const QString& path)
+{
+    if (path.endsWith(QLatin1Char('/'))) return;
+    imgMainPic->hide();
+    const QRect box(MainPicLeft, MainPicTop, Tw(m_traits.mainPic.width()), Tw(m_traits.mainPic.height()));
+    const LoadedPicture picture = LoadPictureFile(path, box.size());
+    if (!picture.ok()) {
+        ReportError(481, picture.problem.isEmpty() ? QStringLiteral("Invalid picture") : picture.problem,
+                    QStringLiteral("LoadMainPic"), QStringLiteral("Form ") + m_traits.formName);
+        return;
+    }
+    imgMainPic->setGeometry(PlaceFitted(box, picture.size));
+    imgMainPic->setPixmap(QPixmap::fromImage(picture.image));
+    imgMainPic->setToolTip(QString());
+    imgMainPic->show();
+}
+
+void StoryPlayer::ResetPictureSchedule()
+{
+    GetTiming();
+    const QString first = PicturePath(0);
+    if (ItemExists(first)) LoadMainPic(first);
+    State.NextPictureIndex = 1;
+}
+
+void StoryPlayer::PictureStep()
+{
+    const int show = State.PictureStep(MMControlPlayOnly->Position());
+    if (show < 0) return;
+    const QString path = PicturePath(show);
+    if (ItemExists(path)) LoadMainPic(path);
+}
+
+bool StoryPlayer::ChooserShows() const { return !picGetStory->isHidden(); }

@@ -1,0 +1,123 @@
+#pragma once
+// The story player both listening screens are built on: the chooser panel that lists the
+// saved stories, the loader that finds a story's recording, timing file and pictures,
+// the main picture box, the media control and the one-second picture timer. The points
+// where the playback and typing screens differ come in as StoryScreenTraits; the screen
+// adds its own buttons and runs its own tick, which ends with PictureStep.
+#include "listening/PlaybackState.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QRect>
+#include <QSize>
+#include <QStringList>
+#include <functional>
+
+class ImageButton;
+class MMControl;
+class QFrame;
+class QLabel;
+class QListWidget;
+class QTimer;
+class QWidget;
+
+// How the two screens' copies of the player differ (positions in twips).
+struct StoryScreenTraits {
+    QString formName;            // for the error messages: "frmPlayStory", "frmTypeIt"
+    QString problemTitle;        // the title of the boxes that refuse a story
+    // The chooser panel.
+    QRect panel;
+    quint32 panelColour = 0;     // 0x00BBGGRR
+    QString panelTip;
+    QString headingName;         // "Label1" or "Label2"
+    QString headingText;
+    qreal headingPoints = 12;
+    QRect heading;
+    QRect list;
+    QString listTip;
+    QRect chosenLabel;
+    QRect okButton;
+    QString okTip;
+    QRect backButton;
+    QString backTip;
+    bool keyboardHints = false;  // arrow, Enter and Escape hints on the panel
+    bool showPanelFirst = false; // GetStory shows the panel before filling the list
+    // The main picture box.
+    QRect mainPic;
+    // Loading.
+    bool showScreenWhileLoading = false;   // visible as soon as the recording is found
+    bool openRecordingAtLoad = false;      // the recording opened at once (and must open)
+    // Errors while listing the stories: the text before "Error N (...)" and the routine.
+    QString listingErrorLead;
+    QString listingErrorRoutine;
+    // Errors while reading the timing file: caught by the routine named, with this lead.
+    QString timingErrorLead;
+    QString timingErrorRoutine;
+};
+
+class StoryPlayer : public QObject {
+    Q_OBJECT
+public:
+    StoryPlayer(QWidget* screen, const StoryScreenTraits& traits);
+    ~StoryPlayer() override;
+
+    const StoryScreenTraits& traits() const { return m_traits; }
+
+    // The shared controls, each with the object name the program gives it.
+    QFrame* picGetStory = nullptr;
+    QLabel* imgPicBoxBackground = nullptr;   // the panel's background picture
+    QLabel* lblHeading = nullptr;
+    QListWidget* lstGetStory = nullptr;
+    QLabel* lblGetStory = nullptr;
+    ImageButton* imgOK_new_story = nullptr;
+    ImageButton* imgGoBack = nullptr;
+    QLabel* imgUpArrow = nullptr;
+    QLabel* ImgDownArrow = nullptr;
+    QLabel* imgEnter = nullptr;
+    QLabel* imgEsc = nullptr;
+    QLabel* imgMainPic = nullptr;
+    MMControl* MMControlPlayOnly = nullptr;
+    QTimer* timePics = nullptr;
+
+    PlaybackState State;
+    int MainPicTop = 0;
+    int MainPicLeft = 0;
+    QStringList dirStoryList;   // the saved stories folder's subfolders, read at load
+    QStringList filFindWav;     // the story's recordings
+    QStringList filListPics;    // the story's pictures
+
+    // The screen's own parts that the player calls.
+    std::function<void()> hideControlButtons;
+    std::function<void()> showControlButtons;
+
+    // Reads the saved stories folder (as the screen loads) and the panel's look.
+    void PrepareChooser();
+    void UpDateStoryList();
+    void GetStory();
+    void lstGetStory_Click();
+    // OK: opens the story named in lblGetStory. True when a story was loaded.
+    bool OpenChosenStory();
+    // Loads CurrentStoryFolder. A story that cannot be loaded is refused with a message
+    // and the chooser comes back; false then.
+    bool LoadNewStory();
+    // Reads the timing file into State.TimingEntries; they stay as they were when it
+    // cannot be read. False then, or when the file is missing.
+    bool GetTiming();
+    void LoadMainPic(const QString& path);
+    // Re-reads the timing file and shows the first picture again.
+    void ResetPictureSchedule();
+    // The picture part of each tick.
+    void PictureStep();
+    // The path of a picture of the list ("/" ended when there is no such entry).
+    QString PicturePath(int index) const;
+    bool ChooserShows() const;
+
+signals:
+    void storyChosen();         // OK loaded a story
+    void backToMenu();          // the chooser's back button
+
+private:
+    void Refuse(const QString& message);
+    QWidget* m_screen;
+    StoryScreenTraits m_traits;
+};

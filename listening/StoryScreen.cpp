@@ -1,0 +1,135 @@
+#include "listening/StoryScreen.h"
+#include "app/Globals.h"
+#include "app/MessageBoxes.h"
+#include "app/Navigation.h"
+#include "app/Units.h"
+#include "app/frmGraphics.h"
+#include "platform/sound/MMControl.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPointer>
+#include <QThread>
+#include <QTimer>
+
+StoryScreen::StoryScreen(const QString& formName, const QString& caption, const QString& backgroundArt,
+                         quint32 coverColour, VolumePanel::Screen panelScreen, const StoryScreenTraits& traits)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+{
+    setObjectName(formName);
+    setWindowTitle(caption);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFixedSize(Tw(11970), Tw(8970));
+    setAutoFillBackground(true);
+    setFocusPolicy(Qt::StrongFocus);
+
+    imgBackground = new QLabel(this);
+    imgBackground->setObjectName(QStringLiteral("imgBackground"));
+    imgBackground->setGeometry(rect());
+    imgBackground->setScaledContents(true);
+    imgBackground->setPixmap(frmGraphics::Picture(backgroundArt, size()));
+
+    shpHideBackground = new QFrame(this);
+    shpHideBackground->setObjectName(QStringLiteral("shpHideBackground"));
+    shpHideBackground->setGeometry(TwRect(0, 0, 12015, 9015));
+    shpHideBackground->setAutoFillBackground(true);
+    QPalette pal = shpHideBackground->palette();
+    pal.setColor(QPalette::Window, BgrColour(coverColour));
+    shpHideBackground->setPalette(pal);
+
+    Player = new StoryPlayer(this, traits);
+    MMControlPlayOnly = Player->MMControlPlayOnly;
+    imgMainPic = Player->imgMainPic;
+    timePics = Player->timePics;
+    picVolControl = new VolumePanel(this, panelScreen);
+
+    connect(Player, &StoryPlayer::backToMenu, this, &StoryScreen::Unload);
+    qApp->installEventFilter(this);
+}
+
+StoryScreen::~StoryScreen()
+{
+    qApp->removeEventFilter(this);
+    if (!m_unloaded) StoryScreen::Form_Unload();
+}
+
+void StoryScreen::ShowBackgroundChoice()
+{
+    shpHideBackground->setVisible(!Options.ShowBackground);
+}
+
+void StoryScreen::Form_Unload()
+{
+    m_unloaded = true;
+    Player->timePics->stop();
+    MMControlPlayOnly->setCommand(QStringLiteral("close"));
+}
+
+void StoryScreen::Unload()
+{
+    // The menu first, so the program always has a window.
+    ShowMenu();
+    close();
+}
+
+bool StoryScreen::RepeatUntil(const std::function<void()>& step, const std::function<bool()>& done, bool runEvents)
+{
+    const QPointer<StoryScreen> self(this);
+    QElapsedTimer clock;
+    clock.start();
+    while (true) {
+        step();
+        if (runEvents) {
+            QEventLoop pause;
+            QTimer::singleShot(20, &pause, &QEventLoop::quit);
+            pause.exec();
+            if (!self) return false;
+        } else {
+            QThread::msleep(5);
+        }
+        if (done()) return true;
+        if (clock.elapsed() > DeviceLoopLimitMs) return false;
+    }
+}
+
+void StoryScreen::ReportPlayFailure()
+{
+    if (!QFile::exists(State().RecordingPath) || State().RecordingPath.endsWith(QLatin1Char('/'))) {
+        MyMessageBox(QStringLiteral("Problem with your story..."),
+                     QStringLiteral("Could not find a recording to play for this story."), false, false, true);
+    } else {
+        MyMessageBox(QStringLiteral("Problem with your story..."),
+                     QStringLiteral("Sorry - the recording of this story could not be played."), false, false,
+                     true);
+    }
+}
+
+bool StoryScreen::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyRelease) m_keySeen = nullptr;
+    if (m_keyPreview && event->type() == QEvent::KeyPress && watched->isWidgetType() && event != m_keySeen &&
+        static_cast<QWidget*>(watched)->window() == this) {
+        // Once per key, though a key that a control leaves goes on to the controls around it.
+        m_keySeen = event;
+        Form_KeyDown(static_cast<QKeyEvent*>(event)->key());
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void StoryScreen::closeEvent(QCloseEvent* event)
+{
+    // No close box: a desktop that closes the screen all the same is refused, so that
+    // the pupil always goes back through the screen's own buttons.
+    if (event->spontaneous()) {
+        event->ignore();
+        return;
+    }
+    Form_Unload();
+    QWidget::closeEvent(event);
+}

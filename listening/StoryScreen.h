@@ -1,0 +1,57 @@
+#pragma once
+// What the playback and typing screens share beyond the story player: the window (a
+// fixed 11970 x 8970 twip screen without a control box, centred), its background picture
+// and the plain cover over it, the volume panel, the bounded waits on the sound device,
+// the keys seen before the controls, and going back to the menu.
+#include "listening/StoryPlayer.h"
+#include "listening/VolumePanel.h"
+
+#include <QWidget>
+#include <functional>
+
+class QFrame;
+class QLabel;
+
+class StoryScreen : public QWidget {
+    Q_OBJECT
+public:
+    StoryScreen(const QString& formName, const QString& caption, const QString& backgroundArt, quint32 coverColour,
+                VolumePanel::Screen panelScreen, const StoryScreenTraits& traits);
+    ~StoryScreen() override;
+
+    StoryPlayer* Player = nullptr;
+    QLabel* imgBackground = nullptr;
+    QFrame* shpHideBackground = nullptr;
+    VolumePanel* picVolControl = nullptr;
+    MMControl* MMControlPlayOnly = nullptr;
+    QLabel* imgMainPic = nullptr;
+    QTimer* timePics = nullptr;
+    PlaybackState& State() { return Player->State; }
+
+    // Unloads the screen (closing the media control) and shows the menu.
+    void Unload();
+
+    // How long a loop that gives the sound device a command again and again waits for
+    // it to answer before it gives up: a recording that never starts cannot hang a screen.
+    static constexpr int DeviceLoopLimitMs = 4000;
+    // Repeats the step until done answers true or the limit passes; with runEvents the
+    // window system runs between passes. True when done answered true.
+    bool RepeatUntil(const std::function<void()>& step, const std::function<bool()>& done, bool runEvents);
+
+protected:
+    // The screen's keys, seen before the control with the focus (which still gets them).
+    virtual void Form_KeyDown(int key) = 0;
+    virtual void Form_Unload();
+    void setKeyPreview(bool on) { m_keyPreview = on; }
+    // Shows the background picture, or covers it with the plain colour.
+    void ShowBackgroundChoice();
+    // A play that did not start: says why in plain words.
+    void ReportPlayFailure();
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    bool m_keyPreview = false;
+    const QEvent* m_keySeen = nullptr;   // the key press being delivered
+    bool m_unloaded = false;
+};

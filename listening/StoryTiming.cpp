@@ -1,0 +1,74 @@
+#include "listening/StoryTiming.h"
+
+#include <QFile>
+#include <QLocale>
+#include <cmath>
+#include <limits>
+
+QStringList SplitTimingLine(const QString& line)
+{
+    QStringList entries = line.split(QLatin1Char(' '), Qt::KeepEmptyParts);
+    for (QString& e : entries) {
+        if (e.isEmpty()) e = QStringLiteral("0");
+    }
+    return entries;
+}
+
+namespace {
+qint16 RoundToSecond(double seconds)
+{
+    if (!std::isfinite(seconds)) return 0;
+    const double whole = std::nearbyint(seconds);   // the default rounding: halves to even
+    if (whole > std::numeric_limits<qint16>::max()) return std::numeric_limits<qint16>::max();
+    if (whole < std::numeric_limits<qint16>::min()) return std::numeric_limits<qint16>::min();
+    return qint16(whole);
+}
+}
+
+qint16 TimingSecond(const QString& entry)
+{
+    const QString text = entry.trimmed();
+    bool ok = false;
+    double value = QLocale::c().toDouble(text, &ok);
+    // The file is written with the regional decimal separator of the machine that told the story.
+    if (!ok) value = QLocale::c().toDouble(QString(text).replace(QLatin1Char(','), QLatin1Char('.')), &ok);
+    if (!ok) value = QLocale::system().toDouble(text, &ok);
+    return ok ? RoundToSecond(value) : qint16(0);
+}
+
+qint16 SecondOfPosition(qint64 ms) { return RoundToSecond(double(ms) / 1000.0); }
+
+TimingRead ReadTimingFile(const QString& path)
+{
+    TimingRead read;
+    QFile file(path);
+    if (!file.exists()) {
+        read.problem = TimingRead::Problem::Missing;
+        read.errorNumber = 53;
+        read.description = QStringLiteral("File not found");
+        return read;
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        read.problem = TimingRead::Problem::Unreadable;
+        read.errorNumber = 75;
+        read.description = QStringLiteral("Path/File access error");
+        return read;
+    }
+    // One line is a few hundred characters; a damaged file is not read whole.
+    const QByteArray bytes = file.read(64 * 1024);
+    if (bytes.isEmpty()) {
+        read.problem = TimingRead::Problem::Empty;
+        read.errorNumber = 62;
+        read.description = QStringLiteral("Input past end of file");
+        return read;
+    }
+    qsizetype end = bytes.size();
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] == '\r' || bytes[i] == '\n') {
+            end = i;
+            break;
+        }
+    }
+    read.entries = SplitTimingLine(QString::fromUtf8(bytes.left(end)));
+    return read;
+}

@@ -1,0 +1,280 @@
+#include "listening/frmPlayStory.h"
+#include "app/Globals.h"
+#include "app/ImageButton.h"
+#include "app/MessageBoxes.h"
+#include "app/Navigation.h"
+#include "app/ScreenPlacement.h"
+#include "app/Units.h"
+#include "app/frmGraphics.h"
+#include "app/modItemExist.h"
+#include "listening/ClickImage.h"
+#include "platform/sound/MMControl.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QSlider>
+#include <QTimer>
+
+namespace {
+StoryScreenTraits PlaybackTraits()
+{
+    StoryScreenTraits t;
+    t.formName = QStringLiteral("frmPlayStory");
+    t.problemTitle = QStringLiteral("Play Story Problem");
+    t.panel = QRect(4080, 360, 4080, 5175);
+    t.panelColour = 0x00C0FFC0;
+    t.panelTip = QStringLiteral("Click the story you want to hear");
+    t.headingName = QStringLiteral("Label1");
+    t.headingText = QStringLiteral("Choose a story to listen to");
+    t.headingPoints = 12.75;
+    t.heading = QRect(0, 120, 3975, 495);
+    t.list = QRect(960, 720, 2295, 2760);
+    t.listTip = QStringLiteral("Click the story you want to hear");
+    t.chosenLabel = QRect(600, 3600, 2295, 735);
+    t.okButton = QRect(960, 4320, 735, 615);
+    t.okTip = QStringLiteral("Listen to the story you clicked");
+    t.backButton = QRect(2520, 4320, 735, 615);
+    t.backTip = QStringLiteral("Go back to the menu");
+    t.keyboardHints = true;
+    t.showPanelFirst = true;
+    t.mainPic = QRect(1500, 480, 9000, 6375);
+    t.showScreenWhileLoading = true;
+    t.openRecordingAtLoad = false;
+    t.listingErrorRoutine = QStringLiteral("GetStory");
+    t.timingErrorRoutine = QStringLiteral("LoadNewStory");
+    return t;
+}
+
+QLabel* MakeHint(QWidget* parent, const char* name, const QRect& place)
+{
+    auto* hint = new QLabel(parent);
+    hint->setObjectName(QLatin1String(name));
+    hint->setGeometry(place);
+    hint->setScaledContents(true);
+    hint->hide();
+    return hint;
+}
+}
+
+frmPlayStory::frmPlayStory()
+    : StoryScreen(QStringLiteral("frmPlayStory"), QStringLiteral("Play your story"), QStringLiteral("bg_playback"),
+                  0x00C0FFC0, VolumePanel::Screen::Playback, PlaybackTraits())
+{
+    imgPlay = new ClickImage(this, QStringLiteral("imgPlay"));
+    imgPlay->setGeometry(TwRect(3120, 6960, 1695, 1455));
+    imgPlay->setToolTip(QStringLiteral("Click to play this story"));
+    imgPause = new ClickImage(this, QStringLiteral("imgPause"));
+    imgPause->setGeometry(TwRect(5160, 6960, 1695, 1455));
+    imgPause->setToolTip(QStringLiteral("Click to pause or un-pause this story"));
+    imgStop = new ImageButton(this, QStringLiteral("imgStop"));
+    imgStop->setGeometry(TwRect(7200, 6960, 1695, 1455));
+    imgStop->setToolTip(QStringLiteral("Click to stop playing this story"));
+    imgExit = new ImageButton(this, QStringLiteral("imgExit"));
+    imgExit->setGeometry(TwRect(10440, 0, 1575, 450));
+    imgExit->setToolTip(QStringLiteral("Go back to the menu"));
+    imgExit->hide();
+    picVolControl->setToolTip(QStringLiteral("Drag the bar to change the volume"));
+
+    imgEnterPlay = MakeHint(this, "imgEnterPlay", TwRect(3480, 8520, 900, 450));
+    imgP = MakeHint(this, "imgP", TwRect(5760, 8520, 450, 450));
+    imgEnterStop = MakeHint(this, "imgEnterStop", TwRect(7560, 8520, 900, 450));
+    imgLeftArrow = MakeHint(this, "imgLeftArrow", TwRect(9960, 7200, 450, 450));
+    imgRightArrow = MakeHint(this, "imgRightArrow", TwRect(11280, 7200, 450, 450));
+    imgEsc2 = MakeHint(this, "imgEsc2", TwRect(11040, 480, 450, 450));
+    Player->picGetStory->raise();
+
+    Player->hideControlButtons = [this] { HideControlButtons(); };
+    Player->showControlButtons = [this] { ShowControlButtons(); };
+    connect(imgPlay, &ClickImage::clicked, this, &frmPlayStory::imgPlay_Click);
+    connect(imgPause, &ClickImage::clicked, this, &frmPlayStory::imgPause_Click);
+    connect(imgStop, &ImageButton::activated, this, &frmPlayStory::imgStop_MouseUp);
+    connect(imgExit, &ImageButton::activated, this, &frmPlayStory::imgExit_MouseUp);
+    connect(timePics, &QTimer::timeout, this, &frmPlayStory::timePics_Timer);
+}
+
+frmPlayStory::~frmPlayStory()
+{
+}
+
+void frmPlayStory::Form_Load()
+{
+    picVolControl->LoadVolume();
+    if (Options.ChangeRes) setWindowTitle(QString());
+    setKeyPreview(Options.KbdSupport);
+    if (Options.KbdSupport) {
+        const auto picture = [](QLabel* hint, const char* name) {
+            hint->setPixmap(frmGraphics::Picture(QLatin1String(name), hint->size()));
+        };
+        picture(imgEnterPlay, "imgEnter");
+        picture(imgEnterStop, "imgEnter");
+        picture(imgP, "imgP");
+        picture(imgLeftArrow, "imgArrowLeft");
+        picture(imgRightArrow, "imgArrowRight");
+        picture(imgEsc2, "imgEsc");
+    }
+    ShowBackgroundChoice();
+    PutButtonPicturesUp();
+    imgStop->setPictures(frmGraphics::Picture(QStringLiteral("imgStopUp"), imgStop->size()),
+                         frmGraphics::Picture(QStringLiteral("imgStopDown"), imgStop->size()));
+    timePics->stop();
+    Player->PrepareChooser();
+    if (!CurrentStoryFolder.isEmpty()) {
+        Player->LoadNewStory();
+    } else {
+        Player->GetStory();
+    }
+    imgExit->setPictures(frmGraphics::Picture(QStringLiteral("imgFinishedUP"), imgExit->size()),
+                         frmGraphics::Picture(QStringLiteral("imgFinishedDOWN"), imgExit->size()));
+}
+
+void frmPlayStory::PutButtonPicturesUp()
+{
+    imgPause->showPicture(QStringLiteral("imgPauseUp"));
+    imgPlay->showPicture(QStringLiteral("imgPlayUp"));
+    imgStop->showUp();
+}
+
+void frmPlayStory::HideControlButtons()
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{imgPause, imgPlay, imgStop, picVolControl, imgExit}) w->hide();
+    for (QLabel* hint : {imgEnterPlay, imgP, imgEnterStop, imgLeftArrow, imgRightArrow, imgEsc2}) hint->hide();
+}
+
+void frmPlayStory::ShowControlButtons()
+{
+    if (Options.KbdSupport) {
+        for (QLabel* hint : {imgEsc2, imgEnterPlay, imgP, imgLeftArrow, imgRightArrow}) hint->show();
+    }
+    imgPause->show();
+    imgPlay->show();
+    imgStop->show();
+    if (picVolControl->VolumeAvailable) picVolControl->show();
+    imgExit->show();
+    // The keys go to the screen, not to a control that would also act on them.
+    setFocus();
+}
+
+void frmPlayStory::ShowEnterUnder(bool play)
+{
+    if (!Options.KbdSupport) return;
+    imgEnterPlay->setVisible(play);
+    imgEnterStop->setVisible(!play);
+}
+
+void frmPlayStory::imgPlay_Click()
+{
+    PlaybackState& s = State();
+    if (s.IsPaused) {
+        imgPause_Click();
+        return;
+    }
+    if (s.IsPlaying) return;
+    Player->ResetPictureSchedule();
+    if (!ItemExists(s.RecordingPath) || s.RecordingPath.endsWith(QLatin1Char('/'))) {
+        MyMessageBox(QStringLiteral("Problem with your story..."),
+                     QStringLiteral("Could not find a recording to play for this story."), false, false, true);
+        return;
+    }
+    MMControl* mm = MMControlPlayOnly;
+    mm->setTimeFormat(0);
+    mm->setFileName(s.RecordingPath);
+    mm->setWait(true);
+    mm->setCommand(QStringLiteral("open"));
+    const int run = ++m_playRun;
+    const QPointer<frmPlayStory> self(this);
+    const bool started = RepeatUntil(
+        [&] {
+            mm->setCommand(QStringLiteral("play"));
+            if (!self) return;
+            PutButtonPicturesUp();
+            s.IsPlaying = true;
+            s.NextChangeSecond = s.ChangeSecond(1);
+            imgPlay->showPicture(QStringLiteral("imgPlayDown"));
+        },
+        [&] { return !self || run != m_playRun || mm->Position() != 0; }, true);
+    if (!self) return;
+    if (!started && run == m_playRun) {
+        // The recording never started to move: it cannot be played here.
+        mm->setCommand(QStringLiteral("close"));
+        s.IsPlaying = false;
+        PutButtonPicturesUp();
+        ReportPlayFailure();
+        return;
+    }
+    if (run == m_playRun) ShowEnterUnder(false);
+}
+
+void frmPlayStory::imgPause_Click()
+{
+    PlaybackState& s = State();
+    MMControlPlayOnly->setCommand(QStringLiteral("pause"));
+    s.IsPaused = !s.IsPaused;
+    imgPause->showPicture(s.IsPaused ? QStringLiteral("imgPauseDown") : QStringLiteral("imgPauseUp"));
+}
+
+void frmPlayStory::imgStop_MouseUp()
+{
+    ++m_playRun;
+    PutButtonPicturesUp();
+    MMControlPlayOnly->setWait(true);
+    MMControlPlayOnly->setCommand(QStringLiteral("stop"));
+    MMControlPlayOnly->setWait(true);
+    MMControlPlayOnly->setCommand(QStringLiteral("seek"));
+    State().IsPlaying = false;
+    State().IsPaused = false;
+    ShowEnterUnder(true);
+}
+
+void frmPlayStory::imgExit_MouseUp()
+{
+    ++m_playRun;
+    Unload();
+}
+
+void frmPlayStory::timePics_Timer()
+{
+    const qint64 length = MMControlPlayOnly->Length();
+    const qint64 position = MMControlPlayOnly->Position();
+    if (position >= length) {
+        PutButtonPicturesUp();
+        MMControlPlayOnly->setWait(true);
+        MMControlPlayOnly->setCommand(QStringLiteral("close"));
+        State().IsPlaying = false;
+        ShowEnterUnder(true);
+    }
+    Player->PictureStep();
+}
+
+void frmPlayStory::Form_KeyDown(int key)
+{
+    const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+    QSlider* slider = picVolControl->Slider1;
+    if (key == Qt::Key_Escape) {
+        ++m_playRun;
+        Unload();
+    } else if (enter && Player->ChooserShows()) {
+        Player->OpenChosenStory();
+    } else if (key == Qt::Key_P && !imgP->isHidden()) {
+        imgPause_Click();
+    } else if (key == Qt::Key_Right && !picVolControl->isHidden() && slider->value() < 89) {
+        slider->setValue(slider->value() + 10);
+    } else if (key == Qt::Key_Left && !picVolControl->isHidden() && slider->value() > 9) {
+        slider->setValue(slider->value() - 10);
+    } else if (enter && !Player->ChooserShows()) {
+        if (State().IsPlaying) {
+            imgStop_MouseUp();
+        } else {
+            imgPlay_Click();
+        }
+    }
+}
+
+bool ShowPlayStory()
+{
+    return ShowOne<frmPlayStory>([] {
+        auto* screen = new frmPlayStory;
+        CentreOnScreen(screen);
+        screen->Form_Load();
+        return screen;
+    });
+}

@@ -1,0 +1,445 @@
+#include "listening/frmTypeIt.h"
+#include "app/Fonts.h"
+#include "app/Globals.h"
+#include "app/ImageButton.h"
+#include "app/MessageBoxes.h"
+#include "app/Navigation.h"
+#include "app/ScreenPlacement.h"
+#include "app/Units.h"
+#include "app/frmGraphics.h"
+#include "app/modFiling.h"
+#include "listening/ClickImage.h"
+#include "listening/StoryFolder.h"
+#include "listening/TypingFiles.h"
+#include "listening/TypingKeeper.h"
+#include "listening/TypingPrint.h"
+#include "platform/sound/MMControl.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QFrame>
+#include <QLabel>
+#include <QPointer>
+#include <QProgressBar>
+#include <QTextEdit>
+#include <QTimer>
+
+namespace {
+StoryScreenTraits TypingTraits()
+{
+    StoryScreenTraits t;
+    t.formName = QStringLiteral("frmTypeIt");
+    t.problemTitle = QStringLiteral("Type Story Problem");
+    t.panel = QRect(4920, 1920, 3375, 4935);
+    t.panelColour = 0x00C0C0FF;
+    t.panelTip = QStringLiteral("Chose the story you want to type out");
+    t.headingName = QStringLiteral("Label2");
+    t.headingText = QStringLiteral("Choose a story to type");
+    t.headingPoints = 14.25;
+    t.heading = QRect(0, 120, 3255, 375);
+    t.list = QRect(480, 600, 2295, 2760);
+    t.listTip = QStringLiteral("Chose the story you want to type out");
+    t.chosenLabel = QRect(480, 3360, 2295, 735);
+    t.okButton = QRect(480, 4080, 735, 615);
+    t.okTip = QStringLiteral("Click to start typing your story");
+    t.backButton = QRect(2040, 4080, 735, 615);
+    t.backTip = QStringLiteral("Click to go back to the menu");
+    t.keyboardHints = false;
+    t.showPanelFirst = false;
+    t.mainPic = QRect(480, 120, 3600, 2550);
+    t.showScreenWhileLoading = false;
+    t.openRecordingAtLoad = true;
+    t.listingErrorLead = QStringLiteral("Had a problem with that story, please choose another. ");
+    t.listingErrorRoutine = QStringLiteral("UpDateStoryList");
+    t.timingErrorLead = QStringLiteral("Sorry - could not load that story, please try another. ");
+    t.timingErrorRoutine = QStringLiteral("GetTiming");
+    return t;
+}
+
+ClickImage* MakeButton(QWidget* parent, const char* name, const QRect& place, const char* tip)
+{
+    auto* b = new ClickImage(parent, QLatin1String(name));
+    b->setGeometry(place);
+    b->setToolTip(QLatin1String(tip));
+    return b;
+}
+
+ImageButton* MakeImageButton(QWidget* parent, const char* name, const QRect& place, const char* tip,
+                             const char* up, const char* down)
+{
+    auto* b = new ImageButton(parent, QLatin1String(name));
+    b->setGeometry(place);
+    b->setToolTip(QLatin1String(tip));
+    b->setPictures(frmGraphics::Picture(QLatin1String(up), b->size()),
+                   frmGraphics::Picture(QLatin1String(down), b->size()));
+    b->setAccessibleName(QLatin1String(name));
+    return b;
+}
+}
+
+frmTypeIt::frmTypeIt()
+    : StoryScreen(QStringLiteral("frmTypeIt"), QStringLiteral("Type your story"), QStringLiteral("bg_typing"),
+                  0x00C0C0FF, VolumePanel::Screen::Typing, TypingTraits())
+{
+    imgBackBack = MakeButton(this, "imgBackBack", TwRect(4560, 120, 735, 735), "Back 20 seconds");
+    imgBack = MakeButton(this, "imgBack", TwRect(5520, 120, 735, 735), "Back 10 seconds");
+    imgPause = MakeButton(this, "imgPause", TwRect(6480, 120, 735, 735), "Pause and back 5 seconds");
+    imgPlay = MakeButton(this, "imgPlay", TwRect(7440, 120, 735, 735), "Play ");
+    imgStop = MakeButton(this, "imgStop", TwRect(8400, 120, 735, 735), "Stop");
+
+    shapeButtonBack = new QFrame(this);
+    shapeButtonBack->setObjectName(QStringLiteral("shapeButtonBack"));
+    shapeButtonBack->setGeometry(TwRect(5160, 3120, 6615, 615));
+    shapeButtonBack->setStyleSheet(QStringLiteral("#shapeButtonBack { background-color: %1; border: 1px solid %2; "
+                                                  "border-radius: 8px; }")
+                                       .arg(BgrColour(0x00C0C0FF).name(), BgrColour(0x008080FF).name()));
+    imgCopy = MakeImageButton(this, "imgCopy", TwRect(5880, 3240, 1950, 450), "Copy your typing to the clipboard",
+                              "imgCopyUp", "imgCopyDOWN");
+    imgSave = MakeImageButton(this, "imgSave", TwRect(7800, 3240, 1950, 450), "Save what you have typed",
+                              "imgSaveUP", "imgSaveDOWN");
+    imgPrint = MakeImageButton(this, "imgPrint", TwRect(9720, 3240, 1950, 450), "Print out what you have typed",
+                               "imgPrintUP", "imgPrintDOWN");
+
+    pbWhereAreWe = new QProgressBar(this);
+    pbWhereAreWe->setObjectName(QStringLiteral("pbWhereAreWe"));
+    pbWhereAreWe->setGeometry(TwRect(480, 3840, 11295, 255));
+    pbWhereAreWe->setTextVisible(false);
+    pbWhereAreWe->setRange(0, 1);
+    pbWhereAreWe->setValue(0);
+
+    txtTypeMe = new QTextEdit(this);
+    txtTypeMe->setObjectName(QStringLiteral("txtTypeMe"));
+    txtTypeMe->setGeometry(TwRect(480, 4080, 11295, 4575));
+    txtTypeMe->setToolTip(QStringLiteral("Type your story here"));
+    // What is typed is plain text: it is what the files, the printout and the copy hold.
+    txtTypeMe->setAcceptRichText(false);
+
+    imgFinished = MakeImageButton(this, "imgFinished", TwRect(10440, 0, 1575, 450), "Go back to the menu",
+                                  "imgFinishedUP", "imgFinishedDOWN");
+
+    Label1 = new QLabel(QStringLiteral("You can use the Escape key to pause and un-pause."), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setGeometry(TwRect(0, 8760, 3975, 255));
+    Label1->setAutoFillBackground(true);
+    QPalette pal = Label1->palette();
+    pal.setColor(QPalette::Window, BgrColour(0x00C0C0FF));
+    Label1->setPalette(pal);
+    Label1->setFont(FwFont(QStringLiteral("MS Sans Serif"), 8.25));
+    // The substitute font runs wider than the one the label was measured for: the whole hint shows.
+    Label1->resize(qMax(Label1->width(), Label1->sizeHint().width()), Label1->height());
+
+    for (QWidget* w : std::initializer_list<QWidget*>{txtTypeMe, pbWhereAreWe, imgFinished}) w->hide();
+    picVolControl->setToolTip(QStringLiteral("Slide the bar to change the volume"));
+    Player->picGetStory->raise();
+
+    Keeper = new TypingKeeper(this);
+    Keeper->onFailure = [] {
+        MyMessageBox(QStringLiteral("Type your story"),
+                     QStringLiteral("Fablewick could not keep a copy of your typing with your story. "
+                                    "Use the Save button to keep what you type."),
+                     false, false, true);
+    };
+
+    Player->hideControlButtons = [this] { HideControlButtons(); };
+    Player->showControlButtons = [this] { ShowControlButtons(); };
+    connect(Player, &StoryPlayer::storyChosen, this, &frmTypeIt::StoryChosen);
+    connect(imgPlay, &ClickImage::clicked, this, &frmTypeIt::imgPlay_Click);
+    connect(imgPause, &ClickImage::clicked, this, &frmTypeIt::imgPause_Click);
+    connect(imgBack, &ClickImage::mouseDown, this, [this] {
+        if (State().IsPlaying) imgBack->showPicture(QStringLiteral("imgTypeBackDown"));
+    });
+    connect(imgBack, &ClickImage::mouseUp, this, &frmTypeIt::imgBack_MouseUp);
+    connect(imgBackBack, &ClickImage::mouseDown, this, [this] {
+        if (State().IsPlaying) imgBackBack->showPicture(QStringLiteral("imgTypeBackBackDown"));
+    });
+    connect(imgBackBack, &ClickImage::mouseUp, this, &frmTypeIt::imgBackBack_MouseUp);
+    connect(imgStop, &ClickImage::mouseDown, this, [this] { imgStop->showPicture(QStringLiteral("imgTypeStopDown")); });
+    connect(imgStop, &ClickImage::mouseUp, this, &frmTypeIt::imgStop_MouseUp);
+    connect(imgCopy, &ImageButton::activated, this, &frmTypeIt::Copy);
+    connect(imgSave, &ImageButton::activated, this, &frmTypeIt::Save);
+    connect(imgPrint, &ImageButton::activated, this, &frmTypeIt::Print);
+    connect(imgFinished, &ImageButton::activated, this, &frmTypeIt::Finished);
+    connect(timePics, &QTimer::timeout, this, &frmTypeIt::timePics_Timer);
+    connect(txtTypeMe, &QTextEdit::textChanged, Keeper, &TypingKeeper::Changed);
+}
+
+frmTypeIt::~frmTypeIt()
+{
+    Keeper->Flush();
+}
+
+void frmTypeIt::Form_Load()
+{
+    picVolControl->LoadVolume();
+    if (Options.ChangeRes) setWindowTitle(QString());
+    setKeyPreview(true);
+    PutButtonPicturesUp();
+    timePics->stop();
+    Player->PrepareChooser();
+    ShowBackgroundChoice();
+    Player->GetStory();
+    QFont font = FwFont(Options.TypeFontName, Options.TypeFontSize > 0 ? Options.TypeFontSize : 12);
+    txtTypeMe->setFont(font);
+    txtTypeMe->document()->setDefaultFont(font);
+    QPalette pal = txtTypeMe->palette();
+    pal.setColor(QPalette::Base, BgrColour(quint32(Options.TypeBackColour)));
+    pal.setColor(QPalette::Text, BgrColour(quint32(Options.TypeFontColour)));
+    txtTypeMe->setPalette(pal);
+    txtTypeMe->setTextColor(BgrColour(quint32(Options.TypeFontColour)));
+}
+
+void frmTypeIt::PutButtonPicturesUp()
+{
+    imgPause->showPicture(QStringLiteral("imgRecordPauseUp"));
+    imgPlay->showPicture(QStringLiteral("imgTypePlayUp"));
+    imgStop->showPicture(QStringLiteral("imgTypeStopUp"));
+    imgBack->showPicture(QStringLiteral("imgTypeBackUp"));
+    imgBackBack->showPicture(QStringLiteral("imgTypeBackBackUp"));
+}
+
+void frmTypeIt::HideControlButtons()
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{imgPause, imgPlay, imgStop, imgBack, imgBackBack, picVolControl,
+                                                      imgCopy, imgSave, imgPrint, shapeButtonBack})
+        w->hide();
+}
+
+void frmTypeIt::ShowControlButtons()
+{
+    pbWhereAreWe->setRange(0, int(qBound<qint64>(1, MMControlPlayOnly->Length(), qint64(INT_MAX))));
+    pbWhereAreWe->setValue(0);
+    for (QWidget* w : std::initializer_list<QWidget*>{shapeButtonBack, imgPause, imgPlay, imgStop, imgBack,
+                                                      imgBackBack, imgCopy, imgSave, imgPrint})
+        w->show();
+    if (picVolControl->VolumeAvailable) picVolControl->show();
+    imgCopy->showUp();
+    imgSave->showUp();
+    imgPrint->showUp();
+}
+
+void frmTypeIt::StoryChosen()
+{
+    // The typing kept from an earlier time comes back; it is kept again as it changes.
+    const QString kept = Keeper->Begin(CurrentStoryFolder, [this] { return txtTypeMe->toPlainText(); });
+    {
+        const QSignalBlocker quiet(txtTypeMe);
+        txtTypeMe->setPlainText(kept);
+        txtTypeMe->moveCursor(QTextCursor::End);
+        txtTypeMe->setTextColor(BgrColour(quint32(Options.TypeFontColour)));
+    }
+    txtTypeMe->show();
+    pbWhereAreWe->show();
+    txtTypeMe->setFocus();
+    imgFinished->showUp();
+    imgFinished->show();
+}
+
+bool frmTypeIt::PlayUntilPlaying(int timesInARow)
+{
+    MMControl* mm = MMControlPlayOnly;
+    int inARow = 0;
+    return RepeatUntil([&] { mm->setCommand(QStringLiteral("play")); },
+                       [&] {
+                           inARow = mm->Mode() == MMControl::ModePlaying ? inARow + 1 : 0;
+                           return inARow >= timesInARow;
+                       },
+                       false);
+}
+
+void frmTypeIt::imgPlay_Click()
+{
+    PlaybackState& s = State();
+    if (s.IsPaused) {
+        imgPause_Click();
+        return;
+    }
+    if (s.IsPlaying) return;
+    Player->ResetPictureSchedule();
+    MMControl* mm = MMControlPlayOnly;
+    mm->setTimeFormat(0);
+    mm->setFileName(s.RecordingPath);
+    mm->setWait(true);
+    mm->setCommand(QStringLiteral("open"));
+    const QPointer<frmTypeIt> self(this);
+    const bool started = RepeatUntil(
+        [&] {
+            mm->setCommand(QStringLiteral("play"));
+            if (!self) return;
+            PutButtonPicturesUp();
+            s.IsPlaying = true;
+            s.NextChangeSecond = s.ChangeSecond(1);
+            imgPlay->showPicture(QStringLiteral("imgTypePlayDown"));
+        },
+        [&] { return !self || !s.IsPlaying || mm->Mode() == MMControl::ModePlaying; }, true);
+    if (!self || started || !s.IsPlaying) return;
+    s.IsPlaying = false;
+    PutButtonPicturesUp();
+    ReportPlayFailure();
+}
+
+void frmTypeIt::imgPause_Click()
+{
+    PlaybackState& s = State();
+    if (!s.IsPlaying) return;
+    MMControl* mm = MMControlPlayOnly;
+    if (s.IsPaused) {
+        // Resume; the device plays on from the restart point set when it was paused.
+        bool playing = false;
+        for (int attempt = 0; attempt < 3 && !playing; ++attempt) {
+            PlayUntilPlaying(1);
+            s.IsPaused = false;
+            imgPause->showPicture(QStringLiteral("imgRecordPauseUp"));
+            playing = mm->Mode() == MMControl::ModePlaying;
+        }
+        if (!playing) {
+            s.IsPlaying = false;
+            PutButtonPicturesUp();
+            ReportPlayFailure();
+        }
+        return;
+    }
+    s.IsPaused = true;
+    imgPause->showPicture(QStringLiteral("imgRecordPauseDown"));
+    mm->setWait(true);
+    mm->setCommand(QStringLiteral("stop"));
+    const qint64 position = mm->Position();
+    mm->setFrom(position > 5000 ? position - 5000 : 1);
+}
+
+void frmTypeIt::GoBack(qint64 ms, ClickImage* button, const QString& upPicture, bool upAtFirstPlay)
+{
+    PlaybackState& s = State();
+    if (!s.IsPlaying) return;
+    if (!upAtFirstPlay) button->showPicture(upPicture);
+    MMControl* mm = MMControlPlayOnly;
+    mm->setWait(true);
+    mm->setCommand(QStringLiteral("stop"));
+    const qint64 position = mm->Position();
+    mm->setFrom(position > ms ? position - ms : 1);
+    QApplication::beep();
+    int inARow = 0;
+    const bool playing = RepeatUntil([&] { mm->setCommand(QStringLiteral("play")); },
+                                     [&] {
+                                         const bool now = mm->Mode() == MMControl::ModePlaying;
+                                         if (now && upAtFirstPlay) button->showPicture(upPicture);
+                                         inARow = now ? inARow + 1 : 0;
+                                         return inARow >= 2;
+                                     },
+                                     false);
+    button->showPicture(upPicture);
+    if (!playing) {
+        s.IsPlaying = false;
+        PutButtonPicturesUp();
+        ReportPlayFailure();
+    }
+}
+
+void frmTypeIt::imgBack_MouseUp()
+{
+    GoBack(10000, imgBack, QStringLiteral("imgTypeBackUp"), false);
+}
+
+void frmTypeIt::imgBackBack_MouseUp()
+{
+    GoBack(20000, imgBackBack, QStringLiteral("imgTypeBackBackUp"), true);
+}
+
+void frmTypeIt::imgStop_MouseUp()
+{
+    PutButtonPicturesUp();
+    MMControlPlayOnly->setWait(true);
+    MMControlPlayOnly->setCommand(QStringLiteral("stop"));
+    MMControlPlayOnly->setWait(true);
+    MMControlPlayOnly->setCommand(QStringLiteral("seek"));
+    State().IsPlaying = false;
+    State().IsPaused = false;
+}
+
+void frmTypeIt::timePics_Timer()
+{
+    const qint64 length = MMControlPlayOnly->Length();
+    const qint64 position = MMControlPlayOnly->Position();
+    if (position >= length) {
+        PutButtonPicturesUp();
+        MMControlPlayOnly->setWait(true);
+        MMControlPlayOnly->setCommand(QStringLiteral("close"));
+        State().IsPlaying = false;
+    }
+    pbWhereAreWe->setValue(int(qBound<qint64>(0, MMControlPlayOnly->Position(), qint64(pbWhereAreWe->maximum()))));
+    Player->PictureStep();
+}
+
+void frmTypeIt::Copy()
+{
+    QClipboard* clipboard = QApplication::clipboard();
+    clipboard->clear();
+    clipboard->setText(txtTypeMe->toPlainText());
+}
+
+void frmTypeIt::Save()
+{
+    QFileDialog dialog(this, QStringLiteral("Save your typing"), Options.SavedStoriesFolder,
+                       QStringLiteral("Plain Text File (.txt) (*.txt)"));
+    dialog.setObjectName(QStringLiteral("cdbSaveText"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setDefaultSuffix(QStringLiteral("txt"));
+    dialog.selectFile(QString());
+    const QString name = dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+    if (!OkToWrite(name, false)) return;
+    if (!WriteTypingFile(name, txtTypeMe->toPlainText())) {
+        MyMessageBox(QStringLiteral("Save your typing"),
+                     QStringLiteral("Sorry - your typing could not be saved in that file. Please choose another."),
+                     false, false, true);
+    }
+}
+
+void frmTypeIt::Print()
+{
+    switch (PrintTyping(*txtTypeMe, StoryNameOf(CurrentStoryFolder))) {
+    case PrintOutcome::Printed: break;
+    case PrintOutcome::NoPrinter:
+        MyMessageBox(QStringLiteral("Print"),
+                     QStringLiteral("There is no printer to print on. Ask your teacher to set up a printer."), false,
+                     false, true);
+        break;
+    case PrintOutcome::Failed:
+        MyMessageBox(QStringLiteral("Print"), QStringLiteral("Sorry - the printer could not print your typing."),
+                     false, false, true);
+        break;
+    }
+}
+
+void frmTypeIt::Finished()
+{
+    if (State().IsPlaying) imgStop_MouseUp();
+    MyMessageBox(QStringLiteral("Have you saved your story?"),
+                 QStringLiteral("Click Yes if you have and you want to go to the menu screen. Click No to go back "
+                                "and save your story."),
+                 true, true, false);
+    if (MessageBoxResult == 1) return;
+    Unload();
+}
+
+void frmTypeIt::Form_KeyDown(int key)
+{
+    if (key == Qt::Key_Escape) imgPause_Click();
+}
+
+void frmTypeIt::Form_Unload()
+{
+    Keeper->Flush();
+    StoryScreen::Form_Unload();
+}
+
+bool ShowTypeIt()
+{
+    return ShowOne<frmTypeIt>([] {
+        auto* screen = new frmTypeIt;
+        CentreOnScreen(screen);
+        screen->Form_Load();
+        return screen;
+    });
+}

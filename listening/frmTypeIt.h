@@ -1,0 +1,63 @@
+#pragma once
+// The typing screen: a pupil picks a saved story, listens to it and types what was said,
+// going back 5, 10 or 20 seconds to hear a sentence again; the pictures change in step
+// in a small box and a bar shows how far the recording has played. The typing can be
+// saved as a text file, printed or copied, and is kept with the story as it is typed.
+#include "listening/StoryScreen.h"
+
+class ClickImage;
+class ImageButton;
+class QFrame;
+class QProgressBar;
+class QTextEdit;
+class TypingKeeper;
+
+class frmTypeIt : public StoryScreen {
+    Q_OBJECT
+public:
+    frmTypeIt();
+    ~frmTypeIt() override;
+
+    ClickImage* imgBackBack = nullptr;
+    ClickImage* imgBack = nullptr;
+    ClickImage* imgPause = nullptr;
+    ClickImage* imgPlay = nullptr;
+    ClickImage* imgStop = nullptr;
+    QFrame* shapeButtonBack = nullptr;
+    ImageButton* imgCopy = nullptr;
+    ImageButton* imgSave = nullptr;
+    ImageButton* imgPrint = nullptr;
+    QProgressBar* pbWhereAreWe = nullptr;
+    QTextEdit* txtTypeMe = nullptr;
+    ImageButton* imgFinished = nullptr;
+    QLabel* Label1 = nullptr;
+    TypingKeeper* Keeper = nullptr;
+
+    void Form_Load();
+
+    void StoryChosen();
+    void imgPlay_Click();
+    void imgPause_Click();
+    void imgBack_MouseUp();
+    void imgBackBack_MouseUp();
+    void imgStop_MouseUp();
+    void Copy();
+    void Save();
+    void Print();
+    void Finished();
+    void timePics_Timer();
+    void Form_KeyDown(int key) override;
+
+protected:
+    void Form_Unload() override;
+
+private:
+    void PutButtonPicturesUp();
+    void HideControlButtons();
+    void ShowControlButtons();
+    void GoBack(qint64 ms, ClickImage* button, const QString& upPicture, bool upAtFirstPlay);
+    bool PlayUntilPlaying(int timesInARow);
+};
+
+// Opens the typing screen in place of the menu (an open one comes to the front).
+bool ShowTypeIt();

@@ -1,0 +1,590 @@
+// The playback and typing screens in one process, with the test command's sound server
+// and printer: loading stories (and refusing broken ones), fitting pictures, the picture
+// step against a playing recording, the buttons' restart points, and saving, printing
+// and keeping the typing.
+#include "app/Globals.h"
+#include "app/ImageButton.h"
+#include "app/Navigation.h"
+#include "listening/ClickImage.h"
+#include "listening/StoryTiming.h"
+#include "listening/TypingFiles.h"
+#include "listening/frmPlayStory.h"
+#include "listening/frmTypeIt.h"
+#include "platform/sound/MMControl.h"
+#include "platform/sound/WaveFile.h"
+#include "tests/listening/StoryFixture.h"
+#include "tests/support/TestSupport.h"
+
+#include <QClipboard>
+#include <QFileDialog>
+#include <QSlider>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProcess>
+#include <QProgressBar>
+#include <QTextEdit>
+#include <QtTest>
+#include <memory>
+
+using namespace StoryFixture;
+
+namespace {
+struct Stories {
+    ScratchAppFolder app;
+    QString saved;
+    Stories()
+    {
+        saved = app.file("saved stories");
+        Options.SavedStoriesFolder = saved;
+        Options.TypeFontName = "Arial";
+        Options.TypeFontSize = 14;
+        Options.TypeFontColour = 0x00000080;
+        Options.TypeBackColour = 0x00FFFFFF;
+    }
+};
+
+// The colour in the middle of the main picture as the screen shows it.
+QColor ShownColour(QWidget* screen)
+{
+    auto* pic = screen->findChild<QLabel*>("imgMainPic");
+    if (!pic || pic->isHidden()) return QColor();
+    const QImage shot = screen->grab().toImage();
+    return shot.pixelColor(pic->geometry().center());
+}
+
+template <typename Screen> std::unique_ptr<Screen> Open(const QString& storyToChoose = QString())
+{
+    auto screen = std::make_unique<Screen>();
+    screen->Form_Load();
+    screen->show();
+    if (!storyToChoose.isEmpty()) {
+        auto* list = screen->template findChild<QListWidget*>("lstGetStory");
+        const auto items = list->findItems(storyToChoose, Qt::MatchExactly);
+        if (items.isEmpty()) return screen;
+        list->setCurrentItem(items.first());
+        screen->Player->OpenChosenStory();
+    }
+    return screen;
+}
+
+// Answers the next save dialog as a pupil would: types the name and presses Enter (or
+// Escape for an empty name).
+void AnswerSaveDialog(const QString& name)
+{
+    QTimer::singleShot(300, [name] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit");
+        if (name.isEmpty() || !edit) {
+            QTest::keyClick(dialog, Qt::Key_Escape);
+            return;
+        }
+        edit->setText(name);
+        QTest::keyClick(edit, Qt::Key_Return);
+    });
+}
+
+bool WaitForPrintedFile(const QString& path)
+{
+    for (int i = 0; i < 300; ++i) {
+        QProcess lpstat;
+        lpstat.start("lpstat", {"-W", "not-completed", "-o"});
+        lpstat.waitForFinished(5000);
+        if (lpstat.readAllStandardOutput().trimmed().isEmpty() && QFile::exists(path)) return true;
+        QTest::qWait(100);
+    }
+    return false;
+}
+
+QString PdfText(const QString& path)
+{
+    QProcess p;
+    p.start("pdftotext", {path, "-"});
+    p.waitForFinished(20000);
+    return QString::fromUtf8(p.readAllStandardOutput()).simplified();
+}
+}
+
+class TestListeningScreens : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QVERIFY2(SoundTestKit::ServerConfigured(), "run with the test command's servers"); }
+
+    // A picture is fitted with its proportions kept and centred in the main picture box.
+    void picturesFitTheBox_data()
+    {
+        QTest::addColumn<bool>("playback");
+        QTest::addColumn<QSize>("picture");
+        QTest::addColumn<QRect>("shown");   // within the screen
+        QTest::newRow("wide, playback") << true << QSize(1200, 600) << QRect(100, 32 + 62, 600, 300);
+        QTest::newRow("tall, playback") << true << QSize(400, 850) << QRect(100 + 200, 32, 200, 425);
+        QTest::newRow("4:3, playback") << true << QSize(800, 600) << QRect(100 + 16, 32, 567, 425);
+        QTest::newRow("wide, typing") << false << QSize(1200, 600) << QRect(32, 8 + 25, 240, 120);
+        QTest::newRow("small, typing, made larger") << false << QSize(24, 17) << QRect(32, 8, 240, 170);
+    }
+    void picturesFitTheBox()
+    {
+        QFETCH(bool, playback);
+        QFETCH(QSize, picture);
+        QFETCH(QRect, shown);
+        Stories s;
+        MakeStory(s.saved, "Fit", 1, 1.0, " ", picture);
+        MessageRecorder messages;
+        std::unique_ptr<StoryScreen> screen;
+        if (playback) {
+            screen = Open<frmPlayStory>("Fit");
+        } else {
+            screen = Open<frmTypeIt>("Fit");
+        }
+        QVERIFY2(messages.shown.isEmpty(), qPrintable(messages.texts().join('|')));
+        QCOMPARE(screen->imgMainPic->geometry(), shown);
+        QVERIFY(SameColour(ShownColour(screen.get()), PictureColour(1)));
+    }
+
+    // The chooser lists only folders ending exactly in ".story"; OK with nothing
+    // clicked does nothing; back goes to the menu.
+    void chooser()
+    {
+        Stories s;
+        for (const char* n : {"Anna's dragon.story", "notes", "Tim.STORY"}) QDir(s.saved).mkdir(n);
+        MessageRecorder messages;
+        for (bool playback : {true, false}) {
+            std::unique_ptr<StoryScreen> screen;
+            if (playback) {
+                screen = Open<frmPlayStory>();
+            } else {
+                screen = Open<frmTypeIt>();
+            }
+            QVERIFY(QTest::qWaitForWindowExposed(screen.get()));
+            auto* list = screen->findChild<QListWidget*>("lstGetStory");
+            QCOMPARE(list->count(), 1);
+            QCOMPARE(list->item(0)->text(), QString("Anna's dragon"));
+            list->setFocus();   // focus alone chooses nothing
+            QVERIFY(!screen->Player->OpenChosenStory());
+            QVERIFY(!screen->findChild<QWidget*>("picGetStory")->isHidden());
+            QVERIFY(screen->findChild<QLabel*>("lblGetStory")->text().isEmpty());
+            QVERIFY(CurrentStoryFolder.isEmpty());
+            QVERIFY(screen->findChild<QWidget*>("imgPlay")->isHidden());
+        }
+        QVERIFY(messages.shown.isEmpty());
+    }
+
+    // Stories with missing or broken pieces: refused with a message in plain words and
+    // the chooser comes back on both screens; the rest load.
+    void storiesWithMissingPieces_data()
+    {
+        QTest::addColumn<bool>("playback");
+        QTest::addColumn<QString>("damage");
+        QTest::addColumn<QString>("message");   // empty: the story loads
+        const QString noTiming = "There was a problem loading your story (no timing information). Please choose another";
+        for (bool playback : {true, false}) {
+            const char* screen = playback ? "playback: " : "typing: ";
+            QTest::newRow(qPrintable(screen + QString("no timing"))) << playback << "no timing" << noTiming;
+            QTest::newRow(qPrintable(screen + QString("one entry")))
+                << playback << "one entry"
+                << "There was a problem loading your story (its timing information is damaged). Please choose another";
+            QTest::newRow(qPrintable(screen + QString("no pictures"))) << playback << "no pictures" << QString();
+            QTest::newRow(qPrintable(screen + QString("words for times"))) << playback << "words" << QString();
+        }
+        QTest::newRow("playback: empty timing")
+            << true << "empty timing"
+            << "There was a problem loading your story (its timing information cannot be read). Please choose another";
+        QTest::newRow("typing: empty timing")
+            << false << "empty timing"
+            << "Sorry - could not load that story, please try another. Error 62 (Input past end of file) in procedure "
+               "GetTiming of Form frmTypeIt.";
+        QTest::newRow("playback: no recording loads") << true << "no recording" << QString();
+        QTest::newRow("typing: no recording")
+            << false << "no recording" << "Could not find a recording to play for this story. Please choose another";
+        QTest::newRow("playback: damaged recording loads") << true << "damaged recording" << QString();
+        QTest::newRow("typing: damaged recording")
+            << false << "damaged recording" << "The recording of this story could not be opened. Please choose another";
+    }
+    void storiesWithMissingPieces()
+    {
+        QFETCH(bool, playback);
+        QFETCH(QString, damage);
+        QFETCH(QString, message);
+        Stories s;
+        const Story story = MakeStory(s.saved, "Broken", damage == "no pictures" ? 0 : 2, 2.0, " 1 ");
+        if (damage == "no timing") QFile::remove(story.file("timing"));
+        if (damage == "one entry") {
+            QFile f(story.file("timing"));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("7\r\n");
+        }
+        if (damage == "empty timing") QFile(story.file("timing")).resize(0);
+        if (damage == "words") {
+            QFile f(story.file("timing"));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(" one two \r\n");
+        }
+        if (damage == "no recording") QFile::remove(story.file("Broken.wav"));
+        if (damage == "damaged recording") {
+            QFile f(story.file("Broken.wav"));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("RIFF this is not a sound");
+        }
+        MessageRecorder messages;
+        std::unique_ptr<StoryScreen> screen;
+        if (playback) {
+            screen = Open<frmPlayStory>("Broken");
+        } else {
+            screen = Open<frmTypeIt>("Broken");
+        }
+        auto* chooser = screen->findChild<QWidget*>("picGetStory");
+        if (message.isEmpty()) {
+            QVERIFY2(messages.shown.isEmpty(), qPrintable(messages.texts().join('|')));
+            QVERIFY(chooser->isHidden());
+            QCOMPARE(CurrentStoryFolder, story.folder);
+            QVERIFY(!screen->findChild<QWidget*>("imgPlay")->isHidden());
+            QVERIFY(screen->timePics->isActive());
+        } else {
+            QCOMPARE(messages.texts(), QStringList{message});
+            QVERIFY(!chooser->isHidden());
+            QVERIFY(CurrentStoryFolder.isEmpty());
+            QVERIFY(screen->findChild<QWidget*>("imgPlay")->isHidden());
+            QVERIFY(!screen->timePics->isActive());
+        }
+        if (playback && damage == "damaged recording") {
+            // Play gives up within its bound and says so; nothing hangs.
+            QElapsedTimer clock;
+            clock.start();
+            static_cast<frmPlayStory*>(screen.get())->imgPlay_Click();
+            QVERIFY(clock.elapsed() < StoryScreen::DeviceLoopLimitMs + 3000);
+            QCOMPARE(messages.texts(), QStringList{"Sorry - the recording of this story could not be played."});
+            QVERIFY(!screen->State().IsPlaying);
+        }
+        if (playback && damage == "no recording") {
+            static_cast<frmPlayStory*>(screen.get())->imgPlay_Click();
+            QCOMPARE(messages.texts(), QStringList{"Could not find a recording to play for this story."});
+            QVERIFY(!screen->State().IsPlaying);
+        }
+    }
+
+    // Opened with a story already chosen (a story just named), the playback screen shows
+    // that story at once, without the chooser.
+    void openedStraightOnAStory()
+    {
+        Stories s;
+        const Story story = MakeStory(s.saved, "Just named", 2, 1.0, " 0.5 ");
+        CurrentStoryFolder = story.folder;
+        MessageRecorder messages;
+        QVERIFY(ShowPlayStory());
+        auto* screen = FindOne<frmPlayStory>();
+        QVERIFY(screen && screen->isVisible());
+        QVERIFY(screen->findChild<QWidget*>("picGetStory")->isHidden());
+        QVERIFY(!screen->findChild<QWidget*>("imgPlay")->isHidden());
+        QCOMPARE(CurrentStoryFolder, story.folder);
+        QVERIFY(SameColour(ShownColour(screen), PictureColour(1)));
+        QVERIFY(messages.shown.isEmpty());
+        screen->imgExit_MouseUp();
+        QTRY_VERIFY(!FindOne<frmPlayStory>());
+        for (QWidget* w : QApplication::topLevelWidgets()) w->close();
+    }
+
+    // The pictures change at the logged seconds of a recording playing on the sound
+    // server: at every tick the picture on screen is the one due at the playing position.
+    void picturesFollowThePlayingRecording()
+    {
+        Stories s;
+        MakeStory(s.saved, "Steps", 4, 5.5, " 1 2.5 4 ");
+        MessageRecorder messages;
+        auto screen = Open<frmPlayStory>("Steps");
+        QVERIFY(SameColour(ShownColour(screen.get()), PictureColour(1)));
+        screen->imgPlay_Click();
+        QVERIFY(screen->State().IsPlaying);
+        const QList<int> changes{0, 1, 2, 4};   // picture n+1 shows from changes[n] (2.5 rounds to 2)
+        QList<int> seen;
+        QElapsedTimer clock;
+        clock.start();
+        while (screen->State().IsPlaying && clock.elapsed() < 15000) {
+            QTest::qWait(50);
+            // Right after each tick, the picture matches the position it read.
+            const qint64 position = screen->MMControlPlayOnly->Position();
+            screen->timePics_Timer();
+            const int second = SecondOfPosition(position);
+            int due = 1;
+            for (int i = 0; i < changes.size(); ++i)
+                if (second >= changes[i]) due = i + 1;
+            if (!screen->State().IsPlaying) break;
+            // At most one change per tick: the schedule may trail by a tick, never lead.
+            const QColor shown = ShownColour(screen.get());
+            int showing = 0;
+            for (int n = 1; n <= 4; ++n)
+                if (SameColour(shown, PictureColour(n))) showing = n;
+            QVERIFY2(showing == due || showing == due - 1,
+                     qPrintable(QString("at %1 ms picture %2 shows, %3 is due").arg(position).arg(showing).arg(due)));
+            if (seen.isEmpty() || seen.last() != showing) seen << showing;
+            QTest::qWait(250);
+        }
+        QCOMPARE(seen, (QList<int>{1, 2, 3, 4}));
+        QVERIFY(messages.shown.isEmpty());
+        // The end: the device is closed, Play is up again, the last picture stays.
+        QCOMPARE(screen->MMControlPlayOnly->Mode(), int(MMControl::ModeNotOpen));
+        QCOMPARE(screen->findChild<ClickImage*>("imgPlay")->pictureName(), QString("imgPlayUp"));
+        QVERIFY(SameColour(ShownColour(screen.get()), PictureColour(4)));
+        // The next Play starts from the beginning with the first picture.
+        screen->imgPlay_Click();
+        QVERIFY(SameColour(ShownColour(screen.get()), PictureColour(1)));
+        QVERIFY(screen->MMControlPlayOnly->Position() < 1500);
+        screen->imgStop_MouseUp();
+    }
+
+    // Play, Pause, Play (which resumes), Stop; Pause before any Play.
+    void playPausePlayStop()
+    {
+        Stories s;
+        MakeStory(s.saved, "Buttons", 2, 6.0, " 3 ");
+        MessageRecorder messages;
+        auto screen = Open<frmPlayStory>("Buttons");
+        auto* mm = screen->MMControlPlayOnly;
+        auto* pause = screen->findChild<ClickImage*>("imgPause");
+        // Pause before Play: down, and back up at the next tick, but still set.
+        screen->imgPause_Click();
+        QCOMPARE(pause->pictureName(), QString("imgPauseDown"));
+        screen->timePics_Timer();
+        QCOMPARE(pause->pictureName(), QString("imgPauseUp"));
+        QVERIFY(screen->State().IsPaused);
+        screen->imgPlay_Click();   // only undoes the pause
+        QVERIFY(!screen->State().IsPaused);
+        QVERIFY(!screen->State().IsPlaying);
+        QCOMPARE(mm->Mode(), int(MMControl::ModeNotOpen));
+        screen->imgPlay_Click();
+        QVERIFY(screen->State().IsPlaying);
+        QTRY_VERIFY_WITH_TIMEOUT(mm->Position() > 800, 5000);
+        screen->imgPause_Click();
+        QCOMPARE(mm->Mode(), int(MMControl::ModePaused));
+        const qint64 pausedAt = mm->Position();
+        QTest::qWait(600);
+        QCOMPARE(mm->Position(), pausedAt);
+        screen->imgPlay_Click();   // resumes where it was
+        QVERIFY(!screen->State().IsPaused);
+        QCOMPARE(mm->Mode(), int(MMControl::ModePlaying));
+        QTRY_VERIFY_WITH_TIMEOUT(mm->Position() > pausedAt + 200, 5000);
+        screen->imgStop_MouseUp();
+        QVERIFY(!screen->State().IsPlaying);
+        QCOMPARE(mm->Position(), qint64(0));
+        QCOMPARE(mm->Mode(), int(MMControl::ModeStopped));   // still open, at its start
+        QVERIFY(messages.shown.isEmpty());
+    }
+
+    // The keys with keyboard support: Enter opens the chosen story, plays and stops; P
+    // pauses; the arrows move the volume by ten within their limits.
+    void playbackKeys()
+    {
+        Stories s;
+        Options.KbdSupport = true;
+        MakeStory(s.saved, "Keys", 1, 4.0, " ");
+        MessageRecorder messages;
+        auto screen = Open<frmPlayStory>();
+        QTest::qWaitForWindowExposed(screen.get());
+        auto* list = screen->findChild<QListWidget*>("lstGetStory");
+        list->setCurrentRow(0);
+        QTest::keyClick(list, Qt::Key_Return);
+        QVERIFY(screen->findChild<QWidget*>("picGetStory")->isHidden());
+        QVERIFY(!screen->findChild<QWidget*>("imgP")->isHidden());
+        QTest::keyClick(screen.get(), Qt::Key_Return);
+        QVERIFY(screen->State().IsPlaying);
+        QVERIFY(screen->findChild<QWidget*>("imgEnterPlay")->isHidden());
+        QTest::keyClick(screen.get(), Qt::Key_P);
+        QVERIFY(screen->State().IsPaused);
+        QTest::keyClick(screen.get(), Qt::Key_P);
+        QVERIFY(!screen->State().IsPaused);
+        QTest::keyClick(screen.get(), Qt::Key_Return);
+        QVERIFY(!screen->State().IsPlaying);
+        if (screen->picVolControl->VolumeAvailable) {
+            auto* slider = screen->picVolControl->Slider1;
+            QCOMPARE(slider->value(), 50);
+            for (int i = 0; i < 6; ++i) QTest::keyClick(screen.get(), Qt::Key_Right);
+            QCOMPARE(slider->value(), 90);
+            slider->setValue(88);
+            QTest::keyClick(screen.get(), Qt::Key_Right);
+            QCOMPARE(slider->value(), 98);
+            for (int i = 0; i < 12; ++i) QTest::keyClick(screen.get(), Qt::Key_Left);
+            QCOMPARE(slider->value(), 8);
+        }
+        QVERIFY(messages.shown.isEmpty());
+    }
+
+    // Pause and the back buttons set the restart point from where the recording stopped.
+    void typingRestartPoints()
+    {
+        Stories s;
+        MakeStory(s.saved, "Long", 3, 16.0, " 2 4 ");
+        MessageRecorder messages;
+        auto screen = Open<frmTypeIt>("Long");
+        auto* mm = screen->MMControlPlayOnly;
+        QCOMPARE(screen->findChild<QProgressBar*>("pbWhereAreWe")->maximum(), int(mm->Length()));
+        screen->imgPause_Click();   // nothing before Play
+        QVERIFY(!screen->State().IsPaused);
+        screen->imgPlay_Click();
+        QVERIFY(screen->State().IsPlaying);
+        QTRY_VERIFY_WITH_TIMEOUT(mm->Position() > 1500, 5000);
+        // Under 5 seconds in: Escape pauses with the restart point at 1 ms.
+        QTest::keyClick(screen->txtTypeMe, Qt::Key_Escape);
+        QVERIFY(screen->State().IsPaused);
+        QCOMPARE(mm->From(), qint64(1));
+        QCOMPARE(screen->findChild<ClickImage*>("imgPause")->pictureName(), QString("imgRecordPauseDown"));
+        screen->imgPause_Click();   // resumes from 1 ms
+        QVERIFY(!screen->State().IsPaused);
+        QCOMPARE(mm->Mode(), int(MMControl::ModePlaying));
+        QVERIFY(mm->Position() < 1000);
+        QTRY_VERIFY_WITH_TIMEOUT(mm->Position() > 6500, 10000);
+        screen->imgPause_Click();
+        const qint64 stoppedAt = mm->Position();
+        QCOMPARE(mm->From(), stoppedAt - 5000);
+        // Back 10 while paused: from 10 seconds before the paused point (or 1 ms), Pause stays down.
+        screen->imgBack_MouseUp();
+        QCOMPARE(mm->From(), qint64(1));
+        QCOMPARE(mm->Mode(), int(MMControl::ModePlaying));
+        QVERIFY(screen->State().IsPaused);
+        QCOMPARE(screen->findChild<ClickImage*>("imgPause")->pictureName(), QString("imgRecordPauseDown"));
+        screen->imgPause_Click();   // only puts Pause up
+        QVERIFY(!screen->State().IsPaused);
+        QCOMPARE(mm->Mode(), int(MMControl::ModePlaying));
+        QTRY_VERIFY_WITH_TIMEOUT(mm->Position() > 12000, 15000);
+        screen->imgBack_MouseUp();
+        const qint64 from10 = mm->From();
+        QVERIFY2(from10 >= 2000 && from10 < 6000, qPrintable(QString::number(from10)));
+        QVERIFY(mm->Position() < from10 + 1500);
+        // The pictures do not go back with the recording.
+        screen->timePics_Timer();
+        QVERIFY(SameColour(ShownColour(screen.get()), PictureColour(3)));
+        QTRY_VERIFY_WITH_TIMEOUT(mm->Position() > 9000, 10000);
+        const qint64 before20 = mm->Position();
+        screen->imgBackBack_MouseUp();
+        QVERIFY(mm->From() <= before20 - 19000 || mm->From() == 1);
+        QCOMPARE(mm->From(), qint64(1));   // under 20 seconds in
+        QCOMPARE(mm->Mode(), int(MMControl::ModePlaying));
+        screen->imgStop_MouseUp();
+        QVERIFY(!screen->State().IsPlaying);
+        QCOMPARE(mm->Position(), qint64(0));
+        QVERIFY(messages.shown.isEmpty());
+    }
+
+    // Save through the save dialog: exactly the text and one CR LF; Cancel writes nothing.
+    void savingTheTyping()
+    {
+        Stories s;
+        MakeStory(s.saved, "Saved", 1, 1.0, " ");
+        MessageRecorder messages;
+        auto screen = Open<frmTypeIt>("Saved");
+        QTest::keyClicks(screen->txtTypeMe, "The owl flew home");
+        AnswerSaveDialog("owl");
+        screen->Save();
+        QFile saved(s.saved + "/owl.txt");
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QCOMPARE(saved.readAll(), QByteArray("The owl flew home\r\n"));
+        const QStringList before = QDir(s.saved).entryList(QDir::Files);
+        AnswerSaveDialog(QString());
+        screen->Save();
+        QCOMPARE(QDir(s.saved).entryList(QDir::Files), before);
+        QVERIFY(messages.shown.isEmpty());
+    }
+
+    // Print: all of the text, or only the selection, through the test printer.
+    void printingTheTyping()
+    {
+        const QString out = qEnvironmentVariable("FW_PRINT_DIR");
+        if (out.isEmpty()) QSKIP("needs the test command's printer (FW_PRINT_DIR)");
+        Stories s;
+        MakeStory(s.saved, "PrintAll", 1, 1.0, " ");
+        MessageRecorder messages;
+        auto screen = Open<frmTypeIt>("PrintAll");
+        QTest::keyClicks(screen->txtTypeMe, "Zebras dance at midnight. Then they sleep.");
+        QFile::remove(out + "/PrintAll.pdf");
+        screen->Print();
+        QVERIFY(WaitForPrintedFile(out + "/PrintAll.pdf"));
+        // The text, then the page's number.
+        QCOMPARE(PdfText(out + "/PrintAll.pdf"), QString("Zebras dance at midnight. Then they sleep. 1"));
+        // Only the selection.
+        QTextCursor cursor = screen->txtTypeMe->textCursor();
+        cursor.setPosition(0);
+        cursor.setPosition(6, QTextCursor::KeepAnchor);
+        screen->txtTypeMe->setTextCursor(cursor);
+        QFile::remove(out + "/PrintAll.pdf");
+        screen->Print();
+        QVERIFY(WaitForPrintedFile(out + "/PrintAll.pdf"));
+        QCOMPARE(PdfText(out + "/PrintAll.pdf"), QString("Zebras 1"));
+        // Copy takes all of it, whatever is selected.
+        screen->Copy();
+        QCOMPARE(QApplication::clipboard()->text(), QString("Zebras dance at midnight. Then they sleep."));
+        QVERIFY(messages.shown.isEmpty());
+    }
+
+    // Finished asks; No stays with the typing, Yes goes back to the menu.
+    void finishedQuestion()
+    {
+        Stories s;
+        MakeStory(s.saved, "Done", 1, 1.0, " ");
+        MessageRecorder messages;
+        auto* screen = Open<frmTypeIt>("Done").release();
+        QPointer<frmTypeIt> alive(screen);
+        QTest::keyClicks(screen->txtTypeMe, "kept");
+        messages.answers << 1;
+        screen->Finished();
+        QCOMPARE(messages.shown.last().title, QString("Have you saved your story?"));
+        QVERIFY(messages.shown.last().yes && messages.shown.last().no);
+        QVERIFY(screen->isVisible());
+        QCOMPARE(screen->txtTypeMe->toPlainText(), QString("kept"));
+        messages.answers << 0;
+        screen->Finished();
+        QTRY_VERIFY(alive.isNull());
+        // Whatever was typed stays with the story.
+        QCOMPARE(KeptTyping(s.saved + "/Done.story"), QString("kept"));
+        for (QWidget* w : QApplication::topLevelWidgets()) w->close();
+    }
+
+    // The typing is kept with the story a moment after the last change, and comes back
+    // when the same story is typed again.
+    void typingIsKeptAndComesBack()
+    {
+        Stories s;
+        const Story story = MakeStory(s.saved, "Kept", 1, 1.0, " ");
+        MessageRecorder messages;
+        {
+            auto screen = Open<frmTypeIt>("Kept");
+            QTest::keyClicks(screen->txtTypeMe, "Once there was");
+            QTRY_COMPARE_WITH_TIMEOUT(KeptTyping(story.folder), QString("Once there was"), 5000);
+            QTest::keyClicks(screen->txtTypeMe, " a fox");
+        }   // the screen goes: what is left is written
+        QCOMPARE(KeptTyping(story.folder), QString("Once there was a fox"));
+        auto again = Open<frmTypeIt>("Kept");
+        QCOMPARE(again->txtTypeMe->toPlainText(), QString("Once there was a fox"));
+        QVERIFY(messages.shown.isEmpty());
+    }
+
+    // A story being told right now: its recording grows and its header is brought up to
+    // date every moment while the playback screen plays it; nothing disturbs the writer.
+    void listeningWhileTheStoryIsTold()
+    {
+        Stories s;
+        const Story story = MakeStory(s.saved, "Telling", 2, 0, " 1 ");
+        WaveFileWriter writer;
+        QVERIFY(writer.create(story.file("story.wav"), WaveFormat{16, 1, 11025}));
+        QByteArray second(11025 * 2, '\0');
+        for (int i = 0; i < second.size(); i += 2) second[i + 1] = char((i / 2) % 50);   // a quiet buzz
+        QVERIFY(writer.append(second.constData(), second.size()));
+        writer.updateHeader();
+        MessageRecorder messages;
+        auto screen = Open<frmPlayStory>("Telling");
+        screen->imgPlay_Click();
+        QVERIFY(screen->State().IsPlaying);
+        for (int i = 0; i < 3; ++i) {
+            QTest::qWait(300);
+            QVERIFY(writer.append(second.constData(), second.size()));
+            writer.updateHeader();
+        }
+        QVERIFY(!writer.failed());
+        writer.close();
+        const WaveFileInfo info = ReadWaveFileInfo(story.file("story.wav"));
+        QVERIFY(info.valid);
+        QCOMPARE(info.frames, qint64(4 * 11025));
+        QVERIFY(messages.shown.isEmpty());
+    }
+};
+
+QTEST_MAIN(TestListeningScreens)
+#include "tst_listeningscreens.moc"

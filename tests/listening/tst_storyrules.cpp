@@ -1,0 +1,253 @@
+// The rules of the listening screens without any window: the timing line and its
+// entries, the picture schedule, the story list, the story folder's recording and
+// pictures, and the files the typing goes into.
+#include "listening/PlaybackState.h"
+#include "listening/StoryFolder.h"
+#include "listening/StoryTiming.h"
+#include "listening/TypingFiles.h"
+#include "app/StoryCount.h"
+#include "tests/support/TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+void Touch(const QString& path, const QByteArray& bytes = "x")
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+}
+
+class TestStoryRules : public QObject {
+    Q_OBJECT
+private slots:
+    void timingLines_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QStringList>("entries");
+        QTest::newRow("three times") << " 5 12 20 " << QStringList{"0", "5", "12", "20", "0"};
+        QTest::newRow("halves") << " 5.5 12.5 " << QStringList{"0", "5.5", "12.5", "0"};
+        QTest::newRow("no change of picture") << " " << QStringList{"0", "0"};
+        QTest::newRow("double space") << " 5  9 " << QStringList{"0", "5", "0", "9", "0"};
+        QTest::newRow("no spaces") << "7" << QStringList{"7"};
+        QTest::newRow("empty line") << "" << QStringList{"0"};
+    }
+    void timingLines()
+    {
+        QFETCH(QString, line);
+        QFETCH(QStringList, entries);
+        QCOMPARE(SplitTimingLine(line), entries);
+    }
+
+    void timingSeconds_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<int>("second");
+        QTest::newRow("12.5 to even") << "12.5" << 12;
+        QTest::newRow("13.5 to even") << "13.5" << 14;
+        QTest::newRow("7.49") << "7.49" << 7;
+        QTest::newRow("5.5") << "5.5" << 6;
+        QTest::newRow("12.345") << "12.345" << 12;
+        QTest::newRow("whole") << "30" << 30;
+        QTest::newRow("decimal comma") << "12,7" << 13;
+        QTest::newRow("not a number") << "abc" << 0;
+        QTest::newRow("empty") << "" << 0;
+        QTest::newRow("beyond 16 bits") << "99999" << 32767;
+        QTest::newRow("negative") << "-3" << -3;
+    }
+    void timingSeconds()
+    {
+        QFETCH(QString, entry);
+        QFETCH(int, second);
+        QCOMPARE(int(TimingSecond(entry)), second);
+    }
+
+    void positionSeconds_data()
+    {
+        QTest::addColumn<qint64>("ms");
+        QTest::addColumn<int>("second");
+        QTest::newRow("12499") << qint64(12499) << 12;
+        QTest::newRow("12500") << qint64(12500) << 12;
+        QTest::newRow("13500") << qint64(13500) << 14;
+        QTest::newRow("0") << qint64(0) << 0;
+    }
+    void positionSeconds()
+    {
+        QFETCH(qint64, ms);
+        QFETCH(int, second);
+        QCOMPARE(int(SecondOfPosition(ms)), second);
+    }
+
+    // The file: first line only, its line end left off; missing, empty and unreadable files.
+    void readingTheFile()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("timing");
+        QCOMPARE(ReadTimingFile(path).problem, TimingRead::Problem::Missing);
+        Touch(path, "");
+        QCOMPARE(ReadTimingFile(path).problem, TimingRead::Problem::Empty);
+        QCOMPARE(ReadTimingFile(path).errorNumber, 62);
+        Touch(path, " 5 12 20 \r\n 99 \r\n");
+        TimingRead read = ReadTimingFile(path);
+        QVERIFY(read.ok());
+        QCOMPARE(read.entries, (QStringList{"0", "5", "12", "20", "0"}));
+        Touch(path, " 4 ");   // a line with no line end
+        QCOMPARE(ReadTimingFile(path).entries, (QStringList{"0", "4", "0"}));
+        QDir().mkdir(dir.filePath("folder"));
+        QCOMPARE(ReadTimingFile(dir.filePath("folder")).problem, TimingRead::Problem::Unreadable);
+    }
+
+    // The schedule against a position that moves on: which picture shows at each tick.
+    void pictureSchedule_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QList<qint64>>("ticks");     // positions in ms, one per tick
+        QTest::addColumn<QList<int>>("shown");        // the picture each tick changes to, -1 none
+        QTest::newRow("5 12 20") << " 5 12 20 " << QList<qint64>{1000, 4500, 4501, 11000, 12000, 20000, 25000, 40000}
+                                 << QList<int>{-1, -1, 1, -1, 2, 3, -1, -1};
+        QTest::newRow("halves: 6 and 12") << " 5.5 12.5 " << QList<qint64>{5000, 5600, 11400, 12400}
+                                          << QList<int>{-1, 1, -1, 2};
+        QTest::newRow("two in one second: consecutive ticks") << " 3 3 9 " << QList<qint64>{3000, 3000, 3000, 8000}
+                                                              << QList<int>{1, 2, -1, -1};
+        QTest::newRow("empty entry reads 0") << " 4  9 " << QList<qint64>{4000, 4000, 4000, 9000, 9000}
+                                             << QList<int>{1, 2, -1, 3, -1};
+        QTest::newRow("no change") << " " << QList<qint64>{0, 5000} << QList<int>{-1, -1};
+        QTest::newRow("a word for a time reads 0") << " 4 six 9 " << QList<qint64>{4000, 4000, 5000, 9000}
+                                                   << QList<int>{1, 2, -1, 3};
+    }
+    void pictureSchedule()
+    {
+        QFETCH(QString, line);
+        QFETCH(QList<qint64>, ticks);
+        QFETCH(QList<int>, shown);
+        PlaybackState s;
+        s.TimingEntries = SplitTimingLine(line);
+        QCOMPARE(s.PictureStep(50000), -1);   // nothing before the first picture was handled
+        s.StartSchedule();
+        for (int i = 0; i < ticks.size(); ++i) QCOMPARE(s.PictureStep(ticks[i]), shown[i]);
+    }
+
+    // The schedule only moves forward: a position moved back keeps the later picture.
+    void scheduleNeverGoesBack()
+    {
+        PlaybackState s;
+        s.TimingEntries = SplitTimingLine(" 5 12 ");
+        s.StartSchedule();
+        QCOMPARE(s.PictureStep(6000), 1);
+        QCOMPARE(s.PictureStep(1000), -1);
+        QCOMPARE(s.NextPictureIndex, qint16(2));
+        QCOMPARE(s.PictureStep(12000), 2);
+    }
+
+    void storyList_data()
+    {
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("only exact .story") << QStringList{"/s/Anna's dragon.story", "/s/notes", "/s/Tim.STORY"}
+                                           << QStringList{"Anna's dragon"};
+        QTest::newRow("order kept") << QStringList{"/s/b.story", "/s/A.story"} << QStringList{"b", "A"};
+        QTest::newRow("stops at an empty entry") << QStringList{"/s/a.story", "", "/s/c.story"} << QStringList{"a"};
+        QTest::newRow("none") << QStringList{} << QStringList{};
+        QTest::newRow("just .story") << QStringList{"/s/.story"} << QStringList{""};
+    }
+    void storyList()
+    {
+        QFETCH(QStringList, entries);
+        QFETCH(QStringList, names);
+        QCOMPARE(StoryNamesIn(entries), names);
+    }
+
+    // The story list over a real folder: hidden folders and files are not stories.
+    void storyListOfAFolder()
+    {
+        QTemporaryDir dir;
+        for (const char* n : {"Anna's dragon.story", "notes", "Tim.STORY", ".hidden.story", "zed.story"})
+            QVERIFY(QDir(dir.path()).mkdir(n));
+        Touch(dir.filePath("loose.story"));
+        QCOMPARE(StoryNamesIn(ListSubfolders(dir.path())), (QStringList{"Anna's dragon", "zed"}));
+    }
+
+    // The recording and the pictures: case ignored, alphabetical, hidden and other files left out.
+    void storyFolderContents()
+    {
+        QTemporaryDir dir;
+        for (const char* n : {"picture10.jpg", "picture02.GIF", "picture01.jpg", "picture03.bmp", "picture04.wmf",
+                              ".picture05.jpg", "notes.txt", "timing", "b.wav", "A.WAV", "picture06.png"})
+            Touch(dir.filePath(n));
+        QCOMPARE(StoryPictures(dir.path()), (QStringList{"picture01.jpg", "picture02.GIF", "picture03.bmp",
+                                                         "picture04.wmf", "picture10.jpg"}));
+        QCOMPARE(StoryRecordings(dir.path()), (QStringList{"A.WAV", "b.wav"}));
+        QCOMPARE(StoryRecordings(dir.filePath("none")), QStringList{});
+        QCOMPARE(StoryFolderPath("/x/saved stories/", "Anna"), QString("/x/saved stories/Anna.story"));
+        QCOMPARE(StoryNameOf("/x/saved stories/Anna.story"), QString("Anna"));
+        QCOMPARE(StoryNameOf("/x/saved stories/Anna.story/"), QString("Anna"));
+    }
+
+    // A saved typing holds exactly the text, with CR LF line ends and one CR LF after it.
+    void savedTypingFile()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("mine.txt");
+        QVERIFY(WriteTypingFile(path, QString::fromUtf8("Once upon a time\nthe dragon said \"héllo\"")));
+        QCOMPARE(ReadAll(path), QByteArray("Once upon a time\r\nthe dragon said \"h\xc3\xa9llo\"\r\n"));
+        QVERIFY(WriteTypingFile(path, QString()));   // replaces the old file whole
+        QCOMPARE(ReadAll(path), QByteArray("\r\n"));
+        QVERIFY(!WriteTypingFile(dir.filePath("no such folder/mine.txt"), "x"));
+        QVERIFY(!QFile::exists(dir.filePath("no such folder")));
+        QVERIFY(!WriteTypingFile(QString(), "x"));
+    }
+
+    // The typing kept with a story: named after it, brought back as typed, never a new
+    // folder, and invisible to the story's recording and picture lists.
+    void keptTyping()
+    {
+        QTemporaryDir dir;
+        const QString story = dir.filePath("Anna's dragon.story");
+        QVERIFY(QDir().mkdir(story));
+        Touch(story + "/Anna's dragon.wav");
+        Touch(story + "/picture01.jpg");
+        QCOMPARE(KeptTyping(story), QString());
+        const QString text = QString::fromUtf8("The dragon ate\n\nthe café");
+        QVERIFY(KeepTyping(story, text));
+        QCOMPARE(KeptTypingPath(story), story + "/Anna's dragon.txt");
+        QCOMPARE(ReadAll(KeptTypingPath(story)), QByteArray("The dragon ate\r\n\r\nthe caf\xc3\xa9"));
+        QCOMPARE(KeptTyping(story), text);
+        QCOMPARE(StoryRecordings(story), QStringList{"Anna's dragon.wav"});
+        QCOMPARE(StoryPictures(story), QStringList{"picture01.jpg"});
+        QCOMPARE(QDir(story).entryList(QDir::Files).size(), 3);   // no temporary file left behind
+        const QString gone = dir.filePath("gone.story");
+        QVERIFY(!KeepTyping(gone, "lost?"));
+        QVERIFY(!QFile::exists(gone));
+    }
+
+    // A story folder that cannot be written keeps nothing and says so (checked as a
+    // user who may not write there).
+    void keptTypingInAFolderThatCannotBeWritten()
+    {
+        const QString root = NobodyReachableTempRoot();
+        QTemporaryDir dir(root + "/kept-XXXXXX");
+        QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                              QFileDevice::ReadOther | QFileDevice::ExeOther);
+        const QString story = dir.filePath("Locked.story");
+        QVERIFY(QDir().mkdir(story));
+        QFile::setPermissions(story, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                         QFileDevice::ReadOther | QFileDevice::ExeOther);
+        QByteArray out;
+        QCOMPARE(RunAsNobody(QStringLiteral(FW_PROBE), {"keep-typing", story, "hello"}, &out), 0);
+        QVERIFY2(out.startsWith("false\n"), out.constData());
+        QVERIFY2(!QFile::exists(story + "/Locked.txt"), out.constData());
+    }
+};
+
+QTEST_MAIN(TestStoryRules)
+#include "tst_storyrules.moc"
