@@ -85,4 +85,3 @@ bool ShowTelling() { return NotAvailableYet(); }
 bool ShowPlayStory() { return NotAvailableYet(); }
 bool ShowTypeIt() { return NotAvailableYet(); }
 bool ShowOptions() { return NotAvailableYet(); }
-bool ShowBrowsPics() { return NotAvailableYet(); }
