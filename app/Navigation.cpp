@@ -84,4 +84,4 @@ bool NotAvailableYet()
 bool ShowTelling() { return NotAvailableYet(); }
 bool ShowPlayStory() { return NotAvailableYet(); }
 bool ShowTypeIt() { return NotAvailableYet(); }
-bool ShowOptions() { return NotAvailableYet(); }
+bool ShowNetworking() { return NotAvailableYet(); }
