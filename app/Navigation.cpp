@@ -81,5 +81,4 @@ bool NotAvailableYet()
 }
 
 // Screens still to come.
-bool ShowBrowsPics() { return NotAvailableYet(); }
 bool ShowNetworking() { return NotAvailableYet(); }

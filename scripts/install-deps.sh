@@ -10,7 +10,7 @@ build=(cmake ninja-build g++ pkg-config
        libsndfile1-dev libpulse-dev libssl-dev libxrandr-dev libx11-dev libwmf-dev
        fontconfig fonts-dejavu-core fonts-comic-neue)
 run=(xvfb x11-utils)
-test=(xvfb x11-utils x11-xserver-utils xauth xdotool imagemagick
+test=(xvfb x11-utils x11-xserver-utils xauth xdotool imagemagick xclip
       pulseaudio pulseaudio-utils sox libsox-fmt-all
       libbenchmark-dev util-linux desktop-file-utils
       clang libclang-rt-14-dev

@@ -16,6 +16,8 @@
 //   fwprobe saveanduse ADMINFOLDER THUMBS    (the same through the options screen's
 //                                             "Save and use"; prints whether the menu shows)
 //   fwprobe keep-typing STORYFOLDER TEXT   (keeps the text with the story)
+//   fwprobe savepicture PATH [MAXBYTES] (saves a 1500 x 1000 picture as a .bmp or .jpg
+//                                        file; MAXBYTES caps the size of any file written)
 #include "app/Globals.h"
 #include "app/Options.h"
 #include "app/admin.h"
@@ -29,14 +31,18 @@
 #include "teacher/frmOptions.h"
 #include "app/UpDown.h"
 #include "listening/TypingFiles.h"
+#include "organiser/PictureSaving.h"
+#include "platform/jpeg/JpegWriter.h"
 #include "tests/support/TestSupport.h"
 
 #include <QApplication>
 #include <QPushButton>
 #include <QTimer>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <sys/resource.h>
 
 int main(int argc, char* argv[])
 {
@@ -61,6 +67,22 @@ int main(int argc, char* argv[])
         ApplicationFolder = args[2];
         Initialise();
         answer = AdminFolder;
+    } else if (args[1] == QLatin1String("savepicture")) {
+        if (args.size() > 3) {
+            // A file system that fills up part way through a write.
+            std::signal(SIGXFSZ, SIG_IGN);
+            const rlim_t cap = args[3].toULongLong();
+            const rlimit limit{cap, cap};
+            setrlimit(RLIMIT_FSIZE, &limit);
+        }
+        QImage picture(1500, 1000, QImage::Format_RGB32);
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x) picture.setPixel(x, y, qRgb(x % 256, y % 256, (x * y) % 256));
+        const QString path = args[2];
+        const QString problem = path.endsWith(QLatin1String(".jpg"))
+                                    ? (SavePictureAsJpegSilent(picture, path, 100) ? QStringLiteral("writer failed") : QString())
+                                    : SavePictureAsBitmap(picture, path);
+        answer = problem.isEmpty() ? QStringLiteral("saved") : QStringLiteral("not saved: ") + problem;
     } else if (args[1] == QLatin1String("storyfolders") && args.size() > 3) {
         Options.SavedStoriesFolder = args[2];
         // Both processes start drawing when the parent says so, to clash as often as possible.
