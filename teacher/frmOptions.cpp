@@ -484,10 +484,19 @@ void frmOptions::comOpenStory_Click()
                      false, false, true);
         return;
     }
-    OpenInShell(StoryFolderPath(Options.SavedStoriesFolder, name));
+    OpenFolder(StoryFolderPath(Options.SavedStoriesFolder, name));
 }
 
-void frmOptions::comOpenAll_Click() { OpenInShell(CleanPath(Options.SavedStoriesFolder)); }
+void frmOptions::comOpenAll_Click() { OpenFolder(CleanPath(Options.SavedStoriesFolder)); }
+
+void frmOptions::OpenFolder(const QString& path)
+{
+    if (OpenInShell(path)) return;
+    StdMessageBox(QStringLiteral("Fablewick could not open this folder on the desktop:\r\n%1\r\n"
+                                 "You can open it yourself with the computer's file manager.")
+                      .arg(path),
+                  MsgIcon::Exclamation);
+}
 
 void frmOptions::closeEvent(QCloseEvent* e)
 {

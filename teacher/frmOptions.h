@@ -97,5 +97,7 @@ private:
     void Form_Load();
     void ShowFontSample();
     QString SelectedStory() const;
+    // Opens a folder in the desktop's file manager, or says that it cannot.
+    void OpenFolder(const QString& path);
     bool m_closing = false;
 };

@@ -251,6 +251,17 @@ private slots:
         QCOMPARE(opened.paths, QStringList({s.saved() + "/Anna's dragon.story", s.saved()}));
         QVERIFY(s.messages.shown.isEmpty());
     }
+
+    // A desktop with no way to open folders (here: no file manager on the test platform).
+    void openAllWithoutAFileManager()
+    {
+        Stories s;
+        frmOptions* f = s.open();
+        QTest::mouseClick(f->comOpenAll, Qt::LeftButton);
+        QCOMPARE(s.messages.shown.size(), 1);
+        QCOMPARE(s.messages.shown[0].text, "Fablewick could not open this folder on the desktop:\r\n" + s.saved() +
+                                               "\r\nYou can open it yourself with the computer's file manager.");
+    }
 };
 QTEST_MAIN(TestStoryManagement)
 #include "tst_story_management.moc"
