@@ -9,6 +9,7 @@ void ShowTypeIt();      // the typing screen
 void ShowCheckMic();    // the microphone check
 void ShowOptions();     // the teacher's options screen
 void ShowBrowsPics();   // the picture organiser
+void ShowNetworking();  // the network setup, opened from the options screen
 
 // The notice for a screen that is not there yet.
 void NotAvailableYet();
