@@ -50,8 +50,14 @@ FolderList::FolderList(QWidget* parent) : QTreeView(parent), m_model(new QFileSy
     for (int column = 1; column < m_model->columnCount(); ++column) hideColumn(column);
     header()->hide();
     setUniformRowHeights(true);
+    // The folders are read in the background: the chosen one is opened once its parent is in.
+    connect(m_model, &QFileSystemModel::directoryLoaded, this, [this](const QString& loaded) {
+        if (m_pending.isEmpty() || !(m_pending + QLatin1Char('/')).startsWith(loaded)) return;
+        reveal();
+    });
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& now) {
         if (m_setting || !now.isValid()) return;
+        m_pending.clear();   // the user's own choice from now on
         m_path = m_model->filePath(now);
         emit folderChosen(m_path);
     });
@@ -63,14 +69,20 @@ void FolderList::show(const QString& drive, const QString& folder)
     m_model->setRootPath(drive);
     // The drive's folders are the top of the tree; the drive itself is chosen in the drive list.
     setRootIndex(m_model->index(drive));
-    const QModelIndex at = m_model->index(folder);
-    if (at.isValid()) {
-        for (QModelIndex up = at.parent(); up.isValid(); up = up.parent()) expand(up);
-        expand(at);
-        setCurrentIndex(at);
-        scrollTo(at);
-    }
     m_path = folder;
+    m_pending = folder;
+    m_setting = false;
+    reveal();
+}
+
+void FolderList::reveal()
+{
+    const QModelIndex at = m_model->index(m_pending);
+    if (!at.isValid()) return;
+    m_setting = true;
+    for (QModelIndex up = at.parent(); up.isValid() && up != rootIndex(); up = up.parent()) expand(up);
+    setCurrentIndex(at);
+    scrollTo(at, QAbstractItemView::PositionAtCenter);
     m_setting = false;
 }
 

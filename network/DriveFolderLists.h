@@ -42,6 +42,9 @@ public slots:
 
 private:
     void show(const QString& drive, const QString& folder);
+    // Opens the tree down to the folder last set and scrolls it into view.
+    void reveal();
+    QString m_pending;
     QFileSystemModel* m_model;
     QString m_path;
     bool m_setting = false;

@@ -52,6 +52,21 @@ QLabel* MakeLabel(QWidget* parent, const char* name, QRect place, const QString&
     return label;
 }
 
+// The desktop's fonts run wider than the ones the screen was drawn with: a label's text
+// is made smaller, a little at a time, until it fits its place whole.
+void ShrinkToFit(QLabel* label)
+{
+    QFont font = label->font();
+    const int flags = Qt::AlignLeft | Qt::AlignTop | (label->wordWrap() ? Qt::TextWordWrap : 0);
+    const QRect room(QPoint(0, 0), label->size());
+    while (font.pointSizeF() > 6.0) {
+        const QRect needed = QFontMetrics(font).boundingRect(room, flags, label->text());
+        if (needed.height() <= room.height() && needed.width() <= room.width()) break;
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+    }
+    label->setFont(font);
+}
+
 constexpr int kProgressSteps = 1000;
 }
 
@@ -77,7 +92,8 @@ frmNetworking::frmNetworking(QWidget* parent)
     Paint(Frame1, 0x0080C0FF);
     lblBasePath = MakeLabel(Frame1, "lblBasePath", TwRect(120, 240, 4935, 375), QString());
     Paint(lblBasePath, 0x00C0E0FF);
-    Label4 = MakeLabel(Frame1, "Label4", TwRect(120, 720, 4935, 1215),
+    // Ends above the button below it, so that its last line is not hidden.
+    Label4 = MakeLabel(Frame1, "Label4", TwRect(120, 720, 4935, 1065),
                        QStringLiteral("To run Fablewick on a network, you must set its administration folder to a "
                                       "pupil-readable/teacher-writable area.  You need to be able to write once to its "
                                       "application folder to do this. On a stand-alone machine, or if your network "
@@ -150,6 +166,8 @@ frmNetworking::frmNetworking(QWidget* parent)
                        static_cast<QWidget*>(dirStories)})
         w->setFont(small);
     for (QRadioButton* b : optStoryLocationType) b->setFont(small);
+
+    for (QLabel* label : {Label2, Label4, Label3, Label14, Label1, Label5, Label15}) ShrinkToFit(label);
 
     Command2 = Make<QPushButton>(this, "Command2", TwRect(7320, 7200, 1575, 375), QStringLiteral("Cancel"));
     Command1 = Make<QPushButton>(this, "Command1", TwRect(9120, 7200, 1815, 375), QStringLiteral("Save and use"));

@@ -260,7 +260,11 @@ private slots:
         QTimer watch;
         connect(&watch, &QTimer::timeout, screen.w, [&] {
             if (QProgressDialog* p = screen->CopyProgressWindow()) {
-                visible = visible || p->isVisible();
+                if (!visible && p->isVisible() && p->value() > 0) {   // a picture of it, to look at
+                    QDir().mkpath(QString(FW_BUILD_DIR) + "/screenshots");
+                    p->grab().save(QString(FW_BUILD_DIR) + "/screenshots/networking-copy-progress.png");
+                }
+                visible = visible || (p->isVisible() && p->value() > 0);
                 if (values.isEmpty() || values.last() != p->value()) values << p->value();
             }
         });
