@@ -97,7 +97,8 @@ private slots:
             QStringList titles;
             for (const QString& w : windows) titles << RunCommand("xdotool", {"getwindowname", w});
             QCOMPARE(titles, QStringList{"Fablewick"});
-            RunCommand("import", {"-window", "root", QString(FW_BUILD_DIR) + "/e2e-install-user.png"});
+            QDir().mkpath(QString(FW_BUILD_DIR) + "/screenshots");
+            RunCommand("import", {"-window", "root", QString(FW_BUILD_DIR) + "/screenshots/install-ordinary-user.png"});
             QVERIFY(RequestClose(intro));
             QVERIFY(program.waitForFinished(10000));
             QCOMPARE(program.exitCode(), 0);
