@@ -10,6 +10,7 @@ QString CurrentStoryFolder;
 QString TempStoryName;
 QString TempStoryFolder;
 int PictureNumber = 0;
+QStringList UsedPictures;
 qint16 MessageBoxResult = -1;
 QString TypedPassword;
 
@@ -25,6 +26,7 @@ void ResetGlobals()
     TempStoryName.clear();
     TempStoryFolder.clear();
     PictureNumber = 0;
+    UsedPictures.clear();
     MessageBoxResult = -1;
     TypedPassword.clear();
 }

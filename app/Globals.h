@@ -2,6 +2,7 @@
 // The program's shared state: the settings record, the folders and the story in hand.
 // It lives in one place so that a test can set it up and put it back (ResetGlobals).
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 struct OptionsRecord {
@@ -47,7 +48,8 @@ extern QString CurrentPicFolder;    // the picture folder in use
 extern QString CurrentStoryFolder;  // the saved story being listened to or typed
 extern QString TempStoryName;       // the story being told
 extern QString TempStoryFolder;
-extern int PictureNumber;
+extern int PictureNumber;          // the number the next picture of the story is saved under
+extern QStringList UsedPictures;   // the story's pictures by number (random mode); entry 0 stays empty
 
 extern qint16 MessageBoxResult;     // -1 none, 0 Yes, 1 No, 2 OK
 extern QString TypedPassword;       // last text typed for the teacher password, lower case

@@ -1,5 +1,6 @@
 #include "app/MessageBoxes.h"
 #include "app/Globals.h"
+#include "app/InputHold.h"
 #include "app/frmMessageBox.h"
 
 #include <QApplication>
@@ -41,13 +42,17 @@ void StdMessageBox(const QString& text, MsgIcon icon, const QString& title)
     m.icon = icon;
     if (script()) {
         script()(m);
+        const InputHold drain;
         return;
     }
     if (!qApp) return;
     QString shown = text;
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    QMessageBox box(QtIcon(icon), m.title, shown, QMessageBox::Ok);
-    box.exec();
+    {
+        QMessageBox box(QtIcon(icon), m.title, shown, QMessageBox::Ok);
+        box.exec();
+    }
+    const InputHold drain;
 }
 
 void ReportError(int number, const QString& description, const QString& procedure, const QString& where)
@@ -68,11 +73,16 @@ void MyMessageBox(const QString& title, const QString& message, bool showYes, bo
         m.no = showNo;
         m.ok = showOk;
         MessageBoxResult = qint16(script()(m));
+        const InputHold drain;
         return;
     }
     if (!qApp) return;
-    frmMessageBox box;
-    box.Show(title, message, showYes, showNo, showOk);
+    {
+        frmMessageBox box;
+        box.Show(title, message, showYes, showNo, showOk);
+    }
+    // A click that was on its way while the box closed does not act on the screen below.
+    const InputHold drain;
 }
 
 void WaitSecs(float seconds)

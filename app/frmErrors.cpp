@@ -1,22 +1,14 @@
 #include "app/frmErrors.h"
 #include "app/Fonts.h"
 #include "app/Globals.h"
+#include "app/Navigation.h"
 #include "app/ScreenPlacement.h"
 #include "app/Units.h"
 #include "app/admin.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QPushButton>
-
-namespace {
-QPointer<frmErrors>& current()
-{
-    static QPointer<frmErrors> window;
-    return window;
-}
-}
 
 frmErrors::frmErrors(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
@@ -63,17 +55,15 @@ void frmErrors::Form_Load()
     Text1->setPlainText(text);
 }
 
-frmErrors* frmErrors::Current() { return current(); }
+frmErrors* frmErrors::Current() { return FindOne<frmErrors>(); }
 
 frmErrors* frmErrors::ShowProblems()
 {
-    if (!current()) {
-        current() = new frmErrors;
-        CentreOnScreen(current());
-    } else {
-        current()->Form_Load();
-    }
-    current()->show();
-    current()->raise();
-    return current();
+    if (frmErrors* open = Current()) open->Form_Load();
+    ShowOne<frmErrors>([] {
+        auto* window = new frmErrors;
+        CentreOnScreen(window);
+        return window;
+    });
+    return Current();
 }

@@ -17,34 +17,6 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QSet>
-
-namespace {
-QPointer<frmSplash>& current()
-{
-    static QPointer<frmSplash> menu;
-    return menu;
-}
-
-// The windows on the screen now, the menu apart.
-QSet<QWidget*> ShownWindows(const QWidget* menu)
-{
-    QSet<QWidget*> shown;
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (w != menu && w->isVisible()) shown.insert(w);
-    }
-    return shown;
-}
-
-bool AnotherWindowShows(const QSet<QWidget*>& before, const QWidget* menu)
-{
-    const QSet<QWidget*> now = ShownWindows(menu);
-    for (QWidget* w : now) {
-        if (!before.contains(w)) return true;
-    }
-    return false;
-}
-}
 
 frmSplash::frmSplash(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
@@ -115,16 +87,14 @@ frmSplash::frmSplash(QWidget* parent)
     connect(cmdOptions, &QPushButton::clicked, this, &frmSplash::cmdOptions_Click);
     connect(cmdOrgPics, &QPushButton::clicked, this, &frmSplash::cmdOrgPics_Click);
 
-    current() = this;
     Form_Load();
 }
 
-frmSplash::~frmSplash()
-{
-    if (current() == this) current() = nullptr;
-}
+frmSplash::~frmSplash() = default;
 
-frmSplash* frmSplash::Current() { return current(); }
+frmSplash* frmSplash::Current() { return FindOne<frmSplash>(); }
+
+frmListstorytypes* frmSplash::InformationWindow() const { return FindOne<frmListstorytypes>(); }
 
 void frmSplash::Form_Load()
 {
@@ -148,33 +118,29 @@ int frmSplash::CountSavedStories()
     return CountStoryPaths(dirStoryList);
 }
 
-void frmSplash::ReplaceMenuWith(void (*show)())
+bool frmSplash::OpenInPlaceOfMenu(bool (*show)())
 {
     if (CountSavedStories() < 1) {
         MyMessageBox(QStringLiteral("No Stories!"), QStringLiteral("You haven't saved any stories yet"), false, false,
                      true);
-        return;
+        return false;
     }
     CurrentStoryFolder.clear();
-    const QPointer<frmSplash> self(this);
-    const QSet<QWidget*> before = ShownWindows(this);
-    show();
-    if (self && AnotherWindowShows(before, this)) close();
+    ReplaceMenuWith(show);
+    return true;
 }
 
 void frmSplash::imgStartTelling_MouseUp()
 {
-    // The menu stays loaded while a story is told; the telling screen shows it again.
-    const QPointer<frmSplash> self(this);
-    const QSet<QWidget*> before = ShownWindows(this);
+    // The menu stays loaded, hidden, while a story is told; the telling screen shows it
+    // again. Should the screen not open, the menu comes back at once.
     hide();
-    ShowTelling();
-    if (self && self->isHidden() && !AnotherWindowShows(before, this)) show();
+    if (!ShowTelling()) ShowMenu();
 }
 
-void frmSplash::imgListen_MouseUp() { ReplaceMenuWith(&ShowPlayStory); }
+void frmSplash::imgListen_MouseUp() { OpenInPlaceOfMenu(&ShowPlayStory); }
 
-void frmSplash::imgType_MouseUp() { ReplaceMenuWith(&ShowTypeIt); }
+void frmSplash::imgType_MouseUp() { OpenInPlaceOfMenu(&ShowTypeIt); }
 
 void frmSplash::imgCheckMic_MouseUp() { ShowCheckMic(); }
 
@@ -192,12 +158,7 @@ void frmSplash::cmdOrgPics_Click()
 
 void frmSplash::Label1_Click()
 {
-    if (!m_information) {
-        m_information = new frmListstorytypes(this);
-    }
-    m_information->show();
-    m_information->raise();
-    m_information->activateWindow();
+    ShowOne<frmListstorytypes>([this] { return new frmListstorytypes(this); });
 }
 
 bool frmSplash::eventFilter(QObject* watched, QEvent* event)
@@ -224,12 +185,9 @@ void frmSplash::closeEvent(QCloseEvent* e)
 
 void ShowMenu()
 {
-    frmSplash* menu = frmSplash::Current();
-    if (!menu) {
-        menu = new frmSplash;
+    ShowOne<frmSplash>([] {
+        auto* menu = new frmSplash;
         CentreOnScreen(menu);
-    }
-    menu->show();
-    menu->raise();
-    menu->activateWindow();
+        return menu;
+    });
 }

@@ -1,6 +1,5 @@
 #pragma once
 // The main menu: the hub from which every activity starts.
-#include <QPointer>
 #include <QStringList>
 #include <QWidget>
 
@@ -46,7 +45,7 @@ public:
     void Label1_Click();
 
     // The information window while it is open.
-    frmListstorytypes* InformationWindow() const { return m_information; }
+    frmListstorytypes* InformationWindow() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -54,9 +53,7 @@ protected:
 
 private:
     void Form_Load();
-    // Opens a screen that takes the menu's place (Listen, Type): the menu is unloaded
-    // only once that screen shows, so the program is never left without a window.
-    void ReplaceMenuWith(void (*show)());
-
-    QPointer<frmListstorytypes> m_information;
+    // Opens a screen that takes the menu's place (Listen, Type) when a story exists: the
+    // menu is unloaded only when that screen answers that it shows.
+    bool OpenInPlaceOfMenu(bool (*show)());
 };

@@ -7,6 +7,7 @@
 #include "app/Units.h"
 #include "app/modFiling.h"
 #include "network/DriveFolderLists.h"
+#include "teacher/frmOptions.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -21,12 +22,6 @@
 #include <QRadioButton>
 
 namespace {
-QPointer<frmNetworking>& current()
-{
-    static QPointer<frmNetworking> screen;
-    return screen;
-}
-
 void Paint(QWidget* w, quint32 bgr)
 {
     w->setAutoFillBackground(true);
@@ -196,7 +191,7 @@ frmNetworking::frmNetworking(QWidget* parent)
 
 frmNetworking::~frmNetworking() = default;
 
-frmNetworking* frmNetworking::Current() { return current(); }
+frmNetworking* frmNetworking::Current() { return FindOne<frmNetworking>(); }
 
 void frmNetworking::Form_Load()
 {
@@ -368,16 +363,18 @@ void frmNetworking::closeEvent(QCloseEvent* event)
         return;
     }
     event->accept();
-    ShowOptions();
+    // Back to the options screen, which waited hidden, with its story list read afresh.
+    if (frmOptions* options = FindOne<frmOptions>())
+        options->ShowAgain();
+    else
+        ShowOptions();
 }
 
-void ShowNetworking()
+bool ShowNetworking()
 {
-    if (!current()) {
-        current() = new frmNetworking;
-        CentreOnScreen(current());
-    }
-    current()->show();
-    current()->raise();
-    current()->activateWindow();
+    return ShowOne<frmNetworking>([] {
+        auto* screen = new frmNetworking;
+        CentreOnScreen(screen);
+        return screen;
+    });
 }

@@ -1,5 +1,6 @@
 #include "telling/Recorder.h"
 #include "app/Globals.h"
+#include "app/InputHold.h"
 #include "app/modFiling.h"
 #include "platform/sound/MMControl.h"
 #include "platform/sound/SoundDevice.h"
@@ -7,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QWidget>
 
 #include <cmath>
@@ -49,14 +51,39 @@ bool SetWaveFormat(const QString& alias, int bits, int channels, int samplesPerS
     return mciSendString(WaveFormatCommand(alias, bits, channels, samplesPerSecond)) == 0;
 }
 
-void StartRecording()
+const QString RecordingNotWrittenMessage = QStringLiteral(
+    "Fablewick cannot save any more of your story's sound because the disk is full. Your story is kept up to "
+    "here. Please tell your teacher.");
+
+namespace {
+RecordingProblemListener& ProblemListener()
 {
+    static RecordingProblemListener listener;
+    return listener;
+}
+}
+
+void StartRecording(const QString& intoFile)
+{
+    SoundDevice::setWriteFailureListener([](const QString&) {
+        if (ProblemListener()) ProblemListener()(RecordingNotWrittenMessage);
+    });
     CloseRecording();
+    SoundDevice::recordNextInto(intoFile);
     if (mciSendString(QStringLiteral("open new type waveaudio alias capture")) == 0) g_openSerial = ++g_serialCounter;
+    SoundDevice::recordNextInto(QString());
     if (const auto format = FormatForQuality(Options.RecordQuality))
         SetWaveFormat(Alias, format->bits, format->channels, format->samplesPerSecond);
     mciSendString(QStringLiteral("record capture"));
 }
+
+QString StoryRecordingPath() { return CleanPath(TempStoryFolder + QStringLiteral("/") + QStringLiteral("story.wav")); }
+
+void SetRecordingProblemListener(RecordingProblemListener listener) { ProblemListener() = std::move(listener); }
+
+bool RecordingWriteFailed() { return SoundDevice::recordingWriteFailed(); }
+
+void StartRecording() { StartRecording(QString()); }
 
 void PauseRecording() { mciSendString(QStringLiteral("pause capture")); }
 
@@ -66,11 +93,14 @@ void StopRecording() { mciSendString(QStringLiteral("stop capture")); }
 
 void PlayRecording() { mciSendString(QStringLiteral("play capture from 0")); }
 
-void SaveRecording()
+bool SaveRecording()
 {
-    const QString path = CleanPath(TempStoryFolder + QStringLiteral("/") + QStringLiteral("story.wav"));
+    const QString path = StoryRecordingPath();
+    const bool recordedThere = !SoundDevice::recordingFile().isEmpty() &&
+                               QFileInfo(SoundDevice::recordingFile()).absoluteFilePath() ==
+                                   QFileInfo(path).absoluteFilePath();
     const int result = mciSendString(QStringLiteral("save capture \"") + path + QStringLiteral("\""));
-    if (result != 0 && OpenRecordingSerial() != 0) {
+    if (result != 0 && OpenRecordingSerial() != 0 && !recordedThere) {
         // The story folder could not take it: keep the sound where it can be found.
         const QString rescue = QDir(SoundDevice::scratchFolder())
                                    .filePath(QStringLiteral("unsaved-%1.wav")
@@ -79,6 +109,7 @@ void SaveRecording()
         mciSendString(QStringLiteral("save capture \"") + rescue + QStringLiteral("\""));
     }
     CloseRecording();
+    return result == 0;
 }
 
 void CloseRecording()
@@ -104,6 +135,8 @@ quint64 OpenRecordingSerial() { return g_openSerial; }
 
 void PlayPrompt(QWidget* screen, MMControl* control, const QString& path)
 {
+    // Clicks and keys made while the prompt plays are dropped, here and on every screen.
+    const InputHold hold;
     if (screen) screen->setEnabled(false);
     const QString clean = CleanPath(path);
     MMControl local;
@@ -114,7 +147,6 @@ void PlayPrompt(QWidget* screen, MMControl* control, const QString& path)
     mm->setCommand(QStringLiteral("play"));
     mm->setWait(true);
     mm->setCommand(QStringLiteral("close"));
-    // Clicks and keys that came while the prompt played reach a disabled screen.
     QCoreApplication::processEvents();
     if (screen) screen->setEnabled(true);
 }

@@ -3,6 +3,7 @@
 // "capture", and the spoken prompts. One set of routines serves the telling screen and
 // the microphone check; there is one recording at a time in the whole program.
 #include <QString>
+#include <functional>
 #include <optional>
 
 class QWidget;
@@ -28,19 +29,34 @@ bool SetWaveFormat(const QString& alias, int bits, int channels, int samplesPerS
 // recording still open (the microphone check's) is closed first, so the new one always
 // begins empty.
 void StartRecording();
+// The same, writing the sound straight into intoFile as it comes (the story's
+// "story.wav"), kept playable at every moment; the file stays when the recording closes.
+void StartRecording(const QString& intoFile);
+// Where the story being told is recorded: TempStoryFolder + "/story.wav".
+QString StoryRecordingPath();
 void PauseRecording();
 void ResumeRecording();
 void StopRecording();
 // Plays the recording from its start and returns at once.
 void PlayRecording();
-// Saves the recording as "story.wav" in TempStoryFolder, then closes it. Should the save
-// fail, the recording is first kept in the sound device's scratch folder as
-// "unsaved-<date>-<time>.wav", so that no story is ever lost.
-void SaveRecording();
+// Saves the recording as "story.wav" in TempStoryFolder, then closes it. A recording made
+// straight into that file is only brought up to date. Should the save fail, a recording
+// held in the scratch folder is first kept there as "unsaved-<date>-<time>.wav", so that
+// no story is ever lost. True when "story.wav" holds the whole recording.
+bool SaveRecording();
 // Closes the recording; what was not saved is lost. Harmless when nothing is open.
 void CloseRecording();
 // The milliseconds recorded so far (pauses are not counted); 0 when nothing is open.
 qint64 RecordingPosition();
+
+// Told at once (from the event loop) when the recording's file cannot take any more
+// sound (disk full, quota): what was recorded until then stays in the file. The telling
+// screen shows the words it is given. An empty listener stops the telling.
+using RecordingProblemListener = std::function<void(const QString& plainWords)>;
+void SetRecordingProblemListener(RecordingProblemListener listener);
+// True once the open recording lost sound because its file could not be written.
+bool RecordingWriteFailed();
+extern const QString RecordingNotWrittenMessage;
 
 // Identifies the open recording: a new number for each StartRecording that opened one,
 // 0 while none is open. A screen uses it to leave alone a recording it did not start.

@@ -10,16 +10,9 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 
 namespace {
-QPointer<frmCheckMic>& OpenWindow()
-{
-    static QPointer<frmCheckMic> window;
-    return window;
-}
-
 QLabel* MakeLabel(QWidget* parent, const char* name, const QRect& place, const QString& text)
 {
     auto* label = new QLabel(text, parent);
@@ -120,17 +113,11 @@ void frmCheckMic::Form_Unload()
     MMControlPlayOnly->setCommand(QStringLiteral("close"));
 }
 
-void ShowCheckMic()
+bool ShowCheckMic()
 {
-    QPointer<frmCheckMic>& window = OpenWindow();
-    if (!window) {
-        QWidget* menu = nullptr;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->objectName() == QLatin1String("frmSplash")) menu = w;
-        window = new frmCheckMic(menu);
+    return ShowOne<frmCheckMic>([] {
+        auto* window = new frmCheckMic(MenuWindow());
         CentreOnScreen(window);
-    }
-    window->show();
-    window->raise();
-    window->activateWindow();
+        return window;
+    });
 }

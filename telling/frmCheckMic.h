@@ -39,4 +39,4 @@ private:
 };
 
 // Shows the microphone check over the menu, not modally; an open one comes to the front.
-void ShowCheckMic();
+bool ShowCheckMic();

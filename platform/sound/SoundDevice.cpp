@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMediaDevices>
 #include <QPointer>
 #include <QStandardPaths>
@@ -74,6 +75,7 @@ public:
 
     int execute(const QStringList& words, QString& reply);
     QString recordingFile() const { return m_state == State::Closed ? QString() : m_writer.path(); }
+    bool writeFailed() const { return m_state != State::Closed && m_writer.failed(); }
     void close();
 
 private:
@@ -102,7 +104,27 @@ private:
     QTimer m_pumpTimer;
     WavePlayer m_player;
     int m_serial = 0;
+    bool m_keepFile = false;          // recorded straight into a file of the caller's
+    bool m_failureReported = false;
 };
+
+QString& NextRecordingFile()
+{
+    static QString path;
+    return path;
+}
+
+SoundDevice::WriteFailureListener& FailureListener()
+{
+    static SoundDevice::WriteFailureListener listener;
+    return listener;
+}
+
+// Two spellings of one file (doubled or missing separators, "..") compare equal.
+bool SameFile(const QString& a, const QString& b)
+{
+    return QDir::cleanPath(QFileInfo(a).absoluteFilePath()) == QDir::cleanPath(QFileInfo(b).absoluteFilePath());
+}
 
 QString& ScratchFolderSetting()
 {
@@ -182,11 +204,26 @@ int CaptureDevice::open(const QStringList& words)
     if (m_state != State::Closed) return SoundError::DuplicateAlias;
     if (!SoundServerResponds() || QMediaDevices::defaultAudioInput().isNull()) return SoundError::WaveInputsUnsuitable;
 
-    const QString folder = SoundDevice::scratchFolder();
-    const QString path = QDir(folder).filePath(
-        QStringLiteral("capture-%1-%2.wav").arg(qint64(::getpid())).arg(++m_serial));
+    QString path = NextRecordingFile();
+    NextRecordingFile().clear();
+    m_keepFile = !path.isEmpty();
+    if (!m_keepFile) {
+        const QString folder = SoundDevice::scratchFolder();
+        path = QDir(folder).filePath(QStringLiteral("capture-%1-%2.wav").arg(qint64(::getpid())).arg(++m_serial));
+    }
+    // Never over a file that is there already: it may be the only copy of a story.
+    if (m_keepFile && (QFileInfo::exists(path) || QFileInfo(path).isSymLink())) {
+        m_keepFile = false;
+        return SoundError::FileNotSaved;
+    }
     m_format = DefaultWaveFormat();
-    if (!m_writer.create(path, m_format)) return SoundError::DeviceNotReady;
+    m_failureReported = false;
+    if (!m_writer.create(path, m_format)) {
+        m_writer.close();
+        if (!m_keepFile) QFile::remove(path);
+        m_keepFile = false;
+        return SoundError::DeviceNotReady;
+    }
     m_alias = alias;
     m_state = State::Open;
     return SoundError::None;
@@ -292,6 +329,17 @@ void CaptureDevice::pump()
         // The server went away or the disk is full: keep what was recorded.
         stopSource();
         m_writer.updateHeader();
+    }
+    if (m_writer.failed() && !m_failureReported) {
+        m_failureReported = true;
+        // Told from the event loop: the listener may show a message and wait.
+        const QString file = m_writer.path();
+        QMetaObject::invokeMethod(
+            this,
+            [file] {
+                if (FailureListener()) FailureListener()(file);
+            },
+            Qt::QueuedConnection);
     }
 }
 
@@ -403,6 +451,11 @@ int CaptureDevice::save(const QStringList& words)
         if (w != QLatin1String("wait") && w != QLatin1String("notify")) return SoundError::UnrecognizedKeyword;
     }
     if (m_state == State::Recording || m_state == State::Paused) pump();
+    if (SameFile(words.at(2), m_writer.path())) {
+        // Recorded straight into that file: it only needs its header brought up to date.
+        m_writer.updateHeader();
+        return m_writer.failed() ? SoundError::FileNotSaved : SoundError::None;
+    }
     return m_writer.saveCopy(words.at(2)) ? SoundError::None : SoundError::FileNotSaved;
 }
 
@@ -444,8 +497,11 @@ void CaptureDevice::close()
     m_player.close();
     stopSource();
     const QString path = m_writer.path();
+    m_writer.updateHeader();
     m_writer.close();
-    if (!path.isEmpty()) QFile::remove(path);
+    // A file of the caller's is the story's recording: it stays.
+    if (!path.isEmpty() && !m_keepFile) QFile::remove(path);
+    m_keepFile = false;
     m_state = State::Closed;
     m_alias.clear();
     m_format = DefaultWaveFormat();
@@ -489,3 +545,9 @@ QString SoundDevice::scratchFolder()
 void SoundDevice::setScratchFolder(const QString& folder) { ScratchFolderSetting() = folder; }
 
 QString SoundDevice::recordingFile() { return Device() ? Device()->recordingFile() : QString(); }
+
+void SoundDevice::recordNextInto(const QString& path) { NextRecordingFile() = path; }
+
+void SoundDevice::setWriteFailureListener(WriteFailureListener listener) { FailureListener() = std::move(listener); }
+
+bool SoundDevice::recordingWriteFailed() { return Device() && Device()->writeFailed(); }

@@ -58,4 +58,13 @@ QString scratchFolder();
 void setScratchFolder(const QString& folder);   // empty: the default folder
 // The file of the open recording; empty when none is open.
 QString recordingFile();
+// The next "open new" records straight into this file instead of the scratch folder
+// (created, or emptied), and closing leaves it on disk. Used once; empty: the scratch folder.
+void recordNextInto(const QString& path);
+// Called from the event loop, once per recording, when its file refuses more sound
+// (disk full, quota): recording stops there and the file keeps what it holds.
+using WriteFailureListener = std::function<void(const QString& file)>;
+void setWriteFailureListener(WriteFailureListener listener);
+// True when the open recording's file refused sound.
+bool recordingWriteFailed();
 }

@@ -40,7 +40,6 @@ const QPoint kNewAdminBox(24 + 150, 384 + 9);
 const QPoint kUseMyNewFolder(24 + 56, 496 + 8);
 const QPoint kSaveAndUse(608 + 60, 480 + 12);
 const QPoint kCancel(488 + 52, 480 + 12);
-const QPoint kOwnBoxOk(333, 207);
 }
 
 class TestEndToEndNetworking : public QObject {
@@ -57,10 +56,10 @@ class TestEndToEndNetworking : public QObject {
 
     QStringList Finish(QProcess* host)
     {
-        // Leaving the screen shows the options screen again (here, the notice that stands in for it).
-        const QString box = WaitForWindow("Fablewick - Where you tell the stories");
-        if (!box.isEmpty()) ClickIn(box, kOwnBoxOk);
+        // Leaving the screen shows the options screen again; the host ends there.
+        const bool options = !WaitForWindow("Fablewick Options").isEmpty();
         host->waitForFinished(20000);
+        if (!options) return {"the options screen did not show again"};
         return QString::fromUtf8(host->readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
     }
 

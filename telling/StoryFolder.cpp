@@ -1,0 +1,180 @@
+#include "telling/StoryFolder.h"
+#include "app/Globals.h"
+#include "app/Random.h"
+#include "app/modFiling.h"
+#include "telling/PictureChooser.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStorageInfo>
+
+const QString FolderNamePool = QStringLiteral(
+    "aierjflegjflkjnsirughlarjnlajnr347youhroweiutoahbvyeg6540987sdnvqerxznvplmlkjbvh8oylrifoiwl57tyoijhglskjgnmnblskdfughiow54typoiuhn");
+
+namespace {
+// Random names tried before a number is added to one.
+constexpr int RandomNameTries = 200;
+// Numbers tried after that; far more than any folder holds.
+constexpr int NumberedNameTries = 1000000;
+
+enum class MadeFolder { Made, Clash, Failed };
+
+// Creates the folder only if nothing of that name exists: mkdir is exclusive, so two
+// programs drawing the same name at once never both get it.
+MadeFolder MakeNewFolder(const QString& path)
+{
+    if (QDir().mkdir(path)) return MadeFolder::Made;
+    // Asked without the trailing "/", so that a file of that name is seen too.
+    const QFileInfo there(QDir::cleanPath(path));
+    return there.exists() || there.isSymLink() ? MadeFolder::Clash : MadeFolder::Failed;
+}
+
+QString FolderForName(const QString& savedStories, const QString& name)
+{
+    return CleanPath(savedStories + QLatin1Char('/') + name) + QStringLiteral(".story/");
+}
+
+QString ErrorText(int number, const QString& description, const QString& current, const QString& target)
+{
+    return QStringLiteral("Error %1 (%2) in procedure SaveCurrentPicture of Form frmTellYourStoryHere.    Current "
+                          "Picture Displayed:%3     Tried to save as: %4")
+        .arg(number)
+        .arg(description, current, target);
+}
+}
+
+QString TempStoryNameFor(float a, float b)
+{
+    const int start = RoundHalfEven(a * 110.0f + 1.0f);
+    const int length = RoundHalfEven(b * 5.0f + 5.0f);
+    return FolderNamePool.mid(start - 1, length);
+}
+
+StoryFolderResult MakeTempStoryFolder()
+{
+    StoryFolderResult result;
+    const QString saved = Options.SavedStoriesFolder;
+    if (saved.isEmpty() || !QFileInfo(saved).isDir()) {
+        result.problem = QStringLiteral("Fablewick could not find the folder where stories are saved:\r\n") + saved;
+        return result;
+    }
+    Randomize();
+    QString base;
+    for (int tries = 0; tries < RandomNameTries + NumberedNameTries; ++tries) {
+        QString name;
+        if (tries < RandomNameTries) {
+            const float a = Rnd();
+            const float b = Rnd();
+            name = base = TempStoryNameFor(a, b);
+        } else {
+            name = base + QString::number(tries - RandomNameTries + 2);
+        }
+        const QString folder = FolderForName(saved, name);
+        switch (MakeNewFolder(folder)) {
+        case MadeFolder::Made:
+            TempStoryName = name;
+            TempStoryFolder = folder;
+            result.ok = true;
+            return result;
+        case MadeFolder::Clash: continue;
+        case MadeFolder::Failed:
+            result.problem =
+                QStringLiteral("Fablewick was not able to make a new story folder in this folder:\r\n") + saved;
+            return result;
+        }
+    }
+    result.problem = QStringLiteral("Fablewick was not able to make a new story folder in this folder:\r\n") + saved;
+    return result;
+}
+
+QString StoryPictureName(int pictureNumber, const QString& sourcePicture)
+{
+    const QString number = pictureNumber <= 9 ? QStringLiteral("picture0") + QString::number(pictureNumber)
+                                              : QStringLiteral("picture") + QString::number(pictureNumber);
+    return number + sourcePicture.right(4);
+}
+
+SavePictureResult SaveCurrentPicture(const QString& currentPicture)
+{
+    SavePictureResult result;
+    const QString target = CleanPath(TempStoryFolder + QLatin1Char('/') + StoryPictureName(PictureNumber, currentPicture));
+    result.target = target;
+    QFile in(currentPicture);
+    if (currentPicture.isEmpty() || !QFileInfo(currentPicture).isFile()) {
+        result.errorText = ErrorText(53, QStringLiteral("File not found"), currentPicture, target);
+        return result;
+    }
+    if (!in.open(QIODevice::ReadOnly)) {
+        result.errorText = ErrorText(70, QStringLiteral("Permission denied"), currentPicture, target);
+        return result;
+    }
+    if (!QFileInfo(QFileInfo(target).path()).isDir()) {
+        result.errorText = ErrorText(76, QStringLiteral("Path not found"), currentPicture, target);
+        return result;
+    }
+    // Written beside and renamed over: an old picture of that name is replaced whole.
+    QSaveFile out(target);
+    if (!out.open(QIODevice::WriteOnly)) {
+        result.errorText = ErrorText(70, QStringLiteral("Permission denied"), currentPicture, target);
+        return result;
+    }
+    bool written = true;
+    QByteArray chunk;
+    while (written && !(chunk = in.read(1 << 20)).isEmpty()) written = out.write(chunk) == chunk.size();
+    if (!written || in.error() != QFileDevice::NoError || !out.commit()) {
+        out.cancelWriting();
+        const bool full = QStorageInfo(QFileInfo(target).path()).bytesAvailable() < in.size();
+        result.errorText = full ? ErrorText(61, QStringLiteral("Disk full"), currentPicture, target)
+                                : ErrorText(75, QStringLiteral("Path/File access error"), currentPicture, target);
+        return result;
+    }
+    result.ok = true;
+    result.isEnding = PictureChooser::IsEndingPicture(currentPicture, Options.EndingsFolder);
+    return result;
+}
+
+QString TimingText(qint64 milliseconds, const QLocale& locale)
+{
+    const bool negative = milliseconds < 0;
+    const quint64 magnitude = negative ? quint64(-(milliseconds + 1)) + 1 : quint64(milliseconds);
+    QString text = QString::number(magnitude / 1000);
+    const int fraction = int(magnitude % 1000);
+    if (fraction != 0) {
+        QString digits = QStringLiteral("%1").arg(fraction, 3, 10, QLatin1Char('0'));
+        while (digits.endsWith(QLatin1Char('0'))) digits.chop(1);
+        text += locale.decimalPoint() + digits;
+    }
+    return negative ? QStringLiteral("-") + text : text;
+}
+
+void TimingList::Clear() { m_entries = QStringList{QString(), QString()}; }
+
+void TimingList::LogPictureTime(qint64 recordingPositionMs, const QLocale& locale)
+{
+    m_entries.last() = TimingText(recordingPositionMs, locale);
+    m_entries.append(QString());
+}
+
+QString TimingList::Line() const { return m_entries.join(QLatin1Char(' ')); }
+
+bool TimingList::WriteTimingFile(const QString& storyFolder, QString* problem) const
+{
+    const QString path = CleanPath(storyFolder + QStringLiteral("/timing"));
+    QSaveFile file(path);
+    const QByteArray bytes = (Line() + QStringLiteral("\r\n")).toUtf8();
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit()) return true;
+    if (problem)
+        *problem = QStringLiteral("Fablewick could not write the times of the pictures to this file:\r\n") + path;
+    return false;
+}
+
+QString ReadTimingLine(const QString& storyFolder)
+{
+    QFile file(CleanPath(storyFolder + QStringLiteral("/timing")));
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    QString line = QString::fromUtf8(file.readLine());
+    while (line.endsWith(QLatin1Char('\n')) || line.endsWith(QLatin1Char('\r'))) line.chop(1);
+    return line;
+}

@@ -1,0 +1,73 @@
+#pragma once
+// The story folder of the story being told: its random name, the numbered copies of the
+// pictures shown, and the "timing" file of the moments the pictures changed.
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+
+// The characters random story folder names are cut from.
+extern const QString FolderNamePool;
+
+// The name cut from the pool for two random numbers a, b in [0, 1): it starts at
+// a x 110 + 1 and is b x 5 + 5 characters long (each rounded, halves to even).
+QString TempStoryNameFor(float a, float b);
+
+struct StoryFolderResult {
+    bool ok = false;
+    QString problem;   // plain words for the pupil or teacher when not ok
+};
+
+// Chooses TempStoryName, sets TempStoryFolder (saved stories folder + "/" + name +
+// ".story/") and creates that folder. The folder is always a new one: a name whose folder
+// exists already (another pupil's story, or one left by a program that stopped) is drawn
+// again and that folder is never touched; when the pool's names run out a number is
+// added to the name. Fails only when the saved stories folder cannot take a new folder.
+StoryFolderResult MakeTempStoryFolder();
+
+// "picture01.jpg" ... "picture09.jpg", "picture10.jpg", "picture100.jpg": the file a
+// story's picture number is saved as; the extension is the source name's last four
+// characters.
+QString StoryPictureName(int pictureNumber, const QString& sourcePicture);
+
+struct SavePictureResult {
+    bool ok = false;
+    bool isEnding = false;   // the picture is an ending: the story is finished
+    QString target;          // where the picture was copied
+    QString errorText;       // the standard message box text when not ok
+};
+
+// Copies CurrentPicture into TempStoryFolder as picture PictureNumber, replacing a file of
+// that name whole or not at all, and tells whether it was an ending (its path holds
+// Options.EndingsFolder). On failure errorText is "Error N (description) in procedure
+// SaveCurrentPicture of Form frmTellYourStoryHere.    Current Picture Displayed:..." and
+// no ending is noticed.
+SavePictureResult SaveCurrentPicture(const QString& currentPicture);
+
+// A time in the timing file: milliseconds as seconds in their shortest form with the
+// regional decimal separator ("0", "15", "15.123", "12.5"; "15,123" with a comma).
+QString TimingText(qint64 milliseconds, const QLocale& locale = QLocale::system());
+
+// The logged picture times of the story being told.
+class TimingList {
+public:
+    // Entry 0 empty, entries 1 ... j the logged times, entry j + 1 empty.
+    const QStringList& Entries() const { return m_entries; }
+    int TimesLogged() const { return int(m_entries.size()) - 2; }
+    // A telling begins: two empty entries.
+    void Clear();
+    // LogPictureTime for a recording position: the last entry gets the time, and one
+    // empty entry follows.
+    void LogPictureTime(qint64 recordingPositionMs, const QLocale& locale = QLocale::system());
+    // The file's line without its line end: the entries joined with single spaces
+    // (" 5 12 20 " for three times, " " for none).
+    QString Line() const;
+    // Writes the line and CR LF to TempStoryFolder's "timing" file, whole or not at all.
+    // Answers false with plain words in problem when it could not be written.
+    bool WriteTimingFile(const QString& storyFolder, QString* problem = nullptr) const;
+
+private:
+    QStringList m_entries{QString(), QString()};
+};
+
+// Reads the first line of a timing file back, as it was written (tests, recovery).
+QString ReadTimingLine(const QString& storyFolder);

@@ -1,0 +1,134 @@
+#include "telling/StoryNaming.h"
+#include "app/Globals.h"
+#include "app/modFiling.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+const QString RefusedNameMessage = QStringLiteral(
+    "Fablewick cannot use that name for a story. Please choose a shorter or different name.");
+
+namespace {
+// The longest file name the file systems take, in bytes.
+constexpr int LongestFileName = 255;
+
+QString WithoutTrailingSlash(QString path)
+{
+    path = CleanPath(path);
+    while (path.size() > 1 && path.endsWith(QLatin1Char('/'))) path.chop(1);
+    return path;
+}
+
+QString DoSaveError(int number, const QString& description)
+{
+    return QStringLiteral("Error %1 (%2) in procedure DoSave of Form frmNameStory").arg(number).arg(description);
+}
+
+// The story's recording as it stands: "story.wav", or the one wave file an earlier try
+// already renamed; empty when the story has none.
+QString CurrentRecording(const QString& folder)
+{
+    const QString story = folder + QStringLiteral("/story.wav");
+    if (QFileInfo(story).isFile()) return story;
+    const QStringList waves = QDir(folder).entryList({QStringLiteral("*.wav")}, QDir::Files | QDir::Hidden);
+    return waves.size() == 1 ? folder + QLatin1Char('/') + waves.first() : QString();
+}
+}
+
+bool IsRefusedNameCharacter(QChar c)
+{
+    static const QString refused = QStringLiteral("\\/:*?<>|,\"");
+    return refused.contains(c);
+}
+
+QString FilterStoryName(const QString& text)
+{
+    QString out;
+    for (const QChar c : text)
+        if (!IsRefusedNameCharacter(c)) out.append(c);
+    return out;
+}
+
+QString StoryFolderForName(const QString& name)
+{
+    return CleanPath(Options.SavedStoriesFolder + QLatin1Char('/') + name + QStringLiteral(".story"));
+}
+
+NameCheck CheckStoryName(const QString& name)
+{
+    if (name.isEmpty()) return NameCheck::Empty;
+    if (name.contains(QLatin1Char('/')) || name.contains(QChar(0)) ||
+        (name + QStringLiteral(".story")).toUtf8().size() > LongestFileName ||
+        (name + QStringLiteral(".wav")).toUtf8().size() > LongestFileName)
+        return NameCheck::Refused;
+    const QString folder = StoryFolderForName(name);
+    if (!TempStoryFolder.isEmpty() && folder == WithoutTrailingSlash(TempStoryFolder)) return NameCheck::OwnFolder;
+    if (OkToRead(folder)) return NameCheck::Taken;
+    return NameCheck::Free;
+}
+
+NamingResult RemoveExistingStory(const QString& storyFolder)
+{
+    NamingResult result;
+    const QString folder = WithoutTrailingSlash(storyFolder);
+    const QString parent = WithoutTrailingSlash(Options.SavedStoriesFolder);
+    const QString cannot = QStringLiteral("Fablewick could not remove the old story with that name. Please choose "
+                                          "another name.");
+    // Only a story folder of the saved stories folder, and never the story being saved.
+    if (!folder.endsWith(QStringLiteral(".story")) || QFileInfo(folder).path() != parent ||
+        folder == WithoutTrailingSlash(TempStoryFolder)) {
+        result.message = cannot;
+        return result;
+    }
+    const QFileInfo info(folder);
+    bool removed;
+    if (info.isDir() && !info.isSymLink()) {
+        removed = QDir(folder).removeRecursively();
+    } else {
+        removed = !info.exists() && !info.isSymLink() ? true : QFile::remove(folder);
+    }
+    result.ok = removed && !QFileInfo(folder).exists() && !QFileInfo(folder).isSymLink();
+    if (!result.ok) result.message = cannot;
+    return result;
+}
+
+NamingResult DoSaveFiles(const QString& name)
+{
+    NamingResult result;
+    switch (CheckStoryName(name)) {
+    case NameCheck::Empty: return result;
+    case NameCheck::Refused: result.message = RefusedNameMessage; return result;
+    default: break;
+    }
+    const QString folder = WithoutTrailingSlash(TempStoryFolder);
+    if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
+        result.message = DoSaveError(76, QStringLiteral("Path not found"));
+        return result;
+    }
+    const QString target = StoryFolderForName(name);
+    if (target != folder && (QFileInfo::exists(target) || QFileInfo(target).isSymLink())) {
+        result.message = DoSaveError(58, QStringLiteral("File already exists"));
+        return result;
+    }
+
+    // The recording takes the story's name (a story with no recording is saved without).
+    const QString recording = CurrentRecording(folder);
+    const QString named = folder + QLatin1Char('/') + name + QStringLiteral(".wav");
+    if (!recording.isEmpty() && recording != named && !QFile::rename(recording, named)) {
+        result.message = DoSaveError(75, QStringLiteral("Path/File access error"));
+        return result;
+    }
+
+    if (target != folder && !QDir().rename(folder, target)) {
+        result.message = DoSaveError(75, QStringLiteral("Path/File access error"));
+        return result;
+    }
+    CurrentStoryFolder = target;
+    TempStoryFolder = target + QLatin1Char('/');
+    TempStoryName = name;
+    result.ok = true;
+    return result;
+}
+
+void KeepStoryUnderRandomName() { CurrentStoryFolder = WithoutTrailingSlash(TempStoryFolder); }

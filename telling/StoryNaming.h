@@ -1,0 +1,53 @@
+#pragma once
+// The file work of naming a story: the characters a name may hold, whether a name is free,
+// removing a story the pupil chose to replace, and giving the story folder and its
+// recording the story's name. The naming screen shows what these answer; every failure
+// leaves the story safe under its random name and the pupil free to try again.
+#include <QChar>
+#include <QString>
+
+// The characters typing discards: \ / : * ? < > | , and the double quote.
+bool IsRefusedNameCharacter(QChar c);
+// The text without those characters (what typing or pasting leaves in the name box).
+QString FilterStoryName(const QString& text);
+
+// CleanPath(Options.SavedStoriesFolder + "/" + name + ".story").
+QString StoryFolderForName(const QString& name);
+
+enum class NameCheck {
+    Empty,       // nothing typed: nothing happens
+    Free,        // no story has this name
+    Taken,       // another story has it: ask whether to replace it
+    OwnFolder,   // the story's own random folder name: saved in place, nothing removed
+    Refused,     // the file system cannot hold this name (too long, "." or ".."...)
+};
+NameCheck CheckStoryName(const QString& name);
+
+// The overwrite question.
+inline const QString OverwriteTitle = QStringLiteral("Do you want to overwrite?");
+inline const QString OverwriteMessage = QStringLiteral(
+    "The name you have chosen for you story is already being used. Your current story will replace it. Click "
+    "Yes to go on saving, No to go back and choose another name.");
+// Plain words for a name the file system refuses.
+extern const QString RefusedNameMessage;
+
+struct NamingResult {
+    bool ok = false;
+    QString message;   // what to show when not ok
+};
+
+// Removes the story folder that the pupil chose to replace, with everything in it
+// (subfolders too). Refuses anything that is not a story folder in the saved stories
+// folder, and the story being saved itself.
+NamingResult RemoveExistingStory(const QString& storyFolder);
+
+// DoSave's file work: the recording becomes name + ".wav" and the folder name + ".story";
+// CurrentStoryFolder is set to the new folder and TempStoryFolder follows it. Safe to
+// call again after a failure: a recording renamed by an earlier try is found again; a
+// story with no recording is saved without one. On failure, message is "Error N
+// (description) in procedure DoSave of Form frmNameStory" and the story stays where it is.
+NamingResult DoSaveFiles(const QString& name);
+
+// The way on when the story cannot be named: it stays saved under its random name and
+// becomes CurrentStoryFolder.
+void KeepStoryUnderRandomName();

@@ -1,0 +1,228 @@
+// Reading picture files: every format the folders hold, decoding at the size shown, and
+// damaged or hostile files, which must each give a problem and never crash or hang.
+#include "app/PictureFile.h"
+
+#include <QtTest>
+
+namespace {
+
+const QString kData = QStringLiteral(FW_SOURCE_DIR "/tests/app/data/pictures/");
+
+// A picture whose left half is red and right half blue, so that a read can be checked.
+QImage Halves(int w, int h)
+{
+    QImage image(w, h, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    for (int y = 0; y < h; ++y)
+        for (int x = w / 2; x < w; ++x) image.setPixel(x, y, qRgb(0, 0, 255));
+    return image;
+}
+
+bool Near(QRgb a, QColor b)
+{
+    return qAbs(qRed(a) - b.red()) < 40 && qAbs(qGreen(a) - b.green()) < 40 && qAbs(qBlue(a) - b.blue()) < 40;
+}
+
+QByteArray Encoded(const QImage& image, const char* format)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, format)) qFatal("could not encode %s", format);
+    return bytes;
+}
+
+QByteArray FileBytes(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) qFatal("missing fixture %s", qPrintable(path));
+    return f.readAll();
+}
+
+void PutLe16(QByteArray& d, int at, quint16 v)
+{
+    d[at] = char(v & 0xFF);
+    d[at + 1] = char(v >> 8);
+}
+
+void PutLe32(QByteArray& d, int at, quint32 v)
+{
+    for (int i = 0; i < 4; ++i) d[at + i] = char((v >> (8 * i)) & 0xFF);
+}
+
+} // namespace
+
+class TestPictureFile : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_dir;
+
+    QString Write(const QString& name, const QByteArray& bytes)
+    {
+        QFile f(m_dir.filePath(name));
+        if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) qFatal("cannot write %s", qPrintable(name));
+        return f.fileName();
+    }
+
+private slots:
+    void readsEveryFormat_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("bmp") << "a.bmp" << Encoded(Halves(64, 24), "BMP") << QSize(64, 24);
+        QTest::newRow("jpeg") << "a.jpg" << Encoded(Halves(64, 24), "JPEG") << QSize(64, 24);
+        QTest::newRow("gif") << "a.gif" << FileBytes(kData + "halves.gif") << QSize(64, 24);
+        QTest::newRow("extension in capitals") << "A.JPG" << Encoded(Halves(64, 24), "JPEG") << QSize(64, 24);
+        // The content decides: a picture saved under another picture extension still reads.
+        QTest::newRow("gif named jpg") << "b.jpg" << FileBytes(kData + "halves.gif") << QSize(64, 24);
+        QTest::newRow("png named bmp") << "c.bmp" << Encoded(Halves(64, 24), "PNG") << QSize(64, 24);
+        QTest::newRow("jpeg named gif") << "d.gif" << Encoded(Halves(64, 24), "JPEG") << QSize(64, 24);
+    }
+    void readsEveryFormat()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QSize, size);
+        const LoadedPicture p = LoadPictureFile(Write(name, bytes));
+        QVERIFY2(p.ok(), qPrintable(p.problem));
+        QCOMPARE(p.size, size);
+        QCOMPARE(p.image.size(), size);
+        QVERIFY(Near(p.image.pixel(4, size.height() / 2), Qt::red));
+        QVERIFY(Near(p.image.pixel(size.width() - 5, size.height() / 2), Qt::blue));
+    }
+
+    void decodeSize_data()
+    {
+        QTest::addColumn<QSize>("full");
+        QTest::addColumn<QSize>("box");
+        QTest::addColumn<QSize>("decoded");
+        QTest::newRow("wide into main box") << QSize(800, 600) << QSize(600, 425) << QSize(567, 425);
+        QTest::newRow("tall into main box") << QSize(300, 400) << QSize(600, 425) << QSize(300, 400);
+        QTest::newRow("tall photo") << QSize(3000, 4000) << QSize(600, 425) << QSize(319, 425);
+        QTest::newRow("panorama") << QSize(1200, 300) << QSize(600, 425) << QSize(600, 150);
+        QTest::newRow("photo to thumbnail") << QSize(4000, 3000) << QSize(120, 120) << QSize(120, 90);
+        QTest::newRow("exact fit") << QSize(1200, 850) << QSize(600, 425) << QSize(600, 425);
+        QTest::newRow("small is never enlarged") << QSize(100, 100) << QSize(600, 425) << QSize(100, 100);
+        QTest::newRow("thin line keeps a pixel") << QSize(10000, 1) << QSize(120, 120) << QSize(120, 1);
+        QTest::newRow("no box: whole") << QSize(4000, 3000) << QSize() << QSize(4000, 3000);
+        QTest::newRow("empty box: whole") << QSize(4000, 3000) << QSize(0, 0) << QSize(4000, 3000);
+    }
+    void decodeSize()
+    {
+        QFETCH(QSize, full);
+        QFETCH(QSize, box);
+        QFETCH(QSize, decoded);
+        QCOMPARE(DecodeSizeFor(full, box), decoded);
+    }
+
+    void decodesAtTheShownSize_data()
+    {
+        QTest::addColumn<QByteArray>("format");
+        QTest::addColumn<QSize>("full");
+        QTest::addColumn<QSize>("box");
+        QTest::addColumn<QSize>("decoded");
+        QTest::newRow("jpeg thumbnail") << QByteArray("JPEG") << QSize(1600, 1200) << QSize(120, 120) << QSize(120, 90);
+        QTest::newRow("jpeg main") << QByteArray("JPEG") << QSize(1600, 1200) << QSize(600, 425) << QSize(567, 425);
+        QTest::newRow("bmp tall") << QByteArray("BMP") << QSize(300, 900) << QSize(120, 120) << QSize(40, 120);
+        QTest::newRow("small jpeg") << QByteArray("JPEG") << QSize(90, 60) << QSize(600, 425) << QSize(90, 60);
+    }
+    void decodesAtTheShownSize()
+    {
+        QFETCH(QByteArray, format);
+        QFETCH(QSize, full);
+        QFETCH(QSize, box);
+        QFETCH(QSize, decoded);
+        const QString path = Write("scaled." + format.toLower(), Encoded(Halves(full.width(), full.height()), format));
+        const LoadedPicture p = LoadPictureFile(path, box);
+        QVERIFY2(p.ok(), qPrintable(p.problem));
+        QCOMPARE(p.size, full);
+        QCOMPARE(p.image.size(), decoded);
+        QVERIFY(Near(p.image.pixel(2, decoded.height() / 2), Qt::red));
+        QVERIFY(Near(p.image.pixel(decoded.width() - 3, decoded.height() / 2), Qt::blue));
+    }
+
+    void badFilesGiveAProblem_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("problemHas");
+        const QByteArray jpeg = Encoded(Halves(400, 300), "JPEG");
+        const QByteArray bmp = Encoded(Halves(400, 300), "BMP");
+        const QByteArray gif = FileBytes(kData + "halves.gif");
+        QTest::newRow("zero bytes") << "empty.jpg" << QByteArray() << "empty";
+        QTest::newRow("truncated jpeg") << "cut.jpg" << jpeg.left(jpeg.size() / 2) << "damaged";
+        QTest::newRow("jpeg headers only") << "head.jpg" << jpeg.left(200) << "damaged";
+        QTest::newRow("truncated bmp") << "cut.bmp" << bmp.left(bmp.size() / 2) << "damaged";
+        QTest::newRow("truncated gif") << "cut.gif" << gif.left(gif.size() - 20) << "damaged";
+        QTest::newRow("text named jpg") << "notes.jpg" << QByteArray("Once upon a time there was a fox.\n") << "not a picture";
+        QTest::newRow("text named bmp") << "notes.bmp" << QByteArray("BM but nothing more") << "";
+        QTest::newRow("random bytes") << "noise.gif" << QByteArray(5000, '\x5a') << "not a picture";
+        QTest::newRow("svg named jpg") << "drawing.jpg"
+                                       << QByteArray("<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10'/>")
+                                       << "not a picture";
+
+        // Huge declared sizes, caught from the header before anything is decoded.
+        QByteArray hugeGif = gif;
+        PutLe16(hugeGif, 6, 65535);
+        PutLe16(hugeGif, 8, 65535);
+        const int descriptor = int(hugeGif.indexOf(char(0x2C), 13));
+        PutLe16(hugeGif, descriptor + 5, 65535);
+        PutLe16(hugeGif, descriptor + 7, 65535);
+        QTest::newRow("gif declaring 65535 x 65535") << "huge.gif" << hugeGif << "too big";
+        QByteArray hugeBmp = bmp;
+        PutLe32(hugeBmp, 18, 100000);
+        PutLe32(hugeBmp, 22, 100000);
+        QTest::newRow("bmp declaring 100000 x 100000") << "huge.bmp" << hugeBmp << "too big";
+        QByteArray hugeJpeg = jpeg;
+        const int sof = int(hugeJpeg.indexOf("\xFF\xC0"));
+        hugeJpeg[sof + 5] = char(0xFF), hugeJpeg[sof + 6] = char(0xFF);   // height
+        hugeJpeg[sof + 7] = char(0xFF), hugeJpeg[sof + 8] = char(0xFF);   // width
+        QTest::newRow("jpeg declaring 65535 x 65535") << "huge.jpg" << hugeJpeg << "too big";
+
+        // A decompression bomb: a few kilobytes that would unpack to 81 megapixels.
+        QImage bomb(9000, 9000, QImage::Format_Mono);
+        bomb.fill(0);
+        const QByteArray bombBytes = Encoded(bomb, "PNG");
+        QVERIFY(bombBytes.size() < 100 * 1024);
+        QTest::newRow("decompression bomb") << "bomb.jpg" << bombBytes << "too big";
+    }
+    void badFilesGiveAProblem()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, problemHas);
+        const LoadedPicture p = LoadPictureFile(Write(name, bytes), QSize(600, 425));
+        QVERIFY(!p.ok());
+        QVERIFY(p.image.isNull());
+        QVERIFY(!p.problem.isEmpty());
+        QVERIFY2(p.problem.contains(problemHas, Qt::CaseInsensitive), qPrintable(p.problem));
+        // Whole decoding refuses the same file just as well.
+        QVERIFY(!LoadPictureFile(m_dir.filePath(name)).ok());
+    }
+
+    void missingAndFolderPaths()
+    {
+        for (const QString& path : {m_dir.filePath("nowhere.jpg"), QString(), m_dir.path()}) {
+            const LoadedPicture p = LoadPictureFile(path);
+            QVERIFY(!p.ok());
+            QVERIFY2(!p.problem.isEmpty(), qPrintable(path));
+        }
+        QVERIFY(LoadPictureFile(m_dir.filePath("nowhere.jpg")).problem.contains("could not be found"));
+        QVERIFY(LoadPictureFile(m_dir.path()).problem.contains("folder"));
+    }
+
+    void pictureInsideTheLimitsReads()
+    {
+        // 7000 x 7000 is below the pixel limit: it reads whole and scaled.
+        QImage big(7000, 7000, QImage::Format_Mono);
+        big.fill(1);
+        const QString path = Write("big.bmp", Encoded(big, "PNG"));
+        const LoadedPicture scaled = LoadPictureFile(path, QSize(120, 120));
+        QVERIFY2(scaled.ok(), qPrintable(scaled.problem));
+        QCOMPARE(scaled.size, QSize(7000, 7000));
+        QCOMPARE(scaled.image.size(), QSize(120, 120));
+    }
+};
+
+QTEST_MAIN(TestPictureFile)
+#include "tst_picturefile.moc"
