@@ -79,6 +79,3 @@ bool NotAvailableYet()
                  QStringLiteral("This part of Fablewick is not available yet."), false, false, true);
     return false;
 }
-
-// Screens still to come.
-bool ShowNetworking() { return NotAvailableYet(); }
