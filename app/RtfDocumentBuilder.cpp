@@ -254,8 +254,7 @@ void RtfDocumentBuilder::EnterCell()
     padded.setRightPadding(Padding(3));
     cell.setFormat(padded);
     // A cell reached again (more cells than a row may have) takes more text at its end.
-    m_cursor = m_cellEntered ? cell.lastCursorPosition() : cell.firstCursorPosition();
-    if (cell.firstPosition() != cell.lastPosition()) m_cursor = cell.lastCursorPosition();
+    m_cursor = cell.lastCursorPosition();
     m_cellEntered = true;
     m_lineInCell = false;
 }
