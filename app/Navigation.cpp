@@ -1,5 +1,4 @@
 #include "app/Navigation.h"
-#include "app/MessageBoxes.h"
 
 #include <QCloseEvent>
 #include <QHash>
@@ -71,11 +70,4 @@ void ReplaceMenuWith(const std::function<bool()>& show)
         UnloadMenu();
     else
         ShowMenu();
-}
-
-bool NotAvailableYet()
-{
-    MyMessageBox(QStringLiteral("Coming soon"),
-                 QStringLiteral("This part of Fablewick is not available yet."), false, false, true);
-    return false;
 }

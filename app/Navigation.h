@@ -33,9 +33,6 @@ bool ShowOptions();     // the teacher's options screen
 bool ShowBrowsPics();   // the picture organiser
 bool ShowNetworking();  // the network setup screen (from the options screen)
 
-// The notice for a screen that is not there yet; answers false (nothing opened).
-bool NotAvailableYet();
-
 // The menu while it is loaded (shown or hidden); null once it has been unloaded.
 QWidget* MenuWindow();
 // Unloads the menu (it is loaded afresh by the next ShowMenu).
