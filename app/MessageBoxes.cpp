@@ -91,13 +91,16 @@ void WaitSecs(float seconds)
     QElapsedTimer clock;
     clock.start();
     const qint64 total = qint64(double(seconds) * 1000.0);
-    while (clock.elapsed() < total) {
+    // The clock is read once a pass: read twice, a pause between the reads could make the
+    // time left negative, which a timer refuses, and the wait would never end.
+    for (qint64 left = total - clock.elapsed(); left > 0; left = total - clock.elapsed()) {
+        const int step = int(qMin<qint64>(left, 50));
         if (QCoreApplication::instance()) {
             QEventLoop loop;
-            QTimer::singleShot(int(qMin<qint64>(total - clock.elapsed(), 50)), &loop, &QEventLoop::quit);
+            QTimer::singleShot(step, &loop, &QEventLoop::quit);
             loop.exec();
         } else {
-            QThread::msleep(10);
+            QThread::msleep(unsigned(qMin(step, 10)));
         }
     }
 }
