@@ -1,0 +1,388 @@
+// Telling stories with the real program on the X server and the real sound server, as a
+// pupil would: a tone played into the microphone ends up in the story's recording, the
+// pictures land in the story folder in order, and "timing" holds the logged times. Two
+// programs telling at once never share a folder; a program killed mid-telling leaves a
+// playable story under its random name.
+#include "app/StoryCount.h"
+#include "tests/platform/SoundTestKit.h"
+#include "tests/support/DesktopDriver.h"
+
+#include <QDir>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QtTest>
+
+namespace {
+using namespace SoundTestKit;
+
+const QString TellingTitle = QStringLiteral("Here's where you tell your story");
+const QPoint SetListFirstRow(232 + 48 + 60, 32 + 48 + 9);
+const QPoint OkButton(232 + 72 + 24, 32 + 336 + 20);
+const QPoint StartMessage(406, 516);
+const QPoint NextMessage(398, 508);
+const QPoint FinishedMessage(406, 508);
+const QPoint ShowEndings(20, 584);
+const QString Shots = QStringLiteral(FW_BUILD_DIR "/screenshots/telling");
+
+struct StoryOptions {
+    int thumbs = 3;
+    int timePerStage = 0;   // 0: the next picture is offered after a second
+    int timeToEnd = 8;
+    bool sequence = false;
+};
+
+// An application folder with two picture sets, endings and the options given.
+struct TellingCopy : AppFolderCopy {
+    explicit TellingCopy(const StoryOptions& o)
+    {
+        const QString d = path();
+        write("FWpath.fwp", '"' + d.toUtf8() + "\"\r\n");
+        const auto b = [](bool v) { return QString(v ? "#TRUE#" : "#FALSE#"); };
+        const QStringList lines = {
+            '"' + d + "/storypicsets\"", "#TRUE#", QString::number(o.thumbs), '"' + d + "/symbols\"",
+            '"' + d + "/endings\"", "#FALSE#", "0", QString::number(o.timePerStage), QString::number(o.timeToEnd),
+            "#FALSE#", "2", b(o.sequence), "#FALSE#", "#TRUE#", "\"Arial\"", "14", "0", "16777215", "#TRUE#",
+            '"' + d + "/saved stories\"", "#FALSE#", "#FALSE#", "#FALSE#", "#TRUE#", "#FALSE#", "\"\"", "#FALSE#",
+            "#FALSE#", "#FALSE#",
+        };
+        write("fablewick.options", (lines.join("\r\n") + "\r\n").toUtf8());
+        // Set pictures are bright, endings dark, so a look at a thumbnail tells them apart.
+        Picture("storypicsets/Seaside.storypics/1 boat.jpg", QColor(230, 40, 40));
+        Picture("storypicsets/Seaside.storypics/2 crab.jpg", QColor(40, 200, 40));
+        Picture("storypicsets/Seaside.storypics/3 gull.jpg", QColor(40, 80, 230));
+        Picture("endings/home.jpg", QColor(10, 10, 10));
+        Picture("endings/sleep.jpg", QColor(30, 30, 30));
+        for (const QString& w : QDir(FW_APPDIR "/waves").entryList(QDir::Files))
+            QFile::copy(FW_APPDIR "/waves/" + w, dir.filePath("waves/" + w));
+    }
+    void Picture(const QString& name, QColor colour) const
+    {
+        QImage image(400, 300, QImage::Format_RGB32);
+        image.fill(colour);
+        QDir().mkpath(QFileInfo(dir.filePath(name)).absolutePath());
+        image.save(dir.filePath(name), nullptr, 95);
+    }
+    QString saved() const { return dir.filePath("saved stories"); }
+    QStringList storyFolders() const
+    {
+        return QDir(saved()).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    }
+};
+
+QString Pid(const QProcess& p) { return QString::number(p.processId()); }
+
+// The program's window with this title, waiting up to 20 s.
+QString WaitForWindowOf(const QProcess& p, const QString& title)
+{
+    return RunCommand("xdotool", {"search", "--sync", "--onlyvisible", "--limit", "1", "--pid", Pid(p), "--name",
+                                  "^" + QRegularExpression::escape(title) + "$"});
+}
+
+QPoint WindowPosition(const QString& id)
+{
+    const auto m = QRegularExpression("Position: (\\d+),(\\d+)").match(RunCommand("xdotool", {"getwindowgeometry", id}));
+    return m.hasMatch() ? QPoint(m.captured(1).toInt(), m.captured(2).toInt()) : QPoint();
+}
+
+// The colour on the screen at a point of a window.
+QColor PixelIn(const QString& window, QPoint at)
+{
+    const QPoint p = WindowPosition(window) + at;
+    const QString out = RunCommand("import", {"-window", "root", "-crop", QString("1x1+%1+%2").arg(p.x()).arg(p.y()),
+                                              "-depth", "8", "txt:-"});
+    const auto m = QRegularExpression("#([0-9A-Fa-f]{6})").match(out);
+    return m.hasMatch() ? QColor("#" + m.captured(1)) : QColor();
+}
+
+// Waits until the colour at a point satisfies the test.
+template <class Test>
+bool WaitForPixel(const QString& window, QPoint at, Test test, int ms = 20000)
+{
+    for (int waited = 0; waited < ms; waited += 100) {
+        if (test(PixelIn(window, at))) return true;
+        QTest::qWait(100);
+    }
+    return false;
+}
+
+void Shot(const QString& name)
+{
+    QDir().mkpath(Shots);
+    RunCommand("import", {"-window", "root", Shots + "/" + name + ".png"});
+}
+
+QPoint ThumbCentre(int slot, int count)
+{
+    const int offset = int(std::nearbyint((800 - count * 125) / 2.0));
+    return {(slot - 1) * 125 + offset + 60, 448 + 60};
+}
+
+bool IsEnding(const QColor& c) { return c.isValid() && c.value() < 60; }
+bool IsSetPicture(const QColor& c) { return c.isValid() && c.value() > 150 && c.saturation() > 100; }
+
+// The program started in the copy, on the menu.
+QString OpenMenu(QProcess& program, const TellingCopy& app)
+{
+    program.start(app.program(), {});
+    if (!program.waitForStarted()) return {};
+    const QString intro = WaitForWindowOf(program, "Fablewick");
+    if (intro.isEmpty()) return {};
+    ClickIn(intro, {300, 300});
+    return WaitForWindowOf(program, "Fablewick - Main menu");
+}
+
+// From the menu to the first picture of the Seaside set.
+QString StartTelling(QProcess& program, const QString& menu)
+{
+    ClickIn(menu, {264, 146});
+    const QString telling = WaitForWindowOf(program, TellingTitle);
+    if (telling.isEmpty()) return {};
+    ClickIn(telling, SetListFirstRow);
+    QTest::qWait(200);
+    ClickIn(telling, OkButton);
+    return telling;
+}
+
+// Waits for the next-picture message (bright yellow-ish art) and clicks it.
+bool AskForNextPicture(const QString& telling)
+{
+    QTest::qWait(1500);   // a one-second stage, and the message comes
+    ClickIn(telling, NextMessage);
+    return true;
+}
+
+// Types a name on the naming screen and presses Enter.
+bool NameTheStory(QProcess& program, const QString& name)
+{
+    const QString naming = WaitForWindowOf(program, "Fablewick");
+    if (naming.isEmpty()) return false;
+    Shot("5-naming");
+    ClickIn(naming, {130, 56});   // the name box
+    RunCommand("xdotool", {"type", "--delay", "30", name});
+    QTest::qWait(300);
+    RunCommand("xdotool", {"key", "Return"});
+    return true;
+}
+
+bool WaitForFolder(const QString& path, int ms = 20000)
+{
+    for (int waited = 0; waited < ms; waited += 100) {
+        if (QDir(path).exists()) return true;
+        QTest::qWait(100);
+    }
+    return false;
+}
+
+void CheckRecordingHoldsTheTone(const QString& wav)
+{
+    const Samples s = ReadSamples(wav);
+    QVERIFY2(s.rate > 0, qPrintable(wav));
+    QVERIFY2(s.durationMs() > 1500, qPrintable(QString::number(s.durationMs())));
+    const Measure m = MeasureStretch(s);
+    QVERIFY2(m.rms > 0.05, qPrintable(QString::number(m.rms)));
+    QVERIFY2(std::abs(m.frequency - 440) < 40, qPrintable(QString::number(m.frequency)));
+}
+
+QStringList TimingTimes(const QString& folder)
+{
+    QFile f(folder + "/timing");
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    const QByteArray line = f.readAll();
+    if (!line.endsWith("\r\n")) return {};
+    return QString::fromUtf8(line.chopped(2)).split(' ', Qt::SkipEmptyParts);
+}
+}
+
+class TestEndToEndTelling : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        if (qEnvironmentVariableIsEmpty("DISPLAY")) QSKIP("needs the X server that the test command starts");
+        if (!ServerConfigured()) QSKIP("needs the sound server that the test command starts");
+        QVERIFY(MakeTone(m_tone.filePath("tone.wav"), 440, 60));
+    }
+
+    void wholeTellingInRandomMode()
+    {
+        StoryOptions o;
+        o.timeToEnd = 0;   // endings in every row from the first offer on
+        TellingCopy app(o);
+        QProcess program;
+        const QString menu = OpenMenu(program, app);
+        QVERIFY(!menu.isEmpty());
+        const QString telling = StartTelling(program, menu);
+        QVERIFY(!telling.isEmpty());
+        const bool firstShows = WaitForPixel(telling, {400, 200}, IsSetPicture, 8000);
+        Shot("1-first-picture");
+        QVERIFY(firstShows);   // the first picture
+        QCOMPARE(app.storyFolders().size(), 1);
+        const QString folder = app.saved() + "/" + app.storyFolders().first();
+
+        MicFeed feed(m_tone.filePath("tone.wav"));
+        QTest::qWait(300);
+        ClickIn(telling, StartMessage);
+        QTest::qWait(2500);
+        AskForNextPicture(telling);
+        // The row: take a set picture first.
+        int setSlot = 0;
+        for (int slot = 1; slot <= 3 && !setSlot; ++slot) {
+            if (WaitForPixel(telling, ThumbCentre(slot, 3), [](QColor c) { return c.isValid(); }, 5000) &&
+                IsSetPicture(PixelIn(telling, ThumbCentre(slot, 3))))
+                setSlot = slot;
+        }
+        Shot("2-thumbnails");
+        QVERIFY(setSlot > 0);
+        RunCommand("xdotool", {"mousemove", "--window", telling, QString::number(ThumbCentre(setSlot, 3).x()),
+                               QString::number(ThumbCentre(setSlot, 3).y())});
+        QTest::qWait(300);
+        ClickIn(telling, ThumbCentre(setSlot, 3));
+        QTest::qWait(2500);
+        AskForNextPicture(telling);
+        int endingSlot = 0;
+        QTest::qWait(500);
+        for (int slot = 1; slot <= 3 && !endingSlot; ++slot)
+            if (IsEnding(PixelIn(telling, ThumbCentre(slot, 3)))) endingSlot = slot;
+        QVERIFY(endingSlot > 0);
+        RunCommand("xdotool", {"mousemove", "--window", telling, QString::number(ThumbCentre(endingSlot, 3).x()),
+                               QString::number(ThumbCentre(endingSlot, 3).y())});
+        QTest::qWait(300);
+        ClickIn(telling, ThumbCentre(endingSlot, 3));
+        QTest::qWait(1500);
+        Shot("3-finished-message");
+        ClickIn(telling, FinishedMessage);
+        feed.stop();
+        QVERIFY(NameTheStory(program, "Sea tale"));
+        const QString named = app.saved() + "/Sea tale.story";
+        QVERIFY(WaitForFolder(named));
+        QTest::qWait(1000);
+        Shot("6-after-naming");
+        QVERIFY(!QDir(folder).exists());
+        const QStringList files = QDir(named).entryList(QDir::Files, QDir::Name);
+        QCOMPARE(files, (QStringList{"Sea tale.wav", "picture01.jpg", "picture02.jpg", "picture03.jpg", "timing"}));
+        // The pictures in the order shown: two from the set, then an ending.
+        QImage p2(named + "/picture02.jpg"), p3(named + "/picture03.jpg");
+        QVERIFY(IsSetPicture(p2.pixelColor(10, 10)));
+        QVERIFY(IsEnding(p3.pixelColor(10, 10)));
+        const QStringList times = TimingTimes(named);
+        QCOMPARE(times.size(), 2);
+        QVERIFY(times[0].toDouble() > 1.0 && times[0].toDouble() < times[1].toDouble());
+        CheckRecordingHoldsTheTone(named + "/Sea tale.wav");
+        program.kill();
+        program.waitForFinished(5000);
+    }
+
+    void wholeTellingInSequenceMode()
+    {
+        StoryOptions o;
+        o.sequence = true;
+        TellingCopy app(o);
+        QProcess program;
+        const QString menu = OpenMenu(program, app);
+        QVERIFY(!menu.isEmpty());
+        const QString telling = StartTelling(program, menu);
+        QVERIFY(!telling.isEmpty());
+        QVERIFY(WaitForPixel(telling, {400, 200}, [](QColor c) { return c.red() > 200 && c.green() < 90; }));
+        MicFeed feed(m_tone.filePath("tone.wav"));
+        QTest::qWait(300);
+        ClickIn(telling, StartMessage);
+        QTest::qWait(2000);
+        AskForNextPicture(telling);
+        QVERIFY(WaitForPixel(telling, {400, 200}, [](QColor c) { return c.green() > 150 && c.red() < 90; }));
+        QTest::qWait(1500);
+        AskForNextPicture(telling);
+        QVERIFY(WaitForPixel(telling, {400, 200}, [](QColor c) { return c.blue() > 200 && c.red() < 90; }));
+        Shot("4-sequence-last-picture");
+        QTest::qWait(1000);
+        ClickIn(telling, FinishedMessage);
+        feed.stop();
+        QVERIFY(NameTheStory(program, "Along the shore"));
+        const QString named = app.saved() + "/Along the shore.story";
+        QVERIFY(WaitForFolder(named));
+        QTest::qWait(500);
+        const QStringList files = QDir(named).entryList(QDir::Files, QDir::Name);
+        QCOMPARE(files, (QStringList{"Along the shore.wav", "picture01.jpg", "picture02.jpg", "picture03.jpg",
+                                     "timing"}));
+        // Set order: boat, crab, gull.
+        QVERIFY(QImage(named + "/picture01.jpg").pixelColor(5, 5).red() > 200);
+        QVERIFY(QImage(named + "/picture02.jpg").pixelColor(5, 5).green() > 150);
+        QVERIFY(QImage(named + "/picture03.jpg").pixelColor(5, 5).blue() > 200);
+        QCOMPARE(TimingTimes(named).size(), 2);
+        CheckRecordingHoldsTheTone(named + "/Along the shore.wav");
+        program.kill();
+        program.waitForFinished(5000);
+    }
+
+    void twoTellingsAtOnceNeverShareAFolder()
+    {
+        StoryOptions o;
+        TellingCopy app(o);
+        QProcess first, second;
+        // With no window manager the second program's windows cover the first's: each
+        // program is taken to its first picture in turn, and both then tell at once.
+        const QString t1 = StartTelling(first, OpenMenu(first, app));
+        QVERIFY(!t1.isEmpty());
+        QVERIFY(WaitForPixel(t1, {400, 200}, IsSetPicture));
+        const QString t2 = StartTelling(second, OpenMenu(second, app));
+        QVERIFY(!t2.isEmpty());
+        QVERIFY(WaitForPixel(t2, {400, 200}, IsSetPicture));
+        ClickIn(t2, StartMessage);
+        QTest::qWait(500);
+        const QStringList folders = app.storyFolders();
+        QCOMPARE(folders.size(), 2);
+        for (const QString& f : folders) {
+            QVERIFY(f.endsWith(".story"));
+            QCOMPARE(QDir(app.saved() + "/" + f).entryList({"picture*"}, QDir::Files), QStringList{"picture01.jpg"});
+        }
+        first.kill();
+        second.kill();
+        first.waitForFinished(5000);
+        second.waitForFinished(5000);
+    }
+
+    void killedTellingLeavesAPlayableStory()
+    {
+        StoryOptions o;
+        TellingCopy app(o);
+        QProcess program;
+        const QString menu = OpenMenu(program, app);
+        const QString telling = StartTelling(program, menu);
+        QVERIFY(!telling.isEmpty());
+        QVERIFY(WaitForPixel(telling, {400, 200}, IsSetPicture));
+        MicFeed feed(m_tone.filePath("tone.wav"));
+        QTest::qWait(300);
+        ClickIn(telling, StartMessage);
+        QTest::qWait(2500);
+        AskForNextPicture(telling);
+        QTest::qWait(500);
+        const QPoint slot = ThumbCentre(1, 3);
+        RunCommand("xdotool", {"mousemove", "--window", telling, QString::number(slot.x()), QString::number(slot.y())});
+        QTest::qWait(300);
+        ClickIn(telling, slot);
+        QTest::qWait(3000);   // more telling over the second picture
+        program.kill();
+        QVERIFY(program.waitForFinished(5000));
+        feed.stop();
+
+        const QStringList folders = app.storyFolders();
+        QCOMPARE(folders.size(), 1);
+        const QString folder = app.saved() + "/" + folders.first();
+        // The story lists count it, under its random name.
+        QCOMPARE(CountStoryPaths(ListSubfolders(app.saved())), 1);
+        const QStringList files = QDir(folder).entryList(QDir::Files, QDir::Name);
+        QVERIFY2(files.contains("picture01.jpg") && files.contains("picture02.jpg"), qPrintable(files.join(",")));
+        QCOMPARE(TimingTimes(folder).size(), 1);
+        const Samples s = ReadSamples(folder + "/story.wav");
+        QVERIFY(s.rate > 0);
+        // All but about the last second is kept: at least 4 of the 5.5 seconds told.
+        QVERIFY2(s.durationMs() > 3500, qPrintable(QString::number(s.durationMs())));
+        QVERIFY(MeasureStretch(s, 0, s.durationMs()).rms > 0.05);
+    }
+
+private:
+    QTemporaryDir m_tone;
+};
+
+QTEST_MAIN(TestEndToEndTelling)
+#include "tst_e2e_telling.moc"
