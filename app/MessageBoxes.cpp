@@ -48,6 +48,7 @@ void StdMessageBox(const QString& text, MsgIcon icon, const QString& title)
     if (!qApp) return;
     QString shown = text;
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));   // a lone carriage return ends a line too
     {
         QMessageBox box(QtIcon(icon), m.title, shown, QMessageBox::Ok);
         box.exec();

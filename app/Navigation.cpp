@@ -1,5 +1,4 @@
 #include "app/Navigation.h"
-#include "app/MessageBoxes.h"
 
 #include <QCloseEvent>
 #include <QHash>
@@ -72,15 +71,3 @@ void ReplaceMenuWith(const std::function<bool()>& show)
     else
         ShowMenu();
 }
-
-bool NotAvailableYet()
-{
-    MyMessageBox(QStringLiteral("Coming soon"),
-                 QStringLiteral("This part of Fablewick is not available yet."), false, false, true);
-    return false;
-}
-
-// Screens still to come.
-bool ShowTelling() { return NotAvailableYet(); }
-bool ShowOptions() { return NotAvailableYet(); }
-bool ShowBrowsPics() { return NotAvailableYet(); }

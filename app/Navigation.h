@@ -31,9 +31,7 @@ bool ShowTypeIt();      // the typing screen
 bool ShowCheckMic();    // the microphone check
 bool ShowOptions();     // the teacher's options screen
 bool ShowBrowsPics();   // the picture organiser
-
-// The notice for a screen that is not there yet; answers false (nothing opened).
-bool NotAvailableYet();
+bool ShowNetworking();  // the network setup screen (from the options screen)
 
 // The menu while it is loaded (shown or hidden); null once it has been unloaded.
 QWidget* MenuWindow();

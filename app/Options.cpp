@@ -2,6 +2,7 @@
 #include "app/MessageBoxes.h"
 #include "app/modFiling.h"
 #include "app/UserFolders.h"
+#include "platform/FileOwnership.h"
 
 #include <QDir>
 #include <QFile>
@@ -157,7 +158,9 @@ void LoadOptions()
         // Only the first 27 lines matter; a huge or binary file is not read further.
         QByteArray text;
         for (int i = 0; i < kItems && !file.atEnd(); ++i) {
-            const QByteArray line = file.readLine(kLongestLine + 1);
+            // readLine(n) stops after n - 1 bytes: one byte more than the longest line
+            // allowed shows that a line is too long instead of splitting it in two.
+            const QByteArray line = file.readLine(kLongestLine + 2);
             if (line.size() > kLongestLine) {
                 error = OptionsReadError{75, QStringLiteral("Path/File access error")};
                 break;
@@ -178,20 +181,46 @@ void LoadOptions()
     DefaultStartup();
 }
 
-void SaveOptions()
+bool SaveOptions()
 {
-    QSaveFile file(OptionsFilePath());
-    file.setDirectWriteFallback(true);   // a writable file in a folder that is not
+    // The file is written beside the old one and renamed over it, so that a reader, on
+    // this machine or another, sees the old file or the new one, never half of one. There
+    // is no writing in place: a folder that cannot take the new file keeps the old one.
+    const QString path = OptionsFilePath();
+    QSaveFile file(path);
     bool ok = file.open(QIODevice::WriteOnly);
+    OwnershipResult kept;
+    if (ok) {
+        kept = KeepOwnershipAndMode(file.handle(), path);
+        ok = kept.ok;
+    }
     if (ok) ok = file.write(FormatOptionsFile(Options)) >= 0;
     if (ok) ok = file.commit();
-    if (ok) return;
-    const bool denied = file.error() == QFileDevice::PermissionsError || file.error() == QFileDevice::OpenError;
+    if (ok) return true;
+    file.cancelWriting();
+
+    const QFileInfo fileInfo(path);
+    const QString folder = fileInfo.absolutePath();
+    const QFileInfo folderInfo(folder);
+    const bool denied = !kept.ok || (folderInfo.isDir() && !folderInfo.isWritable()) ||
+                        (fileInfo.exists() && !fileInfo.isWritable());
     const int number = denied ? 70 : 75;
     const QString description = denied ? QStringLiteral("Permission denied") : QStringLiteral("Path/File access error");
-    StdMessageBox(QStringLiteral("Fablewick was trying to save its current options, but had a problem: Error %1 (%2) "
-                                 "in procedure SaveOptions of Form frmOptions")
-                      .arg(number).arg(description));
+    QString text = QStringLiteral("Fablewick was trying to save its current options, but had a problem: Error %1 (%2) "
+                                  "in procedure SaveOptions of Form frmOptions")
+                       .arg(number).arg(description);
+    if (!kept.ok && !kept.groupName.isEmpty()) {
+        text += QStringLiteral("\r\n\r\nThe options have not been saved. The options file belongs to the group \"%1\", "
+                               "and you are not a member of it, so Fablewick has left the file as it was.")
+                    .arg(kept.groupName);
+    } else if (denied) {
+        text += QStringLiteral("\r\n\r\nThe options have not been saved. You are not allowed to change the options "
+                               "file in this folder:\r\n%1\r\nAsk a teacher who may change it, or whoever looks after the "
+                               "computers.")
+                    .arg(folder);
+    }
+    StdMessageBox(text);
+    return false;
 }
 
 QString InstallationDefaultPassword()

@@ -7,8 +7,10 @@
 
 // Fills Options from the options file; on any problem says so and starts with defaults.
 void LoadOptions();
-// Writes Options to the options file, whole or not at all.
-void SaveOptions();
+// Writes Options to the options file, whole or not at all, keeping the old file's group
+// and mode. On failure says so (in plain words when the folder may not be changed),
+// leaves the file as it was and answers false.
+bool SaveOptions();
 // Every setting takes its default (the folders under the present AdminFolder), then saved.
 void DefaultStartup();
 

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QTransform>
 #include <cmath>
 
 namespace {
@@ -47,8 +48,9 @@ QByteArray ReadBounded(const QString& path, QString& problem)
                       .arg(size / (1024 * 1024)).arg(PictureLimits::MaxFileBytes / (1024 * 1024));
         return {};
     }
-    QByteArray bytes = file.read(PictureLimits::MaxFileBytes + 1);
-    if (bytes.size() != size || bytes.size() > PictureLimits::MaxFileBytes) {
+    // Exactly the size found: asking for the most allowed would reserve that much.
+    QByteArray bytes = file.read(size);
+    if (bytes.size() != size) {
         problem = QStringLiteral("The picture file could not be read to its end.");
         return {};
     }
@@ -139,8 +141,9 @@ bool BmpIsComplete(const QByteArray& d)
 // readers refuse very large sizes without saying why; invalid when unknown.
 QSize DeclaredSize(const QByteArray& d, const QByteArray& format)
 {
-    if (format == "bmp" && d.size() >= 26 && Le32(d, 14) >= 40)
-        return QSize(qAbs(Le32(d, 18)), qAbs(Le32(d, 22)));
+    // A negative height means rows from the top; the size is the same.
+    const auto side = [](qint32 v) { return int(std::min<qint64>(qAbs(qint64(v)), INT_MAX)); };
+    if (format == "bmp" && d.size() >= 26 && Le32(d, 14) >= 40) return QSize(side(Le32(d, 18)), side(Le32(d, 22)));
     if (format == "jpeg") {
         for (qsizetype i = 2; i + 9 <= d.size();) {
             if (quint8(d[i]) != 0xFF) break;
@@ -174,6 +177,84 @@ bool WithinLimits(const QSize& s)
            && qint64(s.width()) * s.height() <= PictureLimits::MaxPixels;
 }
 
+// The small picture a camera stores inside a JPEG photo's Exif block, if there is one:
+// a JPEG of its own. Every offset is checked against the block it points into.
+QByteArray ExifThumbnail(const QByteArray& d)
+{
+    const auto at = [&](qsizetype i) { return quint8(d[i]); };
+    qsizetype i = 2;
+    while (i + 4 <= d.size() && at(i) == 0xFF) {
+        const quint8 marker = at(i + 1);
+        if (marker == 0xDA || marker == 0xD9) break;   // the picture data begins: no Exif block
+        const qsizetype length = (at(i + 2) << 8) | at(i + 3);
+        if (length < 2 || i + 2 + length > d.size()) break;
+        if (marker == 0xE1 && length >= 16 && d.mid(i + 4, 6) == QByteArray("Exif\0\0", 6)) {
+            const QByteArray tiff = d.mid(i + 10, length - 8);
+            const bool little = tiff.startsWith("II");
+            if (!little && !tiff.startsWith("MM")) return {};
+            const auto u16 = [&](qint64 o) -> qint64 {
+                if (o < 0 || o + 2 > tiff.size()) return -1;
+                const quint8 a = quint8(tiff[o]), b = quint8(tiff[o + 1]);
+                return little ? (a | (b << 8)) : ((a << 8) | b);
+            };
+            const auto u32 = [&](qint64 o) -> qint64 {
+                const qint64 lo = u16(little ? o : o + 2), hi = u16(little ? o + 2 : o);
+                return lo < 0 || hi < 0 ? -1 : (hi << 16) | lo;
+            };
+            const qint64 ifd0 = u32(4);
+            const qint64 entries0 = u16(ifd0);
+            if (entries0 < 0) return {};
+            const qint64 ifd1 = u32(ifd0 + 2 + 12 * entries0);
+            const qint64 entries1 = u16(ifd1);
+            if (ifd1 <= 0 || entries1 < 0 || entries1 > 100) return {};
+            qint64 offset = -1, size = -1;
+            for (qint64 e = 0; e < entries1; ++e) {
+                const qint64 entry = ifd1 + 2 + 12 * e;
+                const qint64 tag = u16(entry);
+                if (tag == 0x0201) offset = u32(entry + 8);
+                if (tag == 0x0202) size = u32(entry + 8);
+            }
+            if (offset <= 0 || size <= 4 || offset + size > tiff.size()) return {};
+            const QByteArray thumbnail = tiff.mid(offset, size);
+            return thumbnail.startsWith("\xFF\xD8") ? thumbnail : QByteArray();
+        }
+        i += 2 + length;
+    }
+    return {};
+}
+
+// Turns a picture as the reader turns the photo it came with.
+QImage Transformed(QImage image, QImageIOHandler::Transformations how)
+{
+    if (how == QImageIOHandler::TransformationRotate270) return image.transformed(QTransform().rotate(270));
+    image = std::move(image).mirrored(how & QImageIOHandler::TransformationMirror, how & QImageIOHandler::TransformationFlip);
+    if (how & QImageIOHandler::TransformationRotate90) image = image.transformed(QTransform().rotate(90));
+    return image;
+}
+
+// A photo's embedded thumbnail scaled to `wanted`, when it is at least that large and has
+// the photo's proportions (so it shows the same picture); otherwise a null image.
+QImage FromExifThumbnail(const QByteArray& photo, const QSize& stored, const QSize& wanted,
+                         QImageIOHandler::Transformations how)
+{
+    QByteArray thumbnail = ExifThumbnail(photo);
+    if (thumbnail.isEmpty()) return {};
+    QBuffer buffer(&thumbnail);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "jpeg");
+    reader.setAllocationLimit(16);
+    const QSize size = reader.size();
+    if (!size.isValid() || size.isEmpty() || qint64(size.width()) * size.height() > 1000000) return {};
+    const double photoRatio = double(stored.width()) / stored.height();
+    const double ratio = double(size.width()) / size.height();
+    if (std::abs(ratio / photoRatio - 1) > 0.02) return {};
+    const QSize upright = how.testFlag(QImageIOHandler::TransformationRotate90) ? size.transposed() : size;
+    if (upright.width() < wanted.width() || upright.height() < wanted.height()) return {};
+    QImage image;
+    if (!reader.read(&image) || image.isNull()) return {};
+    return Transformed(std::move(image), how).scaled(wanted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
 LoadedPicture ReadThroughQt(QByteArray& bytes, const QSize& fitInto)
 {
     LoadedPicture out;
@@ -203,10 +284,20 @@ LoadedPicture ReadThroughQt(QByteArray& bytes, const QSize& fitInto)
         return out;
     }
     // Phone photos are often stored on their side with a note to turn them.
-    const bool turned = reader.transformation().testFlag(QImageIOHandler::TransformationRotate90);
+    const QImageIOHandler::Transformations how = reader.transformation();
+    const bool turned = how.testFlag(QImageIOHandler::TransformationRotate90);
     out.size = turned ? stored.transposed() : stored;
     if (fitInto.isValid() && !fitInto.isEmpty()) {
         const QSize upright = DecodeSizeFor(out.size, fitInto);
+        // A thumbnail-sized picture comes from the camera's own thumbnail when there is
+        // one large enough: far quicker than decoding even a reduced photo.
+        if (format == "jpeg" && upright != out.size) {
+            QImage small = FromExifThumbnail(bytes, stored, upright, how);
+            if (!small.isNull()) {
+                out.image = std::move(small);
+                return out;
+            }
+        }
         if (upright != out.size) reader.setScaledSize(turned ? upright.transposed() : upright);
     }
     QImage image;

@@ -3,6 +3,8 @@
 #include "app/MessageBoxes.h"
 #include "app/Navigation.h"
 #include "app/Options.h"
+#include "app/UserFolders.h"
+#include "app/modFileCopy.h"
 #include "app/frmErrors.h"
 #include "app/frmIntro.h"
 #include "app/modChangeRes.h"
@@ -54,9 +56,32 @@ bool WritePathFile(const QString& folder)
     return file.commit();
 }
 
+namespace {
+// An installation in a place the user cannot write (a system folder), with no path file
+// naming a shared admin folder: each user keeps their own data in their data folder, set
+// up from the installed samples on first start, as other desktop programs do. False when
+// that folder cannot be made, and the usual stand-alone start takes over.
+bool UsePersonalAdminFolder()
+{
+    const QString folder = PersonalAdminFolder();
+    if (folder.isEmpty() || !QDir().mkpath(folder) || !OkToWrite(folder, true)) return false;
+    for (const char* name : {"storypicsets", "symbols", "endings"}) {
+        const QString mine = CleanPath(folder + QLatin1Char('/') + QLatin1String(name));
+        QString installed = CleanPath(ApplicationFolder + QLatin1Char('/') + QLatin1String(name));
+        if (!ItemExists(mine) && ItemExists(installed)) CopyFolder(installed, folder);
+        QDir().mkdir(mine);
+    }
+    QDir().mkdir(CleanPath(folder + QStringLiteral("/saved stories")));
+    AdminFolder = folder;
+    if (!ItemExists(OptionsFilePath())) DefaultStartup();
+    return true;
+}
+}
+
 void ReadPathFile()
 {
     const QString pathFile = PathFilePath();
+    if (!OkToRead(pathFile) && !OkToWrite(ApplicationFolder, true) && UsePersonalAdminFolder()) return;
     if (OkToRead(pathFile)) {
         QFile file(pathFile);
         QString folder;

@@ -8,6 +8,7 @@
 
 #include <QEvent>
 #include <QLineEdit>
+#include <QStyle>
 #include <QTextCursor>
 #include <QTextEdit>
 
@@ -53,10 +54,18 @@ QString frmListstorytypes::DamagedNote()
     return QStringLiteral("(Sorry, the rest of this page could not be read.)");
 }
 
+QString frmListstorytypes::TooLongNote()
+{
+    return QStringLiteral("(Sorry, this page is too long to show all of it.)");
+}
+
 void frmListstorytypes::Form_Load()
 {
     QTextDocument* doc = RichTextBox1->document();
-    const RtfReadResult result = ReadRtfFile(DocumentPath(), doc);
+    // Pictures wider than the box are made as wide as its page, so no one has to scroll sideways.
+    const int widest = RichTextBox1->width() - 2 * RichTextBox1->frameWidth() - 2 * int(doc->documentMargin()) -
+                       RichTextBox1->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const RtfReadResult result = ReadRtfFile(DocumentPath(), doc, qMax(widest, 16));
     if (!result.hasText) {
         doc->clear();
         RichTextBox1->setCurrentFont(FwFont(QStringLiteral("Comic Sans MS"), 14));
@@ -67,7 +76,7 @@ void frmListstorytypes::Form_Load()
         QTextCursor end(doc);
         end.movePosition(QTextCursor::End);
         end.insertBlock(QTextBlockFormat(), QTextCharFormat());
-        end.insertText(DamagedNote());
+        end.insertText(result.cutShort ? TooLongNote() : DamagedNote());
     }
     RichTextBox1->moveCursor(QTextCursor::Start);
 }

@@ -20,6 +20,7 @@ public:
     // What the window shows when the document cannot be shown.
     static QString UnavailableText();
     static QString DamagedNote();
+    static QString TooLongNote();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

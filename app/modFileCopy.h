@@ -1,7 +1,22 @@
 #pragma once
 #include <QString>
+#include <functional>
+
+// How far a copy has come: bytes of file content copied so far, out of the total, and
+// the file being copied now.
+struct CopyProgress {
+    qint64 done = 0;
+    qint64 total = 0;
+    QString current;
+};
+using CopyProgressFn = std::function<void(const CopyProgress&)>;
 
 // Copies the source folder, with all it holds, into the destination folder, replacing
-// files of the same name. A trailing "/" is taken off the caller's source. False when
-// the destination does not exist or the copy fails.
-bool CopyFolder(QString& source, const QString& destination);
+// files of the same name. A trailing "/" is taken off the caller's source. Symbolic links
+// inside the folder are copied as links, never followed; sockets, pipes and devices are
+// left out. A destination inside the source is refused with a message. False when the
+// destination does not exist or something could not be copied (the user is told what).
+bool CopyFolder(QString& source, const QString& destination, const CopyProgressFn& progress = {});
+
+// The bytes of file content in a folder and everything under it, links not followed.
+qint64 FolderContentSize(const QString& folder);

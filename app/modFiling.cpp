@@ -19,12 +19,19 @@ void MakeAnyDirectory(const QString& path)
 }
 
 namespace {
-// A part names a file or a story folder when it holds a full stop after its first
-// character; a leading full stop alone marks a hidden folder (such as ".local"), which stays.
-bool NamesFileOrStory(const QString& part)
+// A story folder or a picture-set folder: never the folder to write in itself.
+bool NamesStoryOrSet(const QString& part)
 {
-    if (part == QLatin1String(".") || part == QLatin1String("..")) return false;
-    return part.indexOf(QLatin1Char('.'), 1) >= 0;
+    return part.endsWith(QLatin1String(".story"), Qt::CaseInsensitive) ||
+           part.endsWith(QLatin1String(".storypics"), Qt::CaseInsensitive);
+}
+
+// A last part names a file when it holds a full stop after its first character (a leading
+// one alone marks a hidden folder such as ".local") and is not an existing folder.
+bool NamesFile(const QString& part, const QString& path)
+{
+    if (part.indexOf(QLatin1Char('.'), 1) < 0) return false;
+    return !QFileInfo(path).isDir();
 }
 
 const QString kFileProblem = QStringLiteral("Fablewick file problem");
@@ -32,9 +39,13 @@ const QString kFileProblem = QStringLiteral("Fablewick file problem");
 
 QString WritableFolderOf(const QString& path)
 {
+    // Dotted folder names ("/home/j.smith", "/srv/school.local") are kept.
+    const QStringList parts = path.split(QLatin1Char('/'));
     QString folder;
-    for (const QString& part : path.split(QLatin1Char('/'))) {
-        if (NamesFileOrStory(part)) continue;
+    for (int i = 0; i < parts.size(); ++i) {
+        const QString& part = parts[i];
+        if (NamesStoryOrSet(part)) continue;
+        if (i == parts.size() - 1 && NamesFile(part, path)) continue;
         folder += part + QLatin1Char('/');
     }
     if (folder.endsWith(QLatin1String("//"))) folder.chop(1);

@@ -8,8 +8,9 @@ void MakeAnyDirectory(const QString& path);
 // True when the folder part of the path can be written. Unless quiet, says what failed.
 bool OkToWrite(const QString& path, bool quiet);
 
-// The folder that OkToWrite tests for a path: the parts that name files or story
-// folders are left out.
+// The folder that OkToWrite tests for a path: a last part that names a file, and any
+// story (".story") or picture-set (".storypics") folder, are left out; other folders stay,
+// full stops and all.
 QString WritableFolderOf(const QString& path);
 
 // True when the path exists on a mounted drive.

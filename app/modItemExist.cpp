@@ -48,7 +48,7 @@ QString LogicalDriveList()
     return points.join(QLatin1Char('\n'));
 }
 
-void OpenInShell(const QString& path)
+bool OpenInShell(const QString& path)
 {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }

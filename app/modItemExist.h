@@ -14,5 +14,6 @@ qint16 DriveType(QString& text);
 // The mount points of the machine, one a line.
 QString LogicalDriveList();
 
-// Opens a file or folder with the desktop (a folder in the file manager).
-void OpenInShell(const QString& path);
+// Opens a file or folder with the desktop (a folder in the file manager); false when the
+// desktop has no way to open it.
+bool OpenInShell(const QString& path);

@@ -90,4 +90,14 @@ Type TypeOf(const Mount& m)
     if (IsRemovableDevice(m.source)) return Removable;
     return Fixed;
 }
+
+bool HoldsFolders(const Mount& m)
+{
+    static const QSet<QString> kernelViews = {
+        "proc", "sysfs", "devpts", "devtmpfs", "cgroup", "cgroup2", "mqueue", "securityfs", "debugfs", "tracefs",
+        "pstore", "bpf", "autofs", "hugetlbfs", "fusectl", "configfs", "binfmt_misc", "nsfs", "efivarfs",
+        "rpc_pipefs", "selinuxfs"};
+    if (kernelViews.contains(m.fsType)) return false;
+    return QFileInfo(m.point).isDir();
+}
 }

@@ -24,4 +24,8 @@ QString MountPointOf(const QString& path, const QList<Mount>& mounts);
 
 // The drive type of a mounted file system.
 Type TypeOf(const Mount& mount);
+
+// True for a file system that can hold a user's folders (not the kernel's own views
+// such as proc, sysfs or cgroup, nor a single file mounted over another).
+bool HoldsFolders(const Mount& mount);
 }

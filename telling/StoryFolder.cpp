@@ -26,7 +26,9 @@ enum class MadeFolder { Made, Clash, Failed };
 MadeFolder MakeNewFolder(const QString& path)
 {
     if (QDir().mkdir(path)) return MadeFolder::Made;
-    return QFileInfo::exists(path) || QFileInfo(path).isSymLink() ? MadeFolder::Clash : MadeFolder::Failed;
+    // Asked without the trailing "/", so that a file of that name is seen too.
+    const QFileInfo there(QDir::cleanPath(path));
+    return there.exists() || there.isSymLink() ? MadeFolder::Clash : MadeFolder::Failed;
 }
 
 QString FolderForName(const QString& savedStories, const QString& name)
@@ -63,7 +65,9 @@ StoryFolderResult MakeTempStoryFolder()
     for (int tries = 0; tries < RandomNameTries + NumberedNameTries; ++tries) {
         QString name;
         if (tries < RandomNameTries) {
-            name = base = TempStoryNameFor(Rnd(), Rnd());
+            const float a = Rnd();
+            const float b = Rnd();
+            name = base = TempStoryNameFor(a, b);
         } else {
             name = base + QString::number(tries - RandomNameTries + 2);
         }
@@ -145,12 +149,24 @@ QString TimingText(qint64 milliseconds, const QLocale& locale)
     return negative ? QStringLiteral("-") + text : text;
 }
 
-void TimingList::Clear() { m_entries = QStringList{QString(), QString()}; }
+void TimingList::Clear()
+{
+    m_entries = QStringList{QString(), QString()};
+    m_storyFolder.clear();
+}
 
-void TimingList::LogPictureTime(qint64 recordingPositionMs, const QLocale& locale)
+bool TimingList::StartStory(const QString& storyFolder, QString* problem)
+{
+    Clear();
+    m_storyFolder = storyFolder;
+    return WriteTimingFile(storyFolder, problem);
+}
+
+bool TimingList::LogPictureTime(qint64 recordingPositionMs, const QLocale& locale, QString* problem)
 {
     m_entries.last() = TimingText(recordingPositionMs, locale);
     m_entries.append(QString());
+    return m_storyFolder.isEmpty() || WriteTimingFile(m_storyFolder, problem);
 }
 
 QString TimingList::Line() const { return m_entries.join(QLatin1Char(' ')); }

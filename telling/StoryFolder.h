@@ -55,9 +55,15 @@ public:
     int TimesLogged() const { return int(m_entries.size()) - 2; }
     // A telling begins: two empty entries.
     void Clear();
+    // A telling begins in this story folder: two empty entries, and from now on the
+    // timing file is written there at once and again after every logged time, so that a
+    // story cut short by a crash keeps its times. False when it could not be written.
+    bool StartStory(const QString& storyFolder, QString* problem = nullptr);
     // LogPictureTime for a recording position: the last entry gets the time, and one
-    // empty entry follows.
-    void LogPictureTime(qint64 recordingPositionMs, const QLocale& locale = QLocale::system());
+    // empty entry follows; then the story's timing file is written again (after
+    // StartStory). False when that file could not be written.
+    bool LogPictureTime(qint64 recordingPositionMs, const QLocale& locale = QLocale::system(),
+                        QString* problem = nullptr);
     // The file's line without its line end: the entries joined with single spaces
     // (" 5 12 20 " for three times, " " for none).
     QString Line() const;
@@ -67,6 +73,7 @@ public:
 
 private:
     QStringList m_entries{QString(), QString()};
+    QString m_storyFolder;
 };
 
 // Reads the first line of a timing file back, as it was written (tests, recovery).

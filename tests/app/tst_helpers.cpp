@@ -56,12 +56,28 @@ private slots:
         QTest::newRow("folder") << "/srv/saved stories" << "/srv/saved stories/";
         QTest::newRow("hidden folders stay") << "/home/ann/.local/share/x.tmp" << "/home/ann/.local/share/";
         QTest::newRow("picture set folder") << "/admin/storypicsets/Space.storypics/a.jpg" << "/admin/storypicsets/";
+        QTest::newRow("dotted login") << "/home/j.smith/Documents" << "/home/j.smith/Documents/";
+        QTest::newRow("dotted server folder") << "/srv/school.local/stories/" << "/srv/school.local/stories/";
+        QTest::newRow("story under dotted folders")
+            << "/srv/school.local/j.smith/tale.story/story.wav" << "/srv/school.local/j.smith/";
+        QTest::newRow("story folder last") << "/home/j.smith/tale.Story" << "/home/j.smith/";
+        QTest::newRow("file in a dotted folder") << "/home/j.smith/notes.txt" << "/home/j.smith/";
     }
     void writableFolderOf()
     {
         QFETCH(QString, path);
         QFETCH(QString, folder);
         QCOMPARE(WritableFolderOf(path), folder);
+    }
+
+    void writableFolderKeepsAnExistingDottedFolder()
+    {
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir("school.local"));
+        QCOMPARE(WritableFolderOf(dir.path() + "/school.local"), dir.path() + "/school.local/");
+        QVERIFY(OkToWrite(dir.path() + "/school.local", true));
+        QVERIFY(OkToWrite(dir.path() + "/school.local/j.smith.story/story.wav", true));
+        QVERIFY(QDir(dir.path() + "/school.local").isEmpty());
     }
 
     void okToWrite()

@@ -14,6 +14,10 @@
 #include "tests/teacher/PasswordScript.h"
 
 #include <QApplication>
+#include <QBuffer>
+#include <QFileInfo>
+#include <QImage>
+#include <QScrollBar>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -446,6 +450,80 @@ private slots:
         // A second click brings the same window forward.
         QTest::mouseClick(menu->Label1, Qt::LeftButton);
         QCOMPARE(menu->InformationWindow(), info);
+    }
+
+    // The window shows a teacher's page as the word processor that saved it shows it:
+    // the text, a real table and the picture, seen in a picture of the window.
+    void informationWindowShowsTeacherPages_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("LibreOffice") << "teacher-page-libreoffice.rtf";
+        QTest::newRow("LibreOffice through DOCX") << "teacher-page-via-docx.rtf";
+        QTest::newRow("pandoc") << "teacher-page-pandoc.rtf";
+    }
+    void informationWindowShowsTeacherPages()
+    {
+        QFETCH(QString, file);
+        ScratchAppFolder app;
+        PointAt(app);
+        QVERIFY(QFile::copy(Fixture(file), app.file("storytypelist.rtf")));
+        ShowMenu();
+        frmSplash* menu = frmSplash::Current();
+        QTest::mouseClick(menu->Label1, Qt::LeftButton);
+        frmListstorytypes* info = menu->InformationWindow();
+        QVERIFY(info && info->isVisible());
+        QTextEdit* box = info->RichTextBox1;
+        const QString text = box->toPlainText();
+        QVERIFY(text.contains(QStringLiteral("Kinds of story")));
+        QVERIFY(!text.contains(frmListstorytypes::DamagedNote()));
+        QVERIFY(text.contains(QString::fromUtf8("•\tAdventure")));
+
+        // The picture, scrolled into view, is on the screen in its own colours.
+        const QTextCursor picture = box->document()->find(QString(QChar::ObjectReplacementCharacter));
+        QVERIFY(!picture.isNull());
+        QTextCursor at(box->document());
+        at.setPosition(picture.selectionStart());
+        box->setTextCursor(at);
+        box->ensureCursorVisible();
+        const QImage shot = info->grab().toImage();
+        if (qEnvironmentVariableIsSet("FW_SHOTS_DIR"))
+            shot.save(qEnvironmentVariable("FW_SHOTS_DIR") + "/information-" + QFileInfo(file).baseName() + ".png");
+        int sky = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                if (shot.pixelColor(x, y) == QColor(0x87, 0xce, 0xeb)) ++sky;
+        QVERIFY2(sky > 1500, qPrintable(QString::number(sky)));   // most of the picture's top half
+    }
+
+    void informationWindowFitsWidePicturesToItsWidth()
+    {
+        ScratchAppFolder app;
+        PointAt(app);
+        QImage photo(1600, 1200, QImage::Format_RGB32);
+        photo.fill(QColor(0, 160, 0));
+        QByteArray jpeg;
+        QBuffer buffer(&jpeg);
+        buffer.open(QIODevice::WriteOnly);
+        QVERIFY(photo.save(&buffer, "JPEG"));
+        app.write("storytypelist.rtf", "{\\rtf1 Our trip\\par{\\pict\\picwgoal24000\\pichgoal18000\\jpegblip " +
+                                           jpeg.toHex() + "}\\par}");
+        ShowMenu();
+        frmSplash* menu = frmSplash::Current();
+        menu->Label1_Click();
+        frmListstorytypes* info = menu->InformationWindow();
+        QVERIFY(info);
+        QTextEdit* box = info->RichTextBox1;
+        QCOMPARE(box->horizontalScrollBar()->maximum(), 0);   // nothing to scroll sideways
+        const QImage shot = box->viewport()->grab().toImage();
+        if (qEnvironmentVariableIsSet("FW_SHOTS_DIR")) shot.save(qEnvironmentVariable("FW_SHOTS_DIR") + "/information-photo.png");
+        // The photo fills the box's width, less its margins.
+        const int y = shot.height() / 2;
+        int green = 0;
+        for (int x = 0; x < shot.width(); ++x) {
+            const QColor c = shot.pixelColor(x, y);
+            if (c.green() > 120 && c.red() < 40 && c.blue() < 40) ++green;
+        }
+        QVERIFY2(green > shot.width() - 60, qPrintable(QStringLiteral("%1 of %2").arg(green).arg(shot.width())));
     }
 
     void informationWindowKeepsTheFocusOffTheDocument()

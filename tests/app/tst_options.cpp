@@ -6,6 +6,7 @@
 #include "tests/support/TestSupport.h"
 
 #include <QtTest>
+#include <unistd.h>
 
 namespace {
 QByteArray Lines(const QList<QByteArray>& lines)
@@ -183,6 +184,69 @@ private slots:
             "Fablewick was trying to save its current options, but had a problem: Error "));
         QVERIFY(messages.shown[0].text.endsWith(" in procedure SaveOptions of Form frmOptions"));
         QCOMPARE(Options.NumberOfThumbs, qint16(5));
+    }
+
+    // A line longer than 64 KiB is refused whole; it is never split into two settings.
+    void overLongLine_data()
+    {
+        QTest::addColumn<int>("lineBytes");   // the first line, its CR LF included
+        QTest::addColumn<bool>("loads");
+        QTest::newRow("64 KiB exactly") << 64 * 1024 << true;
+        QTest::newRow("one byte more") << 64 * 1024 + 1 << false;
+        QTest::newRow("its tail would read as line 2") << 64 * 1024 + 8 << false;
+    }
+    void overLongLine()
+    {
+        QFETCH(int, lineBytes);
+        QFETCH(bool, loads);
+        ScratchAppFolder app;
+        MessageRecorder messages;
+        AdminFolder = app.path();
+        // A quoted folder path padded to the length asked for. In the last row the first
+        // 64 KiB hold the whole path and the bytes after them are "#TRUE#": a reader that
+        // cut the line there would take them for line 2 and skip the real line 2.
+        QList<QByteArray> lines = DefaultLines("");
+        QByteArray first = '"' + QByteArray(lineBytes - 4, 'a') + '"';
+        if (lineBytes == 64 * 1024 + 8) {
+            first = '"' + QByteArray(64 * 1024 - 2, 'a') + '"' + "#TRUE#";
+            lines.removeAt(1);
+        }
+        QCOMPARE(first.size() + 2, lineBytes);
+        lines[0] = first;
+        app.write("fablewick.options", Lines(lines));
+        LoadOptions();
+        if (loads) {
+            QVERIFY2(messages.shown.isEmpty(), qPrintable(messages.texts().join('|')));
+            QCOMPARE(Options.PicSetsFolder.size(), lineBytes - 4);
+        } else {
+            QCOMPARE(messages.shown.size(), 2);
+            QCOMPARE(messages.shown[0].text,
+                     QStringLiteral("Error 75 (Path/File access error) in procedure LoadOptions of Module admin"));
+            QCOMPARE(Options.PicSetsFolder, app.path() + "/storypicsets");   // the defaults
+        }
+    }
+
+    // Saving replaces the file by renaming a whole new one over it: the old file is
+    // never written in place, so a reader elsewhere sees the old text or the new.
+    void savingReplacesTheFileWhole()
+    {
+        ScratchAppFolder app;
+        MessageRecorder messages;
+        AdminFolder = app.path();
+        const QByteArray old = Lines(DefaultLines("owl"));
+        app.write("fablewick.options", old);
+        QCOMPARE(::link(QFile::encodeName(app.file("fablewick.options")).constData(),
+                        QFile::encodeName(app.file("old inode")).constData()),
+                 0);
+        LoadOptions();
+        Options.NumberOfThumbs = 3;
+        QVERIFY(SaveOptions());
+        QVERIFY(messages.shown.isEmpty());
+        QCOMPARE(app.read("old inode"), old);   // the old file, untouched
+        QCOMPARE(app.read("fablewick.options"), FormatOptionsFile(Options));
+        QCOMPARE(app.read("fablewick.options").split('\n')[2], QByteArray("3\r"));
+        QCOMPARE(QDir(app.path()).entryList({"*.tmp", ".fablewick.options*", "fablewick.options.*"},
+                                            QDir::Files | QDir::Hidden), QStringList());
     }
 
     void unreadableFileGivesTheLoadMessages()

@@ -1,6 +1,7 @@
 // Reading picture files: every format the folders hold, decoding at the size shown, and
 // damaged or hostile files, which must each give a problem and never crash or hang.
 #include "app/PictureFile.h"
+#include "tests/support/ExifJpeg.h"
 
 #include <QtTest>
 
@@ -141,6 +142,40 @@ private slots:
         QVERIFY(Near(p.image.pixel(decoded.width() - 3, decoded.height() / 2), Qt::blue));
     }
 
+    void cameraThumbnail_data()
+    {
+        QTest::addColumn<QSize>("thumbnail");
+        QTest::addColumn<int>("orientation");
+        QTest::addColumn<QSize>("box");
+        QTest::addColumn<bool>("fromThumbnail");
+        QTest::addColumn<QSize>("decoded");
+        // The photo is 1600 x 1200, red on the left and blue on the right; its thumbnail
+        // is plain green, so the picture shows which one was read.
+        QTest::newRow("thumbnail row") << QSize(160, 120) << 0 << QSize(120, 120) << true << QSize(120, 90);
+        QTest::newRow("main box: too small") << QSize(160, 120) << 0 << QSize(600, 425) << false << QSize(567, 425);
+        QTest::newRow("whole picture") << QSize(160, 120) << 0 << QSize() << false << QSize(1600, 1200);
+        QTest::newRow("other proportions") << QSize(160, 160) << 0 << QSize(120, 120) << false << QSize(120, 90);
+        QTest::newRow("photo turned upright") << QSize(160, 120) << 6 << QSize(120, 120) << true << QSize(90, 120);
+    }
+    void cameraThumbnail()
+    {
+        QFETCH(QSize, thumbnail);
+        QFETCH(int, orientation);
+        QFETCH(QSize, box);
+        QFETCH(bool, fromThumbnail);
+        QFETCH(QSize, decoded);
+        QImage green(thumbnail, QImage::Format_RGB32);
+        green.fill(Qt::green);
+        const QByteArray photo = WithExifThumbnail(Encoded(Halves(1600, 1200), "JPEG"), Encoded(green, "JPEG"), orientation);
+        const LoadedPicture p = LoadPictureFile(Write("camera.jpg", photo), box);
+        QVERIFY2(p.ok(), qPrintable(p.problem));
+        QCOMPARE(p.size, orientation == 6 ? QSize(1200, 1600) : QSize(1600, 1200));
+        QCOMPARE(p.image.size(), decoded);
+        const QRgb middle = p.image.pixel(decoded.width() / 2 + 1, decoded.height() / 2);
+        QCOMPARE(Near(middle, Qt::green), fromThumbnail);
+        if (!fromThumbnail) QVERIFY(Near(p.image.pixel(2, decoded.height() / 2), Qt::red));
+    }
+
     void badFilesGiveAProblem_data()
     {
         QTest::addColumn<QString>("name");
@@ -173,6 +208,9 @@ private slots:
         PutLe32(hugeBmp, 18, 100000);
         PutLe32(hugeBmp, 22, 100000);
         QTest::newRow("bmp declaring 100000 x 100000") << "huge.bmp" << hugeBmp << "too big";
+        QByteArray lowestBmp = bmp;   // the lowest 32-bit number has no positive twin
+        PutLe32(lowestBmp, 22, 0x80000000u);
+        QTest::newRow("bmp declaring height -2147483648") << "lowest.bmp" << lowestBmp << "too big";
         QByteArray hugeJpeg = jpeg;
         const int sof = int(hugeJpeg.indexOf("\xFF\xC0"));
         hugeJpeg[sof + 5] = char(0xFF), hugeJpeg[sof + 6] = char(0xFF);   // height

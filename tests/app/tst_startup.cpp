@@ -8,6 +8,7 @@
 
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QProcess>
 #include <QtTest>
 
 namespace {
@@ -113,14 +114,66 @@ private slots:
         for (const char* name : {"storypicsets", "symbols", "endings", "saved stories"}) QDir(dir.path()).mkdir(name);
         QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
                                               QFileDevice::ReadOther | QFileDevice::ExeOther);
+        // A user without a data folder of their own either (no home to write in).
+        const QByteArray home = qgetenv("HOME");
+        qputenv("HOME", "/nonexistent");
         QByteArray out;
-        QCOMPARE(RunAsNobody(FW_PROBE, {"startup", dir.path()}, &out), 0);
+        const int code = RunAsNobody(FW_PROBE, {"startup", dir.path()}, &out);
+        qputenv("HOME", home);
+        QCOMPARE(code, 0);
         const QList<QByteArray> lines = out.split('\n');
         QCOMPARE(lines[0], dir.path().toUtf8());   // the application folder serves as admin folder
         QVERIFY2(out.contains("Fablewick file problem|Fablewick could not write the file that remembers where its "
                               "data are kept (FWpath.fwp)"),
                  out);
         QVERIFY(!QFile::exists(dir.filePath("FWpath.fwp")));
+    }
+
+    void readOnlyInstallationGivesEachUserTheirOwnData()
+    {
+        // Installed where users cannot write, with no shared admin folder: each user's data
+        // go to their own data folder, made from the installed samples, without a word.
+        QTemporaryDir dir(NobodyReachableTempRoot() + "/roXXXXXX");
+        QFile::setPermissions(dir.path(), QFile::permissions(dir.path()) | QFileDevice::ReadOther |
+                                              QFileDevice::ExeOther);
+        const QString app = dir.filePath("app"), home = dir.filePath("home");
+        for (const char* name : {"storypicsets/Sea.storypics", "symbols", "endings", "saved stories"})
+            QDir().mkpath(app + "/" + name);
+        QFile sample(app + "/storypicsets/Sea.storypics/whale.gif");
+        QVERIFY(sample.open(QIODevice::WriteOnly));
+        sample.write("GIF89a whale");
+        sample.close();
+        QDir().mkpath(home);
+        QVERIFY(QProcess::execute("chown", {"nobody:nogroup", home}) == 0);
+
+        const QByteArray oldHome = qgetenv("HOME"), oldData = qgetenv("XDG_DATA_HOME");
+        qputenv("HOME", home.toUtf8());
+        qunsetenv("XDG_DATA_HOME");
+        QByteArray first, second;
+        const int code1 = RunAsNobody(FW_PROBE, {"startup", app}, &first);
+        const int code2 = RunAsNobody(FW_PROBE, {"startup", app}, &second);
+        qputenv("HOME", oldHome);
+        if (!oldData.isEmpty()) qputenv("XDG_DATA_HOME", oldData);
+        QCOMPARE(code1, 0);
+        QCOMPARE(code2, 0);
+        const QString mine = home + "/.local/share/fablewick";
+        for (const QByteArray& out : {first, second}) {
+            QList<QByteArray> lines;
+            for (const QByteArray& line : out.split('\n')) {
+                if (!line.isEmpty() && !line.startsWith("QStandardPaths:")) lines << line;   // Qt's own notes
+            }
+            // Only the chosen admin folder is printed: no message was shown.
+            QCOMPARE(lines, QList<QByteArray>{mine.toUtf8()});
+        }
+        QVERIFY(!QFile::exists(app + "/FWpath.fwp"));
+        QFile copied(mine + "/storypicsets/Sea.storypics/whale.gif");
+        QVERIFY(copied.open(QIODevice::ReadOnly));
+        QCOMPARE(copied.readAll(), QByteArray("GIF89a whale"));
+        for (const char* name : {"symbols", "endings", "saved stories", "fablewick.options"})
+            QVERIFY2(QFileInfo::exists(mine + "/" + name), name);
+        QFile options(mine + "/fablewick.options");
+        QVERIFY(options.open(QIODevice::ReadOnly));
+        QCOMPARE(options.readLine(), '"' + mine.toUtf8() + "/storypicsets\"\r\n");
     }
 
     void folderCheck_data()

@@ -3,21 +3,57 @@
 //   fwprobe oktowrite PATH [quiet]
 //   fwprobe loadoptions ADMINFOLDER
 //   fwprobe startup APPFOLDER          (prints the admin folder chosen)
+//   fwprobe storyfolders SAVEDFOLDER N [wait]
+//                                      (makes N story folders, after a line on standard
+//                                       input when told to wait; prints each folder's name)
+//   fwprobe dosave SAVEDFOLDER STORYFOLDER NAME
+//                                      (names a told story; prints "saved" or the message)
+//   fwprobe timing FOLDER MS...        (logs the times and writes FOLDER/timing)
+//   fwprobe record FOLDER              (records the microphone into FOLDER/story.wav and
+//                                       prints the recorded milliseconds every 100 ms until
+//                                       it is killed)
+//   fwprobe saveoptions ADMINFOLDER THUMBS   (loads, sets the thumbnails, saves)
+//   fwprobe saveanduse ADMINFOLDER THUMBS    (the same through the options screen's
+//                                             "Save and use"; prints whether the menu shows)
 //   fwprobe keep-typing STORYFOLDER TEXT   (keeps the text with the story)
+//   fwprobe savepicture PATH [MAXBYTES] (saves a 1500 x 1000 picture as a .bmp or .jpg
+//                                        file; MAXBYTES caps the size of any file written)
 #include "app/Globals.h"
 #include "app/Options.h"
 #include "app/admin.h"
+#include "app/Navigation.h"
+#include "app/frmListstorytypes.h"
+#include "app/frmSplash.h"
 #include "app/modFiling.h"
+#include "telling/Recorder.h"
+#include "telling/StoryFolder.h"
+#include "telling/StoryNaming.h"
+#include "teacher/frmOptions.h"
+#include "app/UpDown.h"
 #include "listening/TypingFiles.h"
+#include "organiser/PictureSaving.h"
+#include "platform/jpeg/JpegWriter.h"
 #include "tests/support/TestSupport.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QPushButton>
+#include <QTimer>
+#include <csignal>
 #include <cstdio>
+#include <cstring>
+#include <memory>
+#include <sys/resource.h>
 
 int main(int argc, char* argv[])
 {
-    QCoreApplication app(argc, argv);
-    const QStringList args = app.arguments();
+    // Screens need a window system (the tests' offscreen one); plain checks do not.
+    std::unique_ptr<QCoreApplication> app;
+    if (argc > 1 && std::strcmp(argv[1], "saveanduse") == 0) {
+        app = std::make_unique<QApplication>(argc, argv);
+    } else {
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    }
+    const QStringList args = app->arguments();
     if (args.size() < 3) return 2;
     MessageRecorder messages;
     QString answer;
@@ -31,6 +67,69 @@ int main(int argc, char* argv[])
         ApplicationFolder = args[2];
         Initialise();
         answer = AdminFolder;
+    } else if (args[1] == QLatin1String("savepicture")) {
+        if (args.size() > 3) {
+            // A file system that fills up part way through a write.
+            std::signal(SIGXFSZ, SIG_IGN);
+            const rlim_t cap = args[3].toULongLong();
+            const rlimit limit{cap, cap};
+            setrlimit(RLIMIT_FSIZE, &limit);
+        }
+        QImage picture(1500, 1000, QImage::Format_RGB32);
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x) picture.setPixel(x, y, qRgb(x % 256, y % 256, (x * y) % 256));
+        const QString path = args[2];
+        const QString problem = path.endsWith(QLatin1String(".jpg"))
+                                    ? (SavePictureAsJpegSilent(picture, path, 100) ? QStringLiteral("writer failed") : QString())
+                                    : SavePictureAsBitmap(picture, path);
+        answer = problem.isEmpty() ? QStringLiteral("saved") : QStringLiteral("not saved: ") + problem;
+    } else if (args[1] == QLatin1String("storyfolders") && args.size() > 3) {
+        Options.SavedStoriesFolder = args[2];
+        // Both processes start drawing when the parent says so, to clash as often as possible.
+        char go[8];
+        if (args.value(4) == QLatin1String("wait") && !std::fgets(go, sizeof go, stdin)) return 3;
+        for (int i = 0, n = args[3].toInt(); i < n; ++i) {
+            if (!MakeTempStoryFolder().ok) return 4;
+            std::printf("%s\n", qPrintable(TempStoryName));
+        }
+        return 0;
+    } else if (args[1] == QLatin1String("dosave") && args.size() > 4) {
+        Options.SavedStoriesFolder = args[2];
+        TempStoryFolder = args[3];
+        const NamingResult result = DoSaveFiles(args[4]);
+        answer = result.ok ? QStringLiteral("saved") : result.message;
+    } else if (args[1] == QLatin1String("timing")) {
+        TimingList list;
+        for (int i = 3; i < args.size(); ++i) list.LogPictureTime(args[i].toLongLong());
+        return list.WriteTimingFile(args[2]) ? 0 : 4;
+    } else if (args[1] == QLatin1String("record")) {
+        TempStoryFolder = args[2];
+        Options.RecordQuality = 2;
+        StartRecording(StoryRecordingPath());
+        QTimer tick;
+        QObject::connect(&tick, &QTimer::timeout, [] {
+            std::printf("%lld\n", static_cast<long long>(RecordingPosition()));
+            std::fflush(stdout);
+        });
+        tick.start(100);
+        return app->exec();
+    } else if (args[1] == QLatin1String("saveoptions") && args.size() > 3) {
+        ApplicationFolder = args[2];
+        AdminFolder = args[2];
+        LoadOptions();
+        Options.NumberOfThumbs = qint16(args[3].toInt());
+        answer = SaveOptions() ? "saved" : "refused";
+    } else if (args[1] == QLatin1String("saveanduse") && args.size() > 3) {
+        ApplicationFolder = args[2];
+        AdminFolder = args[2];
+        LoadOptions();
+        ShowOptions();
+        frmOptions* screen = frmOptions::Current();
+        if (!screen) return 3;
+        screen->udNumberOfThumbs->setValue(args[3].toInt());
+        screen->Command1->click();
+        answer = frmSplash::Current() && frmSplash::Current()->isVisible() ? "menu" : "no menu";
+        if (frmOptions::Current() && frmOptions::Current()->isVisible()) answer += " and options";
     } else if (args[1] == QLatin1String("keep-typing") && args.size() > 3) {
         answer = KeepTyping(args[2], args[3]) ? "true" : "false";
     } else {

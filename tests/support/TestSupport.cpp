@@ -68,6 +68,23 @@ int RunAsNobody(const QString& program, const QStringList& arguments, QByteArray
     return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
 }
 
+int RunAsIds(uint uid, uint gid, const QList<uint>& groups, const QString& program, const QStringList& arguments,
+             QByteArray* output)
+{
+    QStringList ids;
+    for (uint g : groups) ids << QString::number(g);
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(QStringLiteral("setpriv"),
+            QStringList{QStringLiteral("--reuid=%1").arg(uid), QStringLiteral("--regid=%1").arg(gid),
+                        ids.isEmpty() ? QStringLiteral("--clear-groups") : QStringLiteral("--groups=") + ids.join(','),
+                        QStringLiteral("--"), program} +
+                arguments);
+    if (!p.waitForFinished(60000)) return -1;
+    if (output) *output = p.readAll();
+    return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+}
+
 QString NobodyReachableTempRoot()
 {
     const QString root = QStringLiteral("/tmp/fablewick-tests");

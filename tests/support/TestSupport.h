@@ -36,5 +36,9 @@ private:
 // Runs a program as the unprivileged user "nobody"; returns its exit code (-1 if it
 // could not be run). Root may write anywhere, so checks about rights run this way.
 int RunAsNobody(const QString& program, const QStringList& arguments, QByteArray* output = nullptr);
+// Runs a program as a user given by numbers, with a primary group and extra groups (none
+// of them needs to exist on the machine): for tests where several users share a folder.
+int RunAsIds(uint uid, uint gid, const QList<uint>& groups, const QString& program, const QStringList& arguments,
+             QByteArray* output = nullptr);
 // A temporary folder that "nobody" can reach (the usual temporary folder may not be).
 QString NobodyReachableTempRoot();

@@ -1,0 +1,36 @@
+#include "app/ClickLabel.h"
+
+#include <QMouseEvent>
+
+ClickLabel::ClickLabel(QWidget* parent, const QString& name) : QLabel(parent)
+{
+    setObjectName(name);
+    setScaledContents(true);
+    setMouseTracking(true);
+}
+
+void ClickLabel::mousePressEvent(QMouseEvent* e)
+{
+    m_pressed = e->button() == Qt::LeftButton;
+    e->accept();
+}
+
+void ClickLabel::mouseReleaseEvent(QMouseEvent* e)
+{
+    e->accept();
+    const bool click = m_pressed && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
+    m_pressed = false;
+    if (click) emit clicked();
+}
+
+void ClickLabel::mouseMoveEvent(QMouseEvent* e)
+{
+    e->accept();
+    emit pointerMoved();
+}
+
+void ClickLabel::enterEvent(QEnterEvent* e)
+{
+    QLabel::enterEvent(e);
+    emit pointerMoved();
+}

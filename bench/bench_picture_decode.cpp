@@ -1,0 +1,170 @@
+// Reading teachers' 12-megapixel photos: a row of six 120 x 120 thumbnails and one
+// main picture fitted to 600 x 425, decoded at the size shown against decoded whole and
+// then scaled, side by side in one run. Prints wall time, CPU time and the peak memory
+// each way adds to the process.
+#include "app/PictureFile.h"
+#include "bench/ProcessFigures.h"
+#include "tests/support/ExifJpeg.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QBuffer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImageReader>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+// A photo-like 4000 x 3000 picture: smooth shapes with grain, so it compresses as
+// photos do.
+QImage MakePhoto(int seed)
+{
+    QImage image(4000, 3000, QImage::Format_RGB32);
+    QPainter painter(&image);
+    QLinearGradient sky(0, 0, 0, 3000);
+    sky.setColorAt(0, QColor::fromHsv((seed * 50) % 360, 120, 230));
+    sky.setColorAt(1, QColor::fromHsv((seed * 50 + 120) % 360, 160, 90));
+    painter.fillRect(image.rect(), sky);
+    for (int i = 0; i < 40; ++i) {
+        painter.setBrush(QColor::fromHsv((seed * 37 + i * 23) % 360, 180, 200));
+        painter.setPen(Qt::NoPen);
+        painter.drawEllipse(QPoint((i * 997 + seed * 131) % 4000, (i * 613 + seed * 71) % 3000), 200 + i * 7, 150 + i * 5);
+    }
+    painter.end();
+    quint32 state = 1234567u + quint32(seed);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            state = state * 1664525u + 1013904223u;
+            const int grain = int(state >> 28) - 8;
+            const QRgb p = line[x];
+            line[x] = qRgb(std::clamp(qRed(p) + grain, 0, 255), std::clamp(qGreen(p) + grain, 0, 255),
+                           std::clamp(qBlue(p) + grain, 0, 255));
+        }
+    }
+    return image;
+}
+
+// Forgets the process's peak memory so far, so that the next figure is one way's own.
+void ResetPeak()
+{
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    if (clear.open(QIODevice::WriteOnly)) clear.write("5");
+}
+
+struct Figures {
+    double wallMs = 0;
+    double cpuMs = 0;
+    qint64 peakExtraKb = 0;
+};
+
+// Runs work `rounds` times; the best wall and CPU time, and the highest peak memory
+// above what the process held before.
+Figures Measure(int rounds, const std::function<void()>& work)
+{
+    Figures best{1e18, 1e18, 0};
+    for (int r = 0; r < rounds; ++r) {
+        ResetPeak();
+        const qint64 before = StatusKb("VmRSS:");
+        const double cpu = CpuSeconds();
+        QElapsedTimer clock;
+        clock.start();
+        work();
+        best.wallMs = std::min(best.wallMs, double(clock.nsecsElapsed()) / 1e6);
+        best.cpuMs = std::min(best.cpuMs, (CpuSeconds() - cpu) * 1000);
+        best.peakExtraKb = std::max(best.peakExtraKb, StatusKb("VmHWM:") - before);
+    }
+    return best;
+}
+
+QImage WholeThenScaled(const QString& path, const QSize& box)
+{
+    QImageReader reader(path);
+    reader.setAllocationLimit(1024);
+    const QImage whole = reader.read();
+    return whole.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+}
+
+void PrintRow(const char* what, const Figures& f)
+{
+    std::printf("  %-34s %9.1f %9.1f %12lld\n", what, f.wallMs, f.cpuMs, static_cast<long long>(f.peakExtraKb));
+}
+
+void PrintRatio(const Figures& scaled, const Figures& whole)
+{
+    std::printf("  %-34s %8.1fx %8.1fx %11.1f%%\n", "scaled decoding: faster / memory", whole.wallMs / scaled.wallMs,
+                whole.cpuMs / scaled.cpuMs, 100.0 * double(scaled.peakExtraKb) / double(std::max<qint64>(1, whole.peakExtraKb)));
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QGuiApplication app(argc, argv);
+    QTemporaryDir dir;
+    QStringList photos, plainPhotos;
+    std::printf("Making six 4000 x 3000 (12-megapixel) JPEG photos...\n");
+    for (int i = 0; i < 6; ++i) {
+        const QImage photo = MakePhoto(i);
+        QByteArray plain, thumbnail;
+        QBuffer plainBuffer(&plain), thumbnailBuffer(&thumbnail);
+        plainBuffer.open(QIODevice::WriteOnly);
+        thumbnailBuffer.open(QIODevice::WriteOnly);
+        if (!photo.save(&plainBuffer, "JPEG", 92)
+            || !photo.scaled(160, 120, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).save(&thumbnailBuffer, "JPEG", 85))
+            return 1;
+        const QString path = dir.filePath(QStringLiteral("photo%1.jpg").arg(i));
+        const QString plainPath = dir.filePath(QStringLiteral("plain%1.jpg").arg(i));
+        QFile camera(path), edited(plainPath);
+        if (!camera.open(QIODevice::WriteOnly) || !edited.open(QIODevice::WriteOnly)) return 1;
+        camera.write(WithExifThumbnail(plain, thumbnail));
+        edited.write(plain);
+        photos << path;
+        plainPhotos << plainPath;
+    }
+    std::printf("  photo file size: %lld kB\n\n", static_cast<long long>(QFile(photos[0]).size() / 1024));
+
+    const int rounds = 3;
+    bool allRead = true;
+    const QSize thumb(120, 120), mainBox(600, 425);
+    std::printf("%-36s %9s %9s %12s\n", "", "wall ms", "CPU ms", "peak +kB");
+
+    for (const bool withThumbnail : {true, false}) {
+        const QStringList& row = withThumbnail ? photos : plainPhotos;
+        std::printf("A row of six 120 x 120 thumbnails, photos %s a camera thumbnail (best of %d)\n",
+                    withThumbnail ? "with" : "without", rounds);
+        const Figures rowScaled = Measure(rounds, [&] {
+            for (const QString& p : row) {
+                const LoadedPicture pic = LoadPictureFile(p, thumb);
+                allRead = allRead && pic.ok() && pic.image.width() <= 120;
+            }
+        });
+        const Figures rowWhole = Measure(rounds, [&] {
+            for (const QString& p : row) allRead = allRead && !WholeThenScaled(p, thumb).isNull();
+        });
+        PrintRow("decoded at the size shown", rowScaled);
+        PrintRow("decoded whole, then scaled", rowWhole);
+        PrintRatio(rowScaled, rowWhole);
+    }
+
+    std::printf("One main picture fitted to 600 x 425 (best of %d)\n", rounds);
+    const Figures mainScaled = Measure(rounds, [&] {
+        const LoadedPicture pic = LoadPictureFile(photos[0], mainBox);
+        allRead = allRead && pic.ok() && pic.image.size() == QSize(567, 425);
+    });
+    const Figures mainWhole = Measure(rounds, [&] { allRead = allRead && !WholeThenScaled(photos[0], mainBox).isNull(); });
+    PrintRow("decoded at the size shown", mainScaled);
+    PrintRow("decoded whole, then scaled", mainWhole);
+    PrintRatio(mainScaled, mainWhole);
+
+    if (!allRead) {
+        std::printf("A photo could not be read.\n");
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,55 @@
+#pragma once
+// What the network setup screen does, without its widgets: choosing the admin folder
+// (the application folder, or a new one that the shared data are copied into) and the
+// saved stories folder. It works on AdminFolder and the Options fields directly; the
+// screen shows the result.
+#include "app/modFileCopy.h"
+
+#include <QString>
+#include <QStringList>
+
+class NetworkSetup {
+public:
+    enum StoryLocation { EachUsersDocuments = 0, TypedFolder = 1, ChosenFolder = 2 };
+
+    // Remembers the folders for Cancel and lists the stories that a move would take along.
+    void Open();
+    StoryLocation Location() const;
+    bool Changed() const { return m_changed; }
+    // The story folders (names ending ".story") found in the saved stories folder on opening.
+    const QStringList& StoryNames() const { return m_storyNames; }
+    // The admin folder line of the screen, and whether it has been set by a button.
+    const QString& AdminCaption() const { return m_adminCaption; }
+
+    // "Use application folder".
+    void UseApplicationFolder();
+    // "Use my new folder": typed is the text of the folder box, which is rewritten to end in "/".
+    // The progress reports the copy of the picture sets, symbols, endings and stories as one.
+    void UseNewFolder(QString& typed, const CopyProgressFn& progress = {});
+    // A story location option chosen; on opening, the option matching the settings.
+    void ChooseStoryLocation(StoryLocation location, bool byUser = true);
+    // "Use it": typed is the text of the folder box, rewritten to end in "/".
+    void UseTypedStoryFolder(QString& typed);
+    // A folder chosen in the story folder list.
+    void ChooseStoryFolder(const QString& folder);
+    // "Save and use": true when the screen may close.
+    bool SaveAndUse();
+    // "Cancel": the folders as they were on opening.
+    void Cancel();
+
+    // Characters refused in the new admin folder box (those a school network cannot take
+    // in a folder name; "/" separates the folders).
+    static bool AcceptsInFolderBox(QChar c);
+
+private:
+    void MarkChanged() { m_changed = true; }
+    bool WritePathFileOrTell();
+    void SetDataFoldersUnder(const QString& admin);
+
+    QString m_openedAdmin;
+    QString m_openedSaved;
+    QString m_previousAdmin;
+    QStringList m_storyNames;
+    QString m_adminCaption;
+    bool m_changed = false;
+};

@@ -1,0 +1,76 @@
+#pragma once
+// The network setup screen: where the admin folder and the saved stories folder are.
+// Opened from the options screen, which it shows again when it closes.
+#include "network/NetworkSetup.h"
+
+#include <QWidget>
+
+class DriveList;
+class FolderList;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QProgressDialog;
+class QPushButton;
+class QRadioButton;
+
+class frmNetworking : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmNetworking(QWidget* parent = nullptr);
+    ~frmNetworking() override;
+    // The screen while it is loaded.
+    static frmNetworking* Current();
+
+    QLabel* Label2;
+    QGroupBox* Frame1;
+    QLabel* lblBasePath;
+    QLabel* Label4;
+    QPushButton* cmdUseAppDir;
+    QLabel* Label3;
+    DriveList* drvAdminFolder;
+    FolderList* DirAdminFolder;
+    QLineEdit* txtNewAdminFolder;
+    QLabel* Label14;
+    QLabel* Label1;
+    QPushButton* cmdNewAdminDir;
+    QGroupBox* Frame2;
+    QLabel* lblSavedStoryPath;
+    QLabel* Label5;
+    QRadioButton* optStoryLocationType[3];
+    QLabel* Label15;
+    QLineEdit* txtOwnPaths;
+    QPushButton* cmdUseManualStory;
+    DriveList* drvStories;
+    FolderList* dirStories;
+    QPushButton* Command2;   // Cancel
+    QPushButton* Command1;   // Save and use
+    QListWidget* lstGetStory;
+    // The copy's progress while "Use my new folder" copies the data; null otherwise.
+    QProgressDialog* CopyProgressWindow() const { return m_progress; }
+
+    void cmdUseAppDir_Click();
+    void cmdNewAdminDir_Click();
+    void optStoryLocationType_Click(int index);
+    void cmdUseManualStory_Click();
+    void Command1_Click();
+    void Command2_Click();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void Form_Load();
+    void ShowStoryControls(int index);
+    void ShowAdminFolder();
+    void ShowSavedStories();
+    void ShowState();
+    void DriveChosen(DriveList* list, FolderList* folders, const QString& drive);
+
+    NetworkSetup m_setup;
+    QProgressDialog* m_progress = nullptr;
+    QString m_adminDrive;
+    QString m_storiesDrive;
+    bool m_loading = false;
+};

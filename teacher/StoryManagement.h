@@ -1,0 +1,23 @@
+#pragma once
+// The saved stories as the teacher manages them: their names, and deleting one.
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// The story names among folder paths, in the order given: a path names a story when its
+// last six characters are exactly ".story" (lower case); the name is the folder's own
+// name without them.
+QStringList StoryNames(const QStringList& folderPaths);
+
+// The folder of the named story in a saved stories folder.
+QString StoryFolderPath(const QString& savedStoriesFolder, const QString& name);
+
+struct DeleteProblem {
+    int number;
+    QString description;
+};
+
+// Deletes a story folder: its ordinary files (hidden ones are not touched), then the
+// folder itself, which must then be empty. Files deleted before a problem stay deleted.
+// A story folder that is a symbolic link loses the link only, never what it points to.
+std::optional<DeleteProblem> DeleteStoryFolder(const QString& path);

@@ -1,0 +1,518 @@
+#include "teacher/frmOptions.h"
+#include "app/Fonts.h"
+#include "app/Globals.h"
+#include "app/MessageBoxes.h"
+#include "app/Navigation.h"
+#include "app/Options.h"
+#include "app/ScreenPlacement.h"
+#include "app/StoryCount.h"
+#include "app/UpDown.h"
+#include "app/Units.h"
+#include "app/modFiling.h"
+#include "app/modItemExist.h"
+#include "teacher/OptionsRules.h"
+#include "teacher/PasswordHash.h"
+#include "teacher/StoryManagement.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QColorDialog>
+#include <QFileInfo>
+#include <QFontDialog>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyleOptionButton>
+#include <optional>
+
+namespace {
+const QColor kWindowPink(255, 208, 208);
+const QColor kFramePink(255, 192, 192);
+const QColor kButtonRed(255, 128, 128);
+const QColor kLightGrey(192, 192, 192);
+
+// A check box whose long caption wraps over the lines of its box.
+class WrappingCheckBox : public QCheckBox {
+public:
+    using QCheckBox::QCheckBox;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        QStyleOptionButton box;
+        initStyleOption(&box);
+        const QRect indicator = style()->subElementRect(QStyle::SE_CheckBoxIndicator, &box, this);
+        box.rect = indicator;
+        box.rect.moveTop((height() - indicator.height()) / 2);
+        box.text.clear();
+        style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &box, &p, this);
+        const int left = indicator.width() + style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, &box, this);
+        p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+        p.drawText(rect().adjusted(left, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, text());
+        if (hasFocus()) {
+            QStyleOptionFocusRect focus;
+            focus.initFrom(this);
+            focus.rect = rect().adjusted(left - 2, 0, 0, 0);
+            style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &p, this);
+        }
+    }
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+};
+
+QGroupBox* MakeFrame(QWidget* parent, const char* name, const QString& caption, QRect place)
+{
+    auto* frame = new QGroupBox(caption, parent);
+    frame->setObjectName(QString::fromLatin1(name));
+    frame->setGeometry(place);
+    frame->setFont(FwFont(QStringLiteral("Arial"), 12, true));
+    frame->setAutoFillBackground(true);
+    QPalette pal = frame->palette();
+    pal.setColor(QPalette::Window, kFramePink);
+    frame->setPalette(pal);
+    return frame;
+}
+
+// Controls inside a frame keep the plain dialog font, not the frame's bold caption font.
+template <typename W>
+W* Place(W* w, const char* name, QRect place)
+{
+    w->setObjectName(QString::fromLatin1(name));
+    w->setGeometry(place);
+    w->setFont(FwFont(QStringLiteral("MS Sans Serif"), 8.25));
+    return w;
+}
+
+QPushButton* MakeCommand(QWidget* parent, const char* name, const QString& caption, QRect place, bool bold = false)
+{
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setGeometry(place);
+    // Where the desktop has no font as narrow as the one designed for, the caption is
+    // made a little smaller rather than cut off.
+    QFont font = FwFont(QStringLiteral("Arial"), 11.25, bold);
+    while (font.pointSizeF() > 7 && QFontMetrics(font).horizontalAdvance(caption) > place.width() - 12)
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+    b->setFont(font);
+    b->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; }").arg(kButtonRed.name()));
+    b->setAutoDefault(false);
+    return b;
+}
+
+void ShowNumber(QLabel* label, const QString& text, bool grey)
+{
+    label->setText(text);
+    label->setStyleSheet(QStringLiteral("QLabel { background-color: white; color: %1; }")
+                             .arg(grey ? kLightGrey.name() : QStringLiteral("black")));
+}
+}
+
+frmOptions::frmOptions(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+{
+    setObjectName(QStringLiteral("frmOptions"));
+    setWindowTitle(QStringLiteral("Fablewick Options"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFixedSize(Tw(11895), Tw(8880));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, kWindowPink);
+    setPalette(pal);
+
+    // Telling the story.
+    Frame1 = MakeFrame(this, "Frame1", QStringLiteral("Telling the story"), TwRect(120, 120, 11535, 3375));
+    const auto label = [](QWidget* parent, const char* name, const QString& caption, QRect place) {
+        auto* l = Place(new QLabel(caption, parent), name, place);
+        l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        return l;
+    };
+    const auto number = [](QWidget* parent, const char* name, QRect place) {
+        auto* l = Place(new QLabel(parent), name, place);
+        l->setAlignment(Qt::AlignCenter);
+        ShowNumber(l, QString(), false);
+        return l;
+    };
+    const auto upDown = [](QWidget* parent, const char* name, QRect place, const UpDownRange& range) {
+        auto* u = Place(new UpDown(parent), name, place);
+        u->setRange(range.minimum, range.maximum);
+        u->setIncrement(range.step);
+        return u;
+    };
+    Label1 = label(Frame1, "Label1", QStringLiteral("Number of thumbnails to choose from: "), TwRect(240, 360, 4000, 375));
+    lblNumberOfThumbs = number(Frame1, "lblNumberOfThumbs", TwRect(4320, 360, 495, 375));
+    udNumberOfThumbs = upDown(Frame1, "udNumberOfThumbs", TwRect(4800, 360, 255, 375), kThumbsRange);
+    Label2 = label(Frame1, "Label2", QStringLiteral("Minimum time between pictures:"), TwRect(240, 1140, 4000, 375));
+    lblTimePerStage = number(Frame1, "lblTimePerStage", TwRect(4320, 1140, 495, 375));
+    udTimePerStage = upDown(Frame1, "udTimePerStage", TwRect(4800, 1140, 255, 375), kTimePerStageRange);
+    Label3 = label(Frame1, "Label3", QStringLiteral("minutes"), TwRect(5160, 1140, 1200, 375));
+    Label4 = label(Frame1, "Label4", QStringLiteral("Time before endings start to appear:"), TwRect(240, 1920, 4000, 375));
+    lblTimeToEnd = number(Frame1, "lblTimeToEnd", TwRect(4320, 1920, 495, 375));
+    udTimeToEnd = upDown(Frame1, "udTimeToEnd", TwRect(4800, 1920, 255, 375), kTimeToEndRange);
+    Label5 = label(Frame1, "Label5", QStringLiteral("minutes"), TwRect(5160, 1920, 1200, 375));
+    const auto check = [](QWidget* parent, const char* name, const QString& caption, QRect place) {
+        return Place(new QCheckBox(caption, parent), name, place);
+    };
+    chkUseVerbalPrompts = check(Frame1, "chkUseVerbalPrompts", QStringLiteral("Use verbal prompts"), TwRect(6840, 360, 4575, 375));
+    chkPauseAvailable = check(Frame1, "chkPauseAvailable", QStringLiteral("Pause available"), TwRect(6840, 880, 4575, 375));
+    chkCanEndEarly = check(Frame1, "chkCanEndEarly", QStringLiteral("Allow story to be finished any time"),
+                           TwRect(6840, 1400, 4575, 375));
+    chkUsingSymbols = check(Frame1, "chkUsingSymbols", QStringLiteral("Include symbols in pictures"),
+                            TwRect(6840, 1920, 4575, 375));
+    chkUseSequence = Place(new WrappingCheckBox(QStringLiteral(
+                               "Show pictures in sequence according to file names. This option switches off symbols, "
+                               "endings and thumbnails and just steps through the pictures."), Frame1),
+                           "chkUseSequence", TwRect(240, 2520, 11055, 735));
+
+    // Recording quality.
+    frmRecordQuality = MakeFrame(this, "frmRecordQuality", QStringLiteral("Recording quality"), TwRect(120, 3600, 6375, 1575));
+    const QString qualities[4] = {QString(), QStringLiteral("Low: 10 mins= about 6 MB"),
+                                  QStringLiteral("Medium: 10 mins= about 25 MB"),
+                                  QStringLiteral("High: 10 mins= 100 MB.  (CD quality)")};
+    for (int i = 1; i <= 3; ++i) {
+        optRecordQuality[i] = Place(new QRadioButton(qualities[i], frmRecordQuality), "", TwRect(240, 360 * i, 5895, 330));
+        optRecordQuality[i]->setObjectName(QStringLiteral("optRecordQuality_%1").arg(i));
+        connect(optRecordQuality[i], &QRadioButton::toggled, this, [this, i](bool on) {
+            if (on) optRecordQuality_Click(i);
+        });
+    }
+
+    // Manage stories.
+    frmManageStories = MakeFrame(this, "frmManageStories", QStringLiteral("Manage stories"), TwRect(6600, 3600, 5055, 2655));
+    Label6 = label(frmManageStories, "Label6", QStringLiteral("Select a story"), TwRect(240, 360, 2415, 315));
+    lstGetStory = Place(new QListWidget(frmManageStories), "lstGetStory", TwRect(240, 720, 2415, 1740));
+    lstGetStory->setFont(FwFont(QStringLiteral("MS Sans Serif"), 9.75));
+    comDeleteStory = MakeCommand(frmManageStories, "comDeleteStory", QStringLiteral("Delete story"), TwRect(2880, 720, 1935, 495));
+    comOpenStory = MakeCommand(frmManageStories, "comOpenStory", QStringLiteral("Open story"), TwRect(2880, 1320, 1935, 495));
+    comOpenAll = MakeCommand(frmManageStories, "comOpenAll", QStringLiteral("Open all"), TwRect(2880, 1920, 1935, 495));
+    comDeleteStory->setToolTip(QStringLiteral("Delete the selected story"));
+    comOpenStory->setToolTip(QStringLiteral("Open the selected story's folder to access files"));
+    comOpenAll->setToolTip(QStringLiteral("Open the top level story folder to see all the stories"));
+
+    // Type story font.
+    frmTypeFont = MakeFrame(this, "frmTypeFont", QStringLiteral("Type story font"), TwRect(120, 5280, 6375, 1935));
+    Command2 = MakeCommand(frmTypeFont, "Command2", QStringLiteral("Font"), TwRect(240, 480, 1935, 495));
+    Command3 = MakeCommand(frmTypeFont, "Command3", QStringLiteral("Font colour"), TwRect(2520, 480, 1935, 495));
+    Command4 = MakeCommand(frmTypeFont, "Command4", QStringLiteral("Background"), TwRect(4800, 480, 1335, 495));
+    lblShowfont = new QLabel(frmTypeFont);
+    lblShowfont->setObjectName(QStringLiteral("lblShowfont"));
+    lblShowfont->setGeometry(TwRect(960, 1200, 4455, 495));
+    lblShowfont->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+
+    // Display, keyboard and password.
+    Frame2 = MakeFrame(this, "Frame2", QStringLiteral("Display"), TwRect(6600, 6360, 5055, 855));
+    chkShowBackground = check(Frame2, "chkShowBackground", QStringLiteral("Show background"), TwRect(120, 360, 2175, 375));
+    chkChangeRes = check(Frame2, "chkChangeRes", QStringLiteral("Set 800x600 screen"), TwRect(2400, 360, 2535, 375));
+    Frame3 = MakeFrame(this, "Frame3", QStringLiteral("Additional keyboard support"), TwRect(120, 7320, 6375, 855));
+    chkKbdSupport = check(Frame3, "chkKbdSupport", QStringLiteral("Use additional keyboard support in Tell and Listen"),
+                          TwRect(240, 360, 6015, 375));
+    Frame4 = MakeFrame(this, "Frame4", QStringLiteral("Options password"), TwRect(6600, 7320, 5055, 855));
+    chkUsePassword = check(Frame4, "chkUsePassword", QStringLiteral("Use this: "), TwRect(120, 360, 1395, 375));
+    txtPassword = Place(new QLineEdit(Frame4), "txtPassword", TwRect(1560, 360, 3255, 330));
+    txtPassword->setFrame(false);
+    txtPassword->setEchoMode(QLineEdit::Password);
+    txtPassword->setAccessibleName(QStringLiteral("New password"));
+
+    Command5 = MakeCommand(this, "Command5", QStringLiteral("Change network options"), TwRect(6600, 8280, 2655, 495));
+    Command1 = MakeCommand(this, "Command1", QStringLiteral("Save and use"), TwRect(9360, 8280, 2295, 495), true);
+
+    // Each control writes its own field at once.
+    const auto onClick = [this](QCheckBox* box, bool OptionsRecord::*field) {
+        connect(box, &QCheckBox::toggled, this, [field](bool ticked) { Options.*field = ticked; });
+    };
+    onClick(chkUseVerbalPrompts, &OptionsRecord::UseVerbalPrompts);
+    onClick(chkPauseAvailable, &OptionsRecord::PauseAvailable);
+    onClick(chkCanEndEarly, &OptionsRecord::CanEndEarly);
+    onClick(chkUsingSymbols, &OptionsRecord::UsingSymbols);
+    onClick(chkShowBackground, &OptionsRecord::ShowBackground);
+    onClick(chkChangeRes, &OptionsRecord::ChangeRes);
+    onClick(chkKbdSupport, &OptionsRecord::KbdSupport);
+    connect(chkUseSequence, &QCheckBox::toggled, this, &frmOptions::chkUseSequence_Click);
+    connect(chkUsePassword, &QCheckBox::toggled, this, &frmOptions::chkUsePassword_Click);
+    connect(udNumberOfThumbs, &UpDown::valueChanged, this, &frmOptions::udNumberOfThumbs_Change);
+    connect(udTimePerStage, &UpDown::valueChanged, this, &frmOptions::udTimePerStage_Change);
+    connect(udTimeToEnd, &UpDown::valueChanged, this, &frmOptions::udTimeToEnd_Change);
+    connect(Command2, &QPushButton::clicked, this, &frmOptions::ChooseTypeFont);
+    connect(Command3, &QPushButton::clicked, this, &frmOptions::ChooseTypeFontColour);
+    connect(Command4, &QPushButton::clicked, this, &frmOptions::ChooseTypeBackColour);
+    connect(Command1, &QPushButton::clicked, this, &frmOptions::Command1_Click);
+    connect(Command5, &QPushButton::clicked, this, &frmOptions::Command5_Click);
+    connect(comDeleteStory, &QPushButton::clicked, this, &frmOptions::comDeleteStory_Click);
+    connect(comOpenStory, &QPushButton::clicked, this, &frmOptions::comOpenStory_Click);
+    connect(comOpenAll, &QPushButton::clicked, this, &frmOptions::comOpenAll_Click);
+
+    Form_Load();
+}
+
+frmOptions::~frmOptions() = default;
+
+frmOptions* frmOptions::Current() { return FindOne<frmOptions>(); }
+
+void frmOptions::Form_Load()
+{
+    // Setting each control runs its handler, so every field is written back with the
+    // value it holds (a number outside an up-down's range comes back inside it).
+    if (Options.ChangeRes) {
+        // On the 800 by 600 display the screen has no title bar at all.
+        setWindowTitle(QString());
+        setWindowFlag(Qt::FramelessWindowHint, true);
+    }
+    txtPassword->clear();   // the stored password is never shown
+    chkUsePassword->setChecked(Options.UsePassword);
+    chkUsePassword_Click();
+
+    udNumberOfThumbs->setValue(Options.NumberOfThumbs);
+    udNumberOfThumbs_Change();
+    udTimePerStage->setValue(Options.TimePerStage);
+    udTimePerStage_Change();
+    udTimeToEnd->setValue(Options.TimeToEnd);
+    udTimeToEnd_Change();
+
+    if (Options.RecordQuality >= 1 && Options.RecordQuality <= 3) {
+        optRecordQuality[Options.RecordQuality]->setChecked(true);
+        optRecordQuality_Click(Options.RecordQuality);
+    }
+
+    const auto tick = [](QCheckBox* box, bool value) {
+        box->setChecked(value);
+        emit box->toggled(value);   // also when it already showed that value
+    };
+    tick(chkUseSequence, Options.UseSequence);
+    tick(chkKbdSupport, Options.KbdSupport);
+    tick(chkCanEndEarly, Options.CanEndEarly);
+    tick(chkUsingSymbols, Options.UsingSymbols);
+    ShowFontSample();
+    tick(chkUseVerbalPrompts, Options.UseVerbalPrompts);
+    tick(chkShowBackground, Options.ShowBackground);
+    tick(chkChangeRes, Options.ChangeRes);
+    tick(chkPauseAvailable, Options.PauseAvailable);
+
+    if (ItemExists(Options.SavedStoriesFolder)) {
+        ListStories();
+        CurrentStoryFolder.clear();   // no saved story stays chosen for listening or typing
+    }
+}
+
+void frmOptions::chkUsePassword_Click()
+{
+    Options.UsePassword = chkUsePassword->isChecked();
+    txtPassword->setEnabled(Options.UsePassword);
+}
+
+void frmOptions::chkUseSequence_Click()
+{
+    const bool sequence = chkUseSequence->isChecked();
+    Options.UseSequence = sequence;
+    // Sequence mode offers no thumbnails and no endings; the numbers are kept for later.
+    udNumberOfThumbs->setEnabled(!sequence);
+    udTimeToEnd->setEnabled(!sequence);
+    if (sequence) {
+        ShowNumber(lblNumberOfThumbs, QStringLiteral("0"), true);
+        ShowNumber(lblTimeToEnd, QStringLiteral("N/A"), true);
+        return;
+    }
+    udNumberOfThumbs->setValue(Options.NumberOfThumbs);
+    ShowNumber(lblNumberOfThumbs, QString::number(Options.NumberOfThumbs), false);
+    udTimeToEnd->setValue(Options.TimeToEnd);
+    ShowNumber(lblTimeToEnd, MinutesText(Options.TimeToEnd, 2), false);
+}
+
+void frmOptions::udNumberOfThumbs_Change()
+{
+    Options.NumberOfThumbs = qint16(udNumberOfThumbs->value());
+    if (!Options.UseSequence) ShowNumber(lblNumberOfThumbs, QString::number(Options.NumberOfThumbs), false);
+}
+
+void frmOptions::udTimePerStage_Change()
+{
+    Options.TimePerStage = qint16(udTimePerStage->value());
+    ShowNumber(lblTimePerStage, MinutesText(Options.TimePerStage, 4), false);
+}
+
+void frmOptions::udTimeToEnd_Change()
+{
+    Options.TimeToEnd = qint16(udTimeToEnd->value());
+    if (!Options.UseSequence) ShowNumber(lblTimeToEnd, MinutesText(Options.TimeToEnd, 2), false);
+}
+
+void frmOptions::optRecordQuality_Click(int index) { Options.RecordQuality = qint16(index); }
+
+void frmOptions::ShowFontSample()
+{
+    QFont font(Options.TypeFontName);
+    font.setPointSize(qMax<int>(1, Options.TypeFontSize));
+    lblShowfont->setFont(font);
+    lblShowfont->setText(Options.TypeFontName);
+    lblShowfont->setStyleSheet(QStringLiteral("QLabel { color: %1; background-color: %2; }")
+                                   .arg(BgrColour(quint32(Options.TypeFontColour)).name(),
+                                        BgrColour(quint32(Options.TypeBackColour)).name()));
+}
+
+void frmOptions::ChooseTypeFont()
+{
+    // The dialog starts at the font in use; Cancel changes nothing.
+    QFontDialog dialog(this);
+    dialog.setObjectName(QStringLiteral("cdbFonts"));
+    dialog.setWindowTitle(QStringLiteral("Set Font"));
+    dialog.setOption(QFontDialog::DontUseNativeDialog);
+    QFont start(Options.TypeFontName);
+    start.setPointSize(qMax<int>(1, Options.TypeFontSize));
+    dialog.setCurrentFont(start);
+    if (dialog.exec() != QDialog::Accepted) return;
+    const QFont chosen = dialog.selectedFont();
+    if (chosen.family().isEmpty()) return;
+    Options.TypeFontName = chosen.family();
+    Options.TypeFontSize = WholePoints(chosen.pointSizeF() > 0 ? chosen.pointSizeF() : Options.TypeFontSize);
+    ShowFontSample();
+}
+
+namespace {
+// The colour dialog, starting at the colour in use; no answer on Cancel.
+std::optional<QColor> AskColour(QWidget* parent, qint32 bgr, const QString& title)
+{
+    QColorDialog dialog(BgrColour(quint32(bgr)), parent);
+    dialog.setObjectName(QStringLiteral("cdbColour"));
+    dialog.setWindowTitle(title);
+    dialog.setOption(QColorDialog::DontUseNativeDialog);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    const QColor chosen = dialog.selectedColor();
+    return chosen.isValid() ? std::optional(chosen) : std::nullopt;
+}
+}
+
+void frmOptions::ChooseTypeFontColour()
+{
+    if (const auto colour = AskColour(this, Options.TypeFontColour, QStringLiteral("Font colour"))) {
+        Options.TypeFontColour = BgrValue(*colour);
+        ShowFontSample();
+    }
+}
+
+void frmOptions::ChooseTypeBackColour()
+{
+    if (const auto colour = AskColour(this, Options.TypeBackColour, QStringLiteral("Background"))) {
+        Options.TypeBackColour = BgrValue(*colour);
+        ShowFontSample();
+    }
+}
+
+void frmOptions::Command1_Click()
+{
+    // "Save and use": a typed password is kept only in its stored form, and the typed
+    // text does not stay in the box.
+    const QString typed = txtPassword->text();
+    txtPassword->clear();
+    if (!typed.isEmpty()) {
+        const QString stored = MakeStoredPassword(typed);
+        if (stored.isEmpty()) {
+            StdMessageBox(QStringLiteral("Fablewick could not make the new password safe to keep, so the password "
+                                         "has not been changed."),
+                          MsgIcon::Exclamation);
+        } else {
+            Options.Password = stored;
+        }
+    }
+    SaveOptions();
+    ShowMenu();
+    close();
+}
+
+void frmOptions::Command5_Click()
+{
+    // The screen stays loaded, with its changes in Options, while the network screen
+    // shows; it hides only when that screen answers that it shows.
+    const QPointer<frmOptions> self(this);
+    if (ShowNetworking() && self) hide();
+}
+
+void frmOptions::ShowAgain()
+{
+    ListStories();
+    show();
+    raise();
+    activateWindow();
+}
+
+void frmOptions::ListStories()
+{
+    dirStoryList = ListSubfolders(Options.SavedStoriesFolder);
+    lstGetStory->clear();
+    lstGetStory->addItems(StoryNames(dirStoryList));
+}
+
+QString frmOptions::SelectedStory() const
+{
+    const QList<QListWidgetItem*> selected = lstGetStory->selectedItems();
+    return selected.isEmpty() ? QString() : selected.first()->text();
+}
+
+void frmOptions::comDeleteStory_Click()
+{
+    const QString name = SelectedStory();
+    if (name.isEmpty()) {
+        MyMessageBox(QStringLiteral("Problem..."), QStringLiteral("You need to choose a story from the list to delete."),
+                     false, false, true);
+        return;
+    }
+    MyMessageBox(QStringLiteral("Delete Story..."), QStringLiteral("Click Yes to delete ") + name, true, true, false);
+    if (MessageBoxResult != 0) return;
+    const QString path = StoryFolderPath(Options.SavedStoriesFolder, name);
+    if (!ItemExists(path) && !QFileInfo(path).isSymLink()) {
+        ListStories();   // gone already: the list catches up
+        return;
+    }
+    if (const auto problem = DeleteStoryFolder(path)) {
+        StdMessageBox(QStringLiteral("Error %1 (%2) Fablewick couldn't delete that folder completely. It may contain "
+                                     "system files like 'thumbs.db'")
+                          .arg(problem->number).arg(problem->description));
+        return;
+    }
+    ListStories();
+}
+
+void frmOptions::comOpenStory_Click()
+{
+    const QString name = SelectedStory();
+    if (name.isEmpty()) {
+        MyMessageBox(QStringLiteral("Problem..."), QStringLiteral("You need to choose a story from the list to open."),
+                     false, false, true);
+        return;
+    }
+    OpenFolder(StoryFolderPath(Options.SavedStoriesFolder, name));
+}
+
+void frmOptions::comOpenAll_Click() { OpenFolder(CleanPath(Options.SavedStoriesFolder)); }
+
+void frmOptions::OpenFolder(const QString& path)
+{
+    if (OpenInShell(path)) return;
+    StdMessageBox(QStringLiteral("Fablewick could not open this folder on the desktop:\r\n%1\r\n"
+                                 "You can open it yourself with the computer's file manager.")
+                      .arg(path),
+                  MsgIcon::Exclamation);
+}
+
+void frmOptions::closeEvent(QCloseEvent* e)
+{
+    // No close box: only "Save and use" (or the end of the program) closes the screen.
+    if (e->spontaneous()) {
+        e->ignore();
+        return;
+    }
+    QWidget::closeEvent(e);
+}
+
+bool ShowOptions()
+{
+    return ShowOne<frmOptions>([] {
+        auto* screen = new frmOptions(MenuWindow());
+        CentreOnScreen(screen);
+        return screen;
+    });
+}

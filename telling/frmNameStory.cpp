@@ -1,0 +1,139 @@
+#include "telling/frmNameStory.h"
+#include "app/Fonts.h"
+#include "app/Globals.h"
+#include "app/ImageButton.h"
+#include "app/MessageBoxes.h"
+#include "app/ScreenPlacement.h"
+#include "app/Units.h"
+#include "app/frmGraphics.h"
+#include "telling/StoryNaming.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+
+frmNameStory::frmNameStory(QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+{
+    setObjectName(QStringLiteral("frmNameStory"));
+    setWindowTitle(QStringLiteral("Fablewick"));
+    setModal(true);
+    setFixedSize(265, 169);
+
+    imgBackground = new QLabel(this);
+    imgBackground->setObjectName(QStringLiteral("imgBackground"));
+    imgBackground->setGeometry(rect());
+    imgBackground->setScaledContents(true);
+    imgBackground->setPixmap(frmGraphics::Picture(QStringLiteral("bg_naming"), size()));
+
+    Label1 = new QLabel(QStringLiteral("Give your story a name"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    QFont title = FwFont(QStringLiteral("Comic Sans MS"), 14.25);
+    title.setBold(true);
+    Label1->setFont(title);
+    Label1->setAttribute(Qt::WA_TranslucentBackground);
+    Label1->move(Tw(360), Tw(120));
+    Label1->adjustSize();
+
+    txtStoryName = new QLineEdit(this);
+    txtStoryName->setObjectName(QStringLiteral("txtStoryName"));
+    txtStoryName->setGeometry(TwRect(240, 600, 3495, 495));
+    txtStoryName->setFont(FwFont(QStringLiteral("MS Sans Serif"), 13.5));
+    // A refused character typed (or pasted) has no effect.
+    connect(txtStoryName, &QLineEdit::textEdited, this, [this](const QString& text) {
+        const QString kept = FilterStoryName(text);
+        if (kept == text) return;
+        const int cursor = txtStoryName->cursorPosition() - int(text.size() - kept.size());
+        txtStoryName->setText(kept);
+        txtStoryName->setCursorPosition(qMax(0, cursor));
+    });
+
+    imgFinished = new ImageButton(this, QStringLiteral("imgFinished"));
+    imgFinished->setGeometry(TwRect(1200, 1320, 1575, 450));
+    imgFinished->setPictures(frmGraphics::Picture(QStringLiteral("imgFinishedUP"), imgFinished->size()),
+                             frmGraphics::Picture(QStringLiteral("imgFinishedDOWN"), imgFinished->size()));
+    connect(imgFinished, &ImageButton::activated, this, &frmNameStory::imgFinished_MouseUp);
+
+    txtStoryName->setFocus();
+}
+
+void frmNameStory::imgFinished_MouseUp()
+{
+    const QString name = txtStoryName->text();
+    switch (CheckStoryName(name)) {
+    case NameCheck::Empty:
+        return;
+    case NameCheck::Refused:
+        MyMessageBox(QStringLiteral("Try another name"), RefusedNameMessage, false, false, true);
+        return;
+    case NameCheck::Taken: {
+        MyMessageBox(OverwriteTitle, OverwriteMessage, true, true, false);
+        if (MessageBoxResult != 0) return;
+        const NamingResult removed = RemoveExistingStory(StoryFolderForName(name));
+        if (!removed.ok) {
+            MyMessageBox(QStringLiteral("Try another name"), removed.message, false, false, true);
+            return;
+        }
+        break;
+    }
+    case NameCheck::OwnFolder:
+    case NameCheck::Free:
+        break;
+    }
+    DoSave(name);
+}
+
+bool frmNameStory::DoSave(const QString& name)
+{
+    const NamingResult saved = DoSaveFiles(name);
+    if (!saved.ok) {
+        StdMessageBox(saved.message);
+        // The screen stays with the typed name. After a second failure the pupil may also
+        // go on with the story kept under its first name.
+        if (++m_failures >= 2) {
+            MyMessageBox(QStringLiteral("Keep your story?"),
+                         QStringLiteral("Fablewick could not give your story that name. Click Yes to keep it "
+                                        "under the name Fablewick gave it, or No to try another name."),
+                         true, true, false);
+            if (MessageBoxResult == 0) {
+                KeepStoryUnderRandomName();
+                m_saved = true;
+                accept();
+                return true;
+            }
+        }
+        return false;
+    }
+    m_saved = true;
+    accept();
+    return true;
+}
+
+void frmNameStory::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        e->accept();
+        imgFinished_MouseUp();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+void frmNameStory::closeEvent(QCloseEvent* e)
+{
+    // No close box: the story must be kept first.
+    if (!m_saved) {
+        e->ignore();
+        return;
+    }
+    QDialog::closeEvent(e);
+}
+
+bool NameStory(QWidget* owner)
+{
+    frmNameStory screen(owner);
+    CentreOnScreen(&screen);
+    screen.exec();
+    return screen.Saved();
+}

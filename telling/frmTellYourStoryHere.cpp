@@ -1,0 +1,821 @@
+#include "telling/frmTellYourStoryHere.h"
+#include "app/ClickLabel.h"
+#include "app/Fonts.h"
+#include "app/Globals.h"
+#include "app/ImageButton.h"
+#include "app/MessageBoxes.h"
+#include "app/Navigation.h"
+#include "app/PictureFit.h"
+#include "app/PictureFolders.h"
+#include "app/ScreenPlacement.h"
+#include "app/ScreenTimer.h"
+#include "app/frmGraphics.h"
+#include "app/modFiling.h"
+#include "app/modItemExist.h"
+#include "platform/sound/MMControl.h"
+#include "telling/Recorder.h"
+#include "telling/ShownPicture.h"
+#include "telling/frmNameStory.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPainter>
+#include <QPointer>
+
+namespace {
+const QColor LightYellow(255, 255, 192);
+const QString Title = QStringLiteral("Here's where you tell your story");
+const QString SetTip = QStringLiteral("Click the kind of story your want to tell");
+
+QLabel* Hint(QWidget* parent, const char* name, const QString& art, const QRect& place)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(QLatin1String(name));
+    label->setGeometry(place);
+    label->setScaledContents(true);
+    label->setPixmap(frmGraphics::Picture(art, place.size()));
+    label->hide();
+    return label;
+}
+
+// A picture that cannot be shown: a plain card that says so, so the telling goes on.
+QPixmap CannotShowCard(const QSize& size)
+{
+    QPixmap card(size);
+    card.fill(QColor(255, 250, 235));
+    QPainter p(&card);
+    p.setPen(QPen(QColor(200, 170, 120), 3));
+    p.drawRect(card.rect().adjusted(1, 1, -2, -2));
+    p.setPen(QColor(90, 70, 40));
+    p.setFont(FwFont(QStringLiteral("Comic Sans MS"), 16));
+    p.drawText(card.rect(), Qt::AlignCenter | Qt::TextWordWrap,
+               QStringLiteral("This picture can't be shown.\nCarry on with your story!"));
+    return card;
+}
+}
+
+frmTellYourStoryHere::frmTellYourStoryHere(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+{
+    setObjectName(QStringLiteral("frmTellYourStoryHere"));
+    setWindowTitle(Title);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFixedSize(800, 600);
+    setFocusPolicy(Qt::StrongFocus);
+    setAutoFillBackground(true);
+
+    imgBackground = new QLabel(this);
+    imgBackground->setObjectName(QStringLiteral("imgBackground"));
+    imgBackground->setGeometry(rect());
+    imgBackground->setScaledContents(true);
+
+    shpHideBackground = new QFrame(this);
+    shpHideBackground->setObjectName(QStringLiteral("shpHideBackground"));
+    shpHideBackground->setGeometry(rect());
+    shpHideBackground->setStyleSheet(QStringLiteral("background-color: rgb(255, 255, 192); border: none;"));
+
+    // The set panel.
+    picChoosePicSet = new QLabel(this);
+    picChoosePicSet->setObjectName(QStringLiteral("picChoosePicSet"));
+    picChoosePicSet->setGeometry(232, 32, 305, 393);
+    picChoosePicSet->setAutoFillBackground(true);
+    picChoosePicSet->setScaledContents(true);
+    {
+        QPalette pal = picChoosePicSet->palette();
+        pal.setColor(QPalette::Window, LightYellow);
+        picChoosePicSet->setPalette(pal);
+    }
+    picChoosePicSet->setToolTip(SetTip);
+
+    Label13 = new QLabel(QStringLiteral("Choose pictures for your story"), picChoosePicSet);
+    Label13->setObjectName(QStringLiteral("Label13"));
+    Label13->setFont(FwFont(QStringLiteral("Comic Sans MS"), 14.25));
+    Label13->move(16, 8);
+    Label13->adjustSize();
+    Label13->setMaximumWidth(305 - 16);
+
+    lstCurrentStoryPicFolders = new QListWidget(picChoosePicSet);
+    lstCurrentStoryPicFolders->setObjectName(QStringLiteral("lstCurrentStoryPicFolders"));
+    lstCurrentStoryPicFolders->setGeometry(48, 48, 201, 164);
+    lstCurrentStoryPicFolders->setToolTip(SetTip);
+    lstCurrentStoryPicFolders->setFont(FwFont(QStringLiteral("MS Sans Serif"), 12));
+
+    lblChoseThisStory = new QLabel(picChoosePicSet);
+    lblChoseThisStory->setObjectName(QStringLiteral("lblChoseThisStory"));
+    lblChoseThisStory->setGeometry(48, 296 - 44, 201, 41 + 40);
+    lblChoseThisStory->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+    lblChoseThisStory->setWordWrap(true);
+    lblChoseThisStory->setFont(FwFont(QStringLiteral("Comic Sans MS"), 14.25));
+
+    imgOK_new_story = new ImageButton(picChoosePicSet, QStringLiteral("imgOK_new_story"));
+    imgOK_new_story->setGeometry(72, 336, 49, 41);
+    imgOK_new_story->setToolTip(QStringLiteral("Click to tell the story you chose"));
+    imgGoBack = new ImageButton(picChoosePicSet, QStringLiteral("imgGoBack"));
+    imgGoBack->setGeometry(176, 336, 49, 41);
+    imgGoBack->setToolTip(QStringLiteral("Click to go back to the menu"));
+
+    imgUpArrow = Hint(picChoosePicSet, "imgUpArrow", QStringLiteral("imgArrowUp"), QRect(256, 56, 33, 33));
+    ImgDownArrow = Hint(picChoosePicSet, "ImgDownArrow", QStringLiteral("imgArrowDown"), QRect(256, 168, 33, 33));
+    imgEnter = Hint(picChoosePicSet, "imgEnter", QStringLiteral("imgEnter"), QRect(24, 340, 44, 33));
+    imgEsc = Hint(picChoosePicSet, "imgEsc", QStringLiteral("imgEsc"), QRect(229, 340, 44, 33));
+
+    // The pictures.
+    imgMainPic = new QLabel(this);
+    imgMainPic->setObjectName(QStringLiteral("imgMainPic"));
+    imgMainPic->setGeometry(96, 16, 600, 425);
+    imgMainPic->setScaledContents(true);
+    imgMainPic->hide();
+
+    for (int j = 1; j <= 6; ++j) {
+        auto* border = new QFrame(this);
+        border->setObjectName(QStringLiteral("shpThumbBorder%1").arg(j));
+        border->setGeometry(25 + (j - 1) * 125, PictureChooser::ThumbTop, 121, 121);
+        border->setFrameShape(QFrame::Box);
+        border->setLineWidth(1);
+        border->setStyleSheet(QStringLiteral("QFrame { border: 1px solid black; background: transparent; }"));
+        border->hide();
+        shpThumbBorder[j] = border;
+
+        auto* thumb = new ClickLabel(this, QStringLiteral("imgThumb%1").arg(j));
+        thumb->setGeometry(25 + (j - 1) * 125, PictureChooser::ThumbTop, 120, 120);
+        thumb->setCursor(Qt::PointingHandCursor);
+        thumb->hide();
+        imgThumb[j] = thumb;
+        connect(thumb, &ClickLabel::clicked, this, [this, j] { imgThumb_Click(j); });
+        connect(thumb, &ClickLabel::pointerMoved, this, [this, j] { imgThumb_MouseMove(j); });
+    }
+
+    const auto message = [this](const char* name, const QString& art, const QRect& place, const QString& tip) {
+        auto* m = new ClickLabel(this, QLatin1String(name));
+        m->setGeometry(place);
+        m->setPixmap(frmGraphics::Picture(art, place.size()));
+        m->setToolTip(tip);
+        m->setCursor(Qt::PointingHandCursor);
+        m->hide();
+        return m;
+    };
+    imgStartMessage = message("imgStartMessage", QStringLiteral("msg_start"), QRect(56, 456, 700, 120),
+                              QStringLiteral("Click here when you're ready to start recording your story"));
+    imgNextPicMessage = message("imgNextPicMessage", QStringLiteral("msg_nextpicture"), QRect(48, 448, 700, 120),
+                                QStringLiteral("Click here when you're ready for a new picture"));
+    imgFinishedStoryMessage =
+        message("imgFinishedStoryMessage", QStringLiteral("msg_finished"), QRect(56, 448, 700, 120),
+                QStringLiteral("Click here when you've finished telling your story"));
+
+    imgEndNow = new ImageButton(this, QStringLiteral("imgEndNow"));
+    imgEndNow->setGeometry(696, 0, 105, 30);
+    imgEndNow->setToolTip(QStringLiteral("Click to go back to the menu"));
+    imgEndNow->hide();
+    imgEsc2 = Hint(this, "imgEsc2", QStringLiteral("imgEsc"), QRect(736, 32, 44, 33));
+
+    imgPause = new ClickLabel(this, QStringLiteral("imgPause"));
+    imgPause->setGeometry(720, 392, 49, 49);
+    imgPause->setCursor(Qt::PointingHandCursor);
+    imgPause->hide();
+    imgP = Hint(this, "imgP", QStringLiteral("imgP"), QRect(728, 360, 33, 29));
+
+    imgSpeechBut = new ClickLabel(this, QStringLiteral("imgSpeechBut"));
+    imgSpeechBut->setGeometry(720, 288, 49, 49);
+    imgSpeechBut->setToolTip(QStringLiteral("Switch speech on and off."));
+    imgSpeechBut->setCursor(Qt::PointingHandCursor);
+    imgSpeechBut->hide();
+
+    imgAnimateRecording = new QLabel(this);
+    imgAnimateRecording->setObjectName(QStringLiteral("imgAnimateRecording"));
+    imgAnimateRecording->setGeometry(672, 568, 124, 28);
+    imgAnimateRecording->setScaledContents(true);
+    imgAnimateRecording->hide();
+    imgAnimatePaused = new QLabel(this);
+    imgAnimatePaused->setObjectName(QStringLiteral("imgAnimatePaused"));
+    imgAnimatePaused->setGeometry(664, 568, 124, 28);
+    imgAnimatePaused->setScaledContents(true);
+    imgAnimatePaused->hide();
+
+    imgSpace = Hint(this, "imgSpace", QStringLiteral("imgSpace"), QRect(200, 568, 369, 29));
+    imgLeftArrow = Hint(this, "imgLeftArrow", QStringLiteral("imgArrowLeft"), QRect(264, 568, 29, 29));
+    imgEnter2 = Hint(this, "imgEnter2", QStringLiteral("imgEnter"), QRect(360, 568, 39, 29));
+    imgRightArrow = Hint(this, "imgRightArrow", QStringLiteral("imgArrowRight"), QRect(488, 568, 29, 29));
+
+    lblshowendings = new ClickLabel(this, QStringLiteral("lblshowendings"));
+    lblshowendings->setGeometry(0, 568, 41, 33);
+    lblshowendings->setStyleSheet(QStringLiteral("background: transparent;"));
+
+    lblRecordingProblem = new QLabel(this);
+    lblRecordingProblem->setObjectName(QStringLiteral("lblRecordingProblem"));
+    lblRecordingProblem->setGeometry(96, 4, 592, 60);
+    lblRecordingProblem->setWordWrap(true);
+    lblRecordingProblem->setAlignment(Qt::AlignCenter);
+    lblRecordingProblem->setFont(FwFont(QStringLiteral("Comic Sans MS"), 12));
+    lblRecordingProblem->setStyleSheet(
+        QStringLiteral("background-color: rgb(255, 235, 235); color: rgb(150, 0, 0); border: 2px solid rgb(200, 0, 0);"));
+    lblRecordingProblem->hide();
+
+    timStage = new ScreenTimer(this);
+    timerRecord = new ScreenTimer(this);
+    timerRecord->setInterval(1000);
+    MMControlPlayOnly = new MMControl(this);
+
+    connect(lstCurrentStoryPicFolders, &QListWidget::currentRowChanged, this,
+            [this] { lstCurrentStoryPicFolders_Click(); });
+    connect(imgGoBack, &ImageButton::activated, this, &frmTellYourStoryHere::imgGoBack_MouseUp);
+    connect(imgOK_new_story, &ImageButton::activated, this, &frmTellYourStoryHere::imgOK_new_story_MouseUp);
+    connect(imgEndNow, &ImageButton::activated, this, &frmTellYourStoryHere::EndNow);
+    connect(imgStartMessage, &ClickLabel::clicked, this, &frmTellYourStoryHere::imgStartMessage_Click);
+    connect(imgNextPicMessage, &ClickLabel::clicked, this, &frmTellYourStoryHere::imgNextPicMessage_Click);
+    connect(imgFinishedStoryMessage, &ClickLabel::clicked, this,
+            &frmTellYourStoryHere::imgFinishedStoryMessage_Click);
+    connect(imgPause, &ClickLabel::clicked, this, &frmTellYourStoryHere::imgPause_Click);
+    connect(imgSpeechBut, &ClickLabel::clicked, this, &frmTellYourStoryHere::imgSpeechBut_Click);
+    connect(lblshowendings, &ClickLabel::clicked, this, &frmTellYourStoryHere::lblshowendings_Click);
+    connect(timStage, &ScreenTimer::timeout, this, &frmTellYourStoryHere::timStage_Timer);
+    connect(timerRecord, &ScreenTimer::timeout, this, &frmTellYourStoryHere::timerRecord_Timer);
+
+    Chooser.SetThumbLoader([this](int slot, const QString& path) { return LoadThumb(slot, path); });
+    lstCurrentStoryPicFolders->installEventFilter(this);
+
+    Form_Load();
+}
+
+frmTellYourStoryHere::~frmTellYourStoryHere()
+{
+    if (m_recording != 0 && OpenRecordingSerial() == m_recording) CloseRecording();
+}
+
+int frmTellYourStoryHere::ThumbCount() const { return qBound(1, int(Options.NumberOfThumbs), 6); }
+
+void frmTellYourStoryHere::Form_Load()
+{
+    if (Options.ChangeRes) setWindowTitle(QString());
+    // The key hints' pictures are given when they are made; the panel's show with KbdSupport.
+    for (QLabel* hint : {imgUpArrow, ImgDownArrow, imgEnter, imgEsc}) hint->setVisible(Options.KbdSupport);
+    if (Options.ShowBackground) {
+        shpHideBackground->hide();
+        imgBackground->setPixmap(frmGraphics::Picture(QStringLiteral("bg_telling"), size()));
+        picChoosePicSet->setPixmap(frmGraphics::Picture(QStringLiteral("imgPicBoxBG"), picChoosePicSet->size()));
+    } else {
+        shpHideBackground->show();
+    }
+    Chooser.SetSymbolsFolder(Options.SymbolsFolder);
+    Chooser.SetEndingsFolder(Options.EndingsFolder);
+    AnimFrame = 0;
+    imgAnimateRecording->hide();
+    imgAnimatePaused->hide();
+
+    // Lay out the row (slots beyond the count stay hidden for the screen's life).
+    const int n = ThumbCount();
+    for (int j = 1; j <= n; ++j) {
+        const QRect home = PictureChooser::ThumbHome(j, n);
+        imgThumb[j]->setGeometry(home);
+        shpThumbBorder[j]->setGeometry(home.x(), home.y(), 121, 121);
+    }
+    MainPicTop = 16;
+    MainPicLeft = 96;
+    HideThumbs();
+    imgPause->setPixmap(frmGraphics::Picture(QStringLiteral("imgRecordPauseUp"), imgPause->size()));
+
+    ListPicSets();
+    imgOK_new_story->setPictures(frmGraphics::Picture(QStringLiteral("imgOK_Green_up"), imgOK_new_story->size()),
+                                 frmGraphics::Picture(QStringLiteral("imgOK_Green_Down"), imgOK_new_story->size()));
+    imgGoBack->setPictures(frmGraphics::Picture(QStringLiteral("imgBackUp"), imgGoBack->size()),
+                           frmGraphics::Picture(QStringLiteral("imgBackDown"), imgGoBack->size()));
+    imgEndNow->setPictures(frmGraphics::Picture(QStringLiteral("imgEndnowUP"), imgEndNow->size()),
+                           frmGraphics::Picture(QStringLiteral("imgEndnowDOWN"), imgEndNow->size()));
+    lstCurrentStoryPicFolders->setFocus();
+
+    timStage->stop();
+    timerRecord->stop();
+    timStage->setInterval(Options.TimePerStage != 0 ? 15000 : 1000);
+}
+
+void frmTellYourStoryHere::ListPicSets()
+{
+    dirFolderOfFolders = PictureSets(Options.PicSetsFolder);
+    lstCurrentStoryPicFolders->clear();
+    for (const PictureSet& set : dirFolderOfFolders) lstCurrentStoryPicFolders->addItem(set.name);
+}
+
+void frmTellYourStoryHere::lstCurrentStoryPicFolders_Click()
+{
+    const int row = lstCurrentStoryPicFolders->currentRow();
+    if (row < 0 || row >= dirFolderOfFolders.size()) return;
+    const QString name = lstCurrentStoryPicFolders->item(row)->text();
+    CurrentPicFolder = CleanPath(Options.PicSetsFolder + QStringLiteral("/") + name + PictureSetSuffix);
+    lblChoseThisStory->setText(name);
+}
+
+bool frmTellYourStoryHere::PanelShows() const { return !picChoosePicSet->isHidden(); }
+
+void frmTellYourStoryHere::GoBackToMenu()
+{
+    close();
+    ShowMenu();
+}
+
+void frmTellYourStoryHere::imgGoBack_MouseUp() { GoBackToMenu(); }
+
+void frmTellYourStoryHere::imgOK_new_story_MouseUp()
+{
+    if (!OkToWrite(Options.SavedStoriesFolder, true)) {
+        StdMessageBox(QStringLiteral("Fablewick can't save into the saved stories folder you have chosen in Network "
+                                     "options. This needs to be changed before you can tell stories - sorry."),
+                      MsgIcon::Exclamation, QStringLiteral("Fablewick problem"));
+        GoBackToMenu();
+        return;
+    }
+    if (lblChoseThisStory->text().isEmpty()) return;
+    // A set whose folder has gone since the list was filled reads as an empty set.
+    Chooser.SetPictureFolder(CurrentPicFolder);
+    Chooser.SetEndingsFolder(Options.EndingsFolder);
+    if (Chooser.PictureFolder().ListCount() == 0) {
+        StdMessageBox(QStringLiteral("The picture set you have chosen doesn't have any pictures in it.  Please choose "
+                                     "another."),
+                      MsgIcon::Exclamation, QStringLiteral("Empty Picture Set"));
+        return;
+    }
+    picChoosePicSet->hide();
+    imgEndNow->showUp();
+    imgEndNow->setVisible(Options.CanEndEarly);
+    imgEsc2->setVisible(Options.KbdSupport && Options.CanEndEarly);
+    imgSpeechBut->setVisible(Options.UseVerbalPrompts);
+    imgSpeechBut->setPixmap(frmGraphics::Picture(QStringLiteral("imgSpeechOn"), imgSpeechBut->size()));
+    SpeechOn = Options.UseVerbalPrompts;
+    imgPause->hide();
+    imgP->hide();
+    // No control can hold the focus now: the keys come to the screen.
+    setFocus();
+    StartNewStory();
+}
+
+void frmTellYourStoryHere::StartNewStory()
+{
+    PictureNumber = 1;
+    ResetUsedPictures();
+    Timing.Clear();
+    StageTicks = 0;
+    EndingsDue = false;
+    NotStarted = true;
+    EndingChosen = false;
+    Chooser.ClearThumbs();
+
+    const StoryFolderResult folder = MakeTempStoryFolder();
+    if (!folder.ok) {
+        StdMessageBox(folder.problem, MsgIcon::Exclamation, QStringLiteral("Fablewick problem"));
+        GoBackToMenu();
+        return;
+    }
+
+    HideThumbs();
+    // Above the finished message, which a set of one picture shows from the start: the
+    // recording begins before the story can be finished.
+    imgStartMessage->show();
+    imgStartMessage->raise();
+    imgSpace->setVisible(Options.KbdSupport);
+
+    if (Options.UseSequence)
+        NextInSequence();
+    else
+        ChooseFirstPicture();
+    if (CurrentPicture.isEmpty()) {
+        // Not one picture of the set can be shown: nothing to tell over.
+        DiscardStoryFolder();
+        imgStartMessage->hide();
+        imgSpace->hide();
+        imgFinishedStoryMessage->hide();
+        imgEndNow->hide();
+        imgEsc2->hide();
+        imgSpeechBut->hide();
+        picChoosePicSet->show();
+        lstCurrentStoryPicFolders->setFocus();
+        StdMessageBox(QStringLiteral("None of the pictures in the set you have chosen can be shown.  Please choose "
+                                     "another."),
+                      MsgIcon::Exclamation, QStringLiteral("Empty Picture Set"));
+        return;
+    }
+
+    imgPause->hide();
+    imgP->hide();
+    if (Options.UseVerbalPrompts && SpeechOn) {
+        repaint();
+        QCoreApplication::processEvents();
+        Prompt(QStringLiteral("start.wav"));
+    }
+    RecordingPaused = false;
+    imgPause->setPixmap(frmGraphics::Picture(QStringLiteral("imgRecordPauseUp"), imgPause->size()));
+}
+
+void frmTellYourStoryHere::ChooseFirstPicture()
+{
+    HideThumbs();
+    const int slot = Chooser.ChooseFirstPicture(EndingsDue);
+    if (slot < 1) return;
+    PreviewThumb(slot);
+    UseThumb(slot);
+}
+
+void frmTellYourStoryHere::NextInSequence()
+{
+    const QString path = Chooser.NextInSequencePath(PictureNumber);
+    if (path.isEmpty()) {
+        ShowFinishedMessage();
+        return;
+    }
+    ShowMainPicture(path);
+    SaveShownPicture();
+    ++PictureNumber;
+    if (Chooser.SequenceFinished(PictureNumber)) ShowFinishedMessage();
+}
+
+void frmTellYourStoryHere::SaveShownPicture()
+{
+    const SavePictureResult saved = SaveCurrentPicture(CurrentPicture);
+    if (!saved.ok) {
+        StdMessageBox(saved.errorText);
+        return;
+    }
+    if (saved.isEnding) ShowFinishedMessage();
+}
+
+void frmTellYourStoryHere::ShowFinishedMessage()
+{
+    EndingChosen = true;
+    imgFinishedStoryMessage->show();
+    if (Options.KbdSupport) imgSpace->show();
+}
+
+void frmTellYourStoryHere::Prompt(const QString& name)
+{
+    PlayPrompt(this, MMControlPlayOnly, ApplicationFolder + QStringLiteral("/waves/") + name);
+}
+
+void frmTellYourStoryHere::ShowPauseButton()
+{
+    if (!Options.PauseAvailable) return;
+    imgPause->show();
+    if (Options.KbdSupport) imgP->show();
+}
+
+void frmTellYourStoryHere::StartStageTimer()
+{
+    timStage->stop();
+    timStage->start();
+}
+
+void frmTellYourStoryHere::imgStartMessage_Click()
+{
+    RecordingPaused = false;
+    ShowPauseButton();
+    // The sound goes straight into the story folder, so a telling cut short keeps it.
+    const QPointer<frmTellYourStoryHere> self(this);
+    SetRecordingProblemListener([self](const QString& words) {
+        if (self) self->RecordingProblem(words);
+    });
+    StartRecording(StoryRecordingPath());
+    m_recording = OpenRecordingSerial();
+    imgStartMessage->hide();
+    imgSpace->setVisible(Options.KbdSupport && EndingChosen);
+    NotStarted = false;
+    StageTicks = 0;
+    StartStageTimer();
+    imgAnimateRecording->show();
+    timerRecord->start();
+}
+
+void frmTellYourStoryHere::timStage_Timer()
+{
+    if (NotStarted || ThumbsShowing || EndingChosen || RecordingPaused) return;
+    ++StageTicks;
+    if (RecordingPosition() / 1000.0 >= Options.TimeToEnd * 30.0) EndingsDue = true;
+    if (StageTicks >= Options.TimePerStage) {
+        if (!Options.UseSequence) Chooser.LoadThumbFiles(NotStarted, EndingsDue);
+        imgNextPicMessage->show();
+        if (Options.KbdSupport) imgSpace->show();
+    }
+}
+
+void frmTellYourStoryHere::timerRecord_Timer()
+{
+    imgAnimateRecording->setPixmap(
+        frmGraphics::Picture(QStringLiteral("imgRecording_%1").arg(AnimFrame), imgAnimateRecording->size()));
+    imgAnimatePaused->setPixmap(
+        frmGraphics::Picture(QStringLiteral("imgPaused_%1").arg(AnimFrame), imgAnimatePaused->size()));
+    AnimFrame = AnimFrame == 1 ? 0 : 1;
+}
+
+void frmTellYourStoryHere::imgNextPicMessage_Click()
+{
+    PauseRecording();
+    Timing.LogPictureTime(RecordingPosition());
+    // Kept on disk at once, so a telling cut short still has its times.
+    Timing.WriteTimingFile(TempStoryFolder);
+    imgAnimateRecording->hide();
+    imgPause->hide();
+    imgP->hide();
+    timStage->stop();
+    if (Options.UseVerbalPrompts && SpeechOn) Prompt(QStringLiteral("choosenext.wav"));
+    if (RecordingPaused) {
+        RecordingPaused = false;
+        imgAnimatePaused->hide();
+        imgPause->setPixmap(frmGraphics::Picture(QStringLiteral("imgRecordPauseUp"), imgPause->size()));
+    }
+    imgNextPicMessage->hide();
+    imgSpace->hide();
+    if (Options.UseSequence) {
+        NextInSequence();
+        if (!EndingChosen && Options.UseVerbalPrompts && SpeechOn) Prompt(QStringLiteral("carryon.wav"));
+        StageTicks = 0;
+        StartStageTimer();
+        ResumeRecording();
+        // The pupil sees that the recording goes on.
+        imgAnimateRecording->show();
+        ShowPauseButton();
+    } else if (!Chooser.AnyThumb()) {
+        // No picture can be offered: the pupil tells on over this one and then finishes.
+        ShowFinishedMessage();
+        ResumeRecording();
+        imgAnimateRecording->show();
+        ShowPauseButton();
+    } else {
+        ShowThumbs();
+    }
+    if (EndingChosen && Options.KbdSupport) imgSpace->show();
+}
+
+void frmTellYourStoryHere::imgThumb_MouseMove(int slot) { PreviewThumb(slot); }
+
+void frmTellYourStoryHere::imgThumb_Click(int slot)
+{
+    if (!ThumbsShowing || Chooser.ThumbPath(slot).isEmpty()) return;
+    // The picture taken is the one in the main box: a click without a pointer move first
+    // (a touch screen) still takes the slot clicked.
+    PreviewThumb(slot);
+    UseThumb(slot);
+    ResumeRecording();
+    imgAnimateRecording->show();
+    ShowPauseButton();
+    StartStageTimer();
+    StageTicks = 0;
+}
+
+void frmTellYourStoryHere::ShowThumbs()
+{
+    const int n = ThumbCount();
+    for (int j = 1; j <= n; ++j) {
+        const bool filled = !Chooser.ThumbPath(j).isEmpty();
+        imgThumb[j]->setVisible(filled);
+        shpThumbBorder[j]->setVisible(filled);
+    }
+    ThumbsShowing = true;
+    if (Options.KbdSupport) {
+        imgLeftArrow->show();
+        imgRightArrow->show();
+        imgEnter2->show();
+        KeyThumb = 1;
+        while (KeyThumb < n && Chooser.ThumbPath(KeyThumb).isEmpty()) ++KeyThumb;
+        PreviewThumb(KeyThumb);
+    }
+}
+
+void frmTellYourStoryHere::HideThumbs()
+{
+    for (int j = 1; j <= 6; ++j) {
+        imgThumb[j]->hide();
+        shpThumbBorder[j]->hide();
+    }
+    ThumbsShowing = false;
+    imgLeftArrow->hide();
+    imgRightArrow->hide();
+    imgEnter2->hide();
+}
+
+bool frmTellYourStoryHere::LoadThumb(int slot, const QString& path)
+{
+    if (slot < 1 || slot > 6) return false;
+    const ShownPicture shown = LoadShownPicture(path, QSize(PictureChooser::ThumbSide, PictureChooser::ThumbSide));
+    if (!shown.ok()) return false;
+    const QRect home = PictureChooser::ThumbHome(slot, ThumbCount());
+    imgThumb[slot]->setGeometry(PlaceFitted(home, shown.fitted));
+    imgThumb[slot]->setPixmap(QPixmap::fromImage(shown.image));
+    return true;
+}
+
+void frmTellYourStoryHere::PreviewThumb(int slot)
+{
+    const QString path = Chooser.ThumbPath(slot);
+    if (path.isEmpty() || path == CurrentPicture) return;
+    ShowMainPicture(path);
+}
+
+void frmTellYourStoryHere::ShowMainPicture(const QString& path)
+{
+    imgMainPic->hide();
+    CurrentPicture = CleanPath(path);
+    const QRect box(MainPicLeft, MainPicTop, 600, 425);
+    const ShownPicture shown = LoadShownPicture(CurrentPicture, box.size());
+    if (shown.ok()) {
+        imgMainPic->setGeometry(PlaceFitted(box, shown.fitted));
+        imgMainPic->setPixmap(QPixmap::fromImage(shown.image));
+    } else {
+        imgMainPic->setGeometry(box);
+        imgMainPic->setPixmap(CannotShowCard(box.size()));
+    }
+    imgMainPic->show();
+}
+
+void frmTellYourStoryHere::UseThumb(int slot)
+{
+    if (Chooser.ThumbPath(slot).isEmpty()) return;
+    RecordUsedPicture(CurrentPicture);
+    const bool first = PictureNumber == 1;
+    SaveShownPicture();
+    ++PictureNumber;
+    HideThumbs();
+    if (first || !Options.UseVerbalPrompts || !SpeechOn) return;
+    Prompt(EndingChosen ? QStringLiteral("chosend.wav") : QStringLiteral("carryon.wav"));
+}
+
+void frmTellYourStoryHere::imgPause_Click()
+{
+    if (RecordingPaused) {
+        ResumeRecording();
+        RecordingPaused = false;
+        imgAnimatePaused->hide();
+        imgAnimateRecording->show();
+        imgPause->setPixmap(frmGraphics::Picture(QStringLiteral("imgRecordPauseUp"), imgPause->size()));
+    } else {
+        RecordingPaused = true;
+        imgAnimateRecording->hide();
+        imgAnimatePaused->show();
+        imgPause->setPixmap(frmGraphics::Picture(QStringLiteral("imgRecordPauseDown"), imgPause->size()));
+        PauseRecording();
+    }
+}
+
+void frmTellYourStoryHere::imgSpeechBut_Click()
+{
+    if (SpeechOn) {
+        imgSpeechBut->setPixmap(frmGraphics::Picture(QStringLiteral("imgSpeechOff"), imgSpeechBut->size()));
+        SpeechOn = false;
+        Prompt(QStringLiteral("speechoff.wav"));
+    } else {
+        imgSpeechBut->setPixmap(frmGraphics::Picture(QStringLiteral("imgSpeechOn"), imgSpeechBut->size()));
+        SpeechOn = true;
+        Prompt(QStringLiteral("speechon.wav"));
+    }
+}
+
+void frmTellYourStoryHere::lblshowendings_Click() { EndingsDue = true; }
+
+void frmTellYourStoryHere::DiscardStoryFolder()
+{
+    // The folder was made for this telling alone: nothing of anyone else's is in it.
+    if (TempStoryFolder.isEmpty() || !ItemExists(TempStoryFolder)) return;
+    QDir folder(TempStoryFolder);
+    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) folder.remove(name);
+    QDir().rmdir(CleanPath(TempStoryFolder));
+}
+
+void frmTellYourStoryHere::EndNow()
+{
+    if (!imgStartMessage->isHidden()) {
+        DiscardStoryFolder();
+        GoBackToMenu();
+        return;
+    }
+    timStage->stop();
+    MyMessageBox(QStringLiteral("Stop recording?"),
+                 QStringLiteral("You can stop your recording and save your story as it is, but you cannot come back "
+                                "and continue recording it. Are you sure you want to stop?"),
+                 true, true, false);
+    if (MessageBoxResult == 1) {
+        timStage->start();
+        return;
+    }
+    FinishStory();
+}
+
+void frmTellYourStoryHere::imgFinishedStoryMessage_Click() { FinishStory(); }
+
+void frmTellYourStoryHere::FinishStory()
+{
+    imgFinishedStoryMessage->hide();
+    imgSpace->hide();
+    imgAnimateRecording->hide();
+    timStage->stop();
+    QStringList problems;
+    if (m_recording != 0) {
+        PauseRecording();
+        if (!SaveRecording()) problems << QStringLiteral("the recording could not be saved whole");
+        CloseRecording();
+        m_recording = 0;
+    }
+    QString problem;
+    if (!Timing.WriteTimingFile(TempStoryFolder, &problem)) problems << problem;
+
+    const bool saved = NameStory(this);
+    if (!problems.isEmpty())
+        StdMessageBox(QStringLiteral("Error 75 (%1) in procedure imgFinishedStoryMessage_Click of Form "
+                                     "frmTellYourStoryHere")
+                          .arg(problems.join(QStringLiteral("; "))));
+    if (!saved) return;
+    // The story has its name: this screen goes and the playback screen takes the menu's
+    // place (or the menu comes back while there is none).
+    m_closing = true;
+    close();
+    emit storySaved();
+    ReplaceMenuWith(&ShowPlayStory);
+}
+
+bool frmTellYourStoryHere::Form_KeyDown(int key)
+{
+    const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+    if (key == Qt::Key_Escape && PanelShows()) {
+        GoBackToMenu();
+    } else if (enter && PanelShows()) {
+        imgOK_new_story_MouseUp();
+    } else if (key == Qt::Key_Space && !imgStartMessage->isHidden()) {
+        imgStartMessage_Click();
+    } else if (key == Qt::Key_Space && !imgNextPicMessage->isHidden()) {
+        imgNextPicMessage_Click();
+    } else if (key == Qt::Key_Space && !imgFinishedStoryMessage->isHidden()) {
+        imgFinishedStoryMessage_Click();
+    } else if (key == Qt::Key_P && Options.PauseAvailable) {
+        imgPause_Click();
+    } else if (key == Qt::Key_Right && ThumbsShowing) {
+        KeyThumb = KeyThumb >= ThumbCount() ? 1 : KeyThumb + 1;
+        PreviewThumb(KeyThumb);
+    } else if (key == Qt::Key_Left && ThumbsShowing) {
+        KeyThumb = KeyThumb <= 1 ? ThumbCount() : KeyThumb - 1;
+        PreviewThumb(KeyThumb);
+    } else if (enter && ThumbsShowing) {
+        imgThumb_Click(KeyThumb);
+    } else if (key == Qt::Key_Escape && Options.CanEndEarly) {
+        EndNow();
+    } else {
+        return false;
+    }
+    return true;
+}
+
+bool frmTellYourStoryHere::eventFilter(QObject* watched, QEvent* event)
+{
+    // With keyboard support the screen sees every key before the list does.
+    if (watched == lstCurrentStoryPicFolders && event->type() == QEvent::KeyPress && Options.KbdSupport) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (!key->isAutoRepeat() || key->key() != Qt::Key_Escape) {
+            if (Form_KeyDown(key->key())) return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void frmTellYourStoryHere::keyPressEvent(QKeyEvent* e)
+{
+    // Without keyboard support, keys count only once no control can take them (the panel
+    // hidden); a key the list passed on is not the screen's.
+    if (!Options.KbdSupport && PanelShows()) {
+        e->ignore();
+        return;
+    }
+    if (Form_KeyDown(e->key()))
+        e->accept();
+    else
+        QWidget::keyPressEvent(e);
+}
+
+void frmTellYourStoryHere::closeEvent(QCloseEvent* e)
+{
+    // No close box: only the screen itself closes it; a desktop close is refused so a
+    // story is never dropped half told.
+    if (e->spontaneous() && !m_closing) {
+        e->ignore();
+        return;
+    }
+    m_closing = true;
+    timStage->stop();
+    timerRecord->stop();
+    SetRecordingProblemListener(nullptr);
+    if (m_recording != 0 && OpenRecordingSerial() == m_recording) CloseRecording();
+    m_recording = 0;
+    QWidget::closeEvent(e);
+}
+
+void frmTellYourStoryHere::RecordingProblem(const QString& problem)
+{
+    lblRecordingProblem->setText(problem);
+    lblRecordingProblem->show();
+    lblRecordingProblem->raise();
+}
+
+bool ShowTelling()
+{
+    return ShowOne<frmTellYourStoryHere>([] {
+        auto* screen = new frmTellYourStoryHere;
+        CentreOnScreen(screen);
+        return screen;
+    });
+}

@@ -1,0 +1,147 @@
+#pragma once
+// The telling screen: the pupil picks a picture set, then tells a story over the pictures
+// while it records. The rules (which pictures come, the story folder, the timing file,
+// the recorder) live beneath it; this screen shows them and reacts to the pupil.
+#include "telling/PictureChooser.h"
+#include "telling/StoryFolder.h"
+
+#include <QList>
+#include <QWidget>
+#include <array>
+
+class ClickLabel;
+class ImageButton;
+class MMControl;
+class QFrame;
+class QLabel;
+class QListWidget;
+class ScreenTimer;
+
+class frmTellYourStoryHere : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmTellYourStoryHere(QWidget* parent = nullptr);
+    ~frmTellYourStoryHere() override;
+
+    // The set panel.
+    QLabel* picChoosePicSet;
+    QLabel* Label13;
+    QListWidget* lstCurrentStoryPicFolders;
+    QLabel* lblChoseThisStory;
+    ImageButton* imgOK_new_story;
+    ImageButton* imgGoBack;
+    QLabel* imgUpArrow;
+    QLabel* ImgDownArrow;
+    QLabel* imgEnter;
+    QLabel* imgEsc;
+    QList<PictureSet> dirFolderOfFolders;   // the sets listed, in list order
+
+    // The pictures.
+    QLabel* imgBackground;
+    QFrame* shpHideBackground;
+    QLabel* imgMainPic;
+    std::array<ClickLabel*, 7> imgThumb{};        // 1 ... 6; 0 unused
+    std::array<QFrame*, 7> shpThumbBorder{};      // 1 ... 6; 0 unused
+
+    // The messages, buttons and key hints.
+    ClickLabel* imgStartMessage;
+    ClickLabel* imgNextPicMessage;
+    ClickLabel* imgFinishedStoryMessage;
+    ImageButton* imgEndNow;
+    QLabel* imgEsc2;
+    ClickLabel* imgPause;
+    QLabel* imgP;
+    ClickLabel* imgSpeechBut;
+    QLabel* imgAnimateRecording;
+    QLabel* imgAnimatePaused;
+    QLabel* imgSpace;
+    QLabel* imgLeftArrow;
+    QLabel* imgEnter2;
+    QLabel* imgRightArrow;
+    ClickLabel* lblshowendings;
+    QLabel* lblRecordingProblem;   // a recording that cannot be written, in plain words
+
+    ScreenTimer* timStage;
+    ScreenTimer* timerRecord;
+    MMControl* MMControlPlayOnly;
+
+    // The chooser's lists and draws (filePictureFolder, fileSymbolsfolder, fileEndingsFolder).
+    PictureChooser Chooser;
+    TimingList Timing;
+
+    // Screen state.
+    QString CurrentPicture;
+    int MainPicTop = 16, MainPicLeft = 96;
+    bool NotStarted = true;
+    bool EndingsDue = false;
+    bool EndingChosen = false;
+    bool ThumbsShowing = false;
+    bool RecordingPaused = false;
+    bool SpeechOn = false;
+    int KeyThumb = 0;
+    int StageTicks = 0;
+    int AnimFrame = 0;
+
+    // What the pupil does.
+    void lstCurrentStoryPicFolders_Click();
+    void imgGoBack_MouseUp();
+    void imgOK_new_story_MouseUp();
+    void imgStartMessage_Click();
+    void imgNextPicMessage_Click();
+    void imgFinishedStoryMessage_Click();
+    void imgThumb_Click(int slot);
+    void imgThumb_MouseMove(int slot);
+    void imgPause_Click();
+    void imgSpeechBut_Click();
+    void lblshowendings_Click();
+    void EndNow();
+    // The recorder could not write the story's sound: told to the pupil at once.
+    void RecordingProblem(const QString& plainWords);
+    // A key as the screen's key handler sees it (Qt key code); true when it acted.
+    bool Form_KeyDown(int key);
+
+    void timStage_Timer();
+    void timerRecord_Timer();
+
+    // The chooser's screen parts.
+    void ShowThumbs();
+    void HideThumbs();
+    void PreviewThumb(int slot);
+    void UseThumb(int slot);
+    void ShowMainPicture(const QString& path);
+    void ListPicSets();
+
+    // The number of thumbnail slots in use (at least one, so a row can always be offered).
+    int ThumbCount() const;
+
+signals:
+    // The story has been named and saved (its folder is CurrentStoryFolder).
+    void storySaved();
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Form_Load();
+    void GoBackToMenu();
+    void StartNewStory();
+    void ChooseFirstPicture();
+    void NextInSequence();
+    void SaveShownPicture();
+    void ShowFinishedMessage();
+    void StartStageTimer();
+    void ShowPauseButton();
+    void Prompt(const QString& name);
+    void FinishStory();
+    void DiscardStoryFolder();
+    bool LoadThumb(int slot, const QString& path);
+    bool PanelShows() const;
+
+    quint64 m_recording = 0;   // the recording this screen started
+    bool m_closing = false;
+};
+
+// Opens the telling screen in place of the menu, which stays loaded and hidden meanwhile.
+bool ShowTelling();

@@ -1,0 +1,103 @@
+// The real program on the X server: a teacher's page saved through Word's format, opened
+// from the menu's information label, shows its coloured heading at the top and, scrolled
+// with the mouse wheel, its picture and last line; seen in screenshots of the window.
+#include "tests/support/DesktopDriver.h"
+
+#include <QColor>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QtTest>
+
+namespace {
+// A copy of the built application folder with its path file, options and the page.
+struct PreparedCopy : AppFolderCopy {
+    PreparedCopy()
+    {
+        const QString d = path();
+        write("FWpath.fwp", '"' + d.toUtf8() + "\"\r\n");
+        const QStringList lines = {
+            '"' + d + "/storypicsets\"", "#TRUE#", "6", '"' + d + "/symbols\"", '"' + d + "/endings\"", "#TRUE#",
+            "2", "1", "8", "#FALSE#", "1", "#FALSE#", "#FALSE#", "#TRUE#", "\"Arial\"", "14", "0", "16777215",
+            "#TRUE#", '"' + d + "/saved stories\"", "#FALSE#", "#FALSE#", "#FALSE#", "#TRUE#",
+            "#FALSE#",   // the display stays as it is
+            "\"owl\"", "#FALSE#", "#FALSE#", "#FALSE#",
+        };
+        write("fablewick.options", (lines.join("\r\n") + "\r\n").toUtf8());
+        QFile page(QStringLiteral(FW_SOURCE_DIR "/tests/app/data/rtf/teacher-page-via-docx.rtf"));
+        if (page.open(QIODevice::ReadOnly)) write("storytypelist.rtf", page.readAll());
+    }
+};
+
+// A picture of a window as it is on the screen.
+QImage Screenshot(const QString& window, const QString& file)
+{
+    RunCommand("import", {"-window", window, file});
+    return QImage(file);
+}
+
+// Pixels of about this colour (each part within `near`).
+int CountColour(const QImage& image, const QColor& colour, int near = 0)
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (qAbs(c.red() - colour.red()) <= near && qAbs(c.green() - colour.green()) <= near &&
+                qAbs(c.blue() - colour.blue()) <= near)
+                ++n;
+        }
+    }
+    return n;
+}
+}
+
+class TestEndToEndInformation : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        if (qEnvironmentVariableIsEmpty("DISPLAY")) QSKIP("needs the X server that the test command starts");
+    }
+
+    void teacherPageShowsFromTheMenu()
+    {
+        PreparedCopy app;
+        QVERIFY(!app.read("storytypelist.rtf").isEmpty());
+        QProcess program;
+        program.start(app.program(), {});
+        QVERIFY(program.waitForStarted());
+
+        const QString intro = WaitForWindow("Fablewick");
+        QVERIFY(!intro.isEmpty());
+        ClickIn(intro, {300, 300});
+        const QString menu = WaitForWindow("Fablewick - Main menu");
+        QVERIFY(!menu.isEmpty());
+        ClickIn(menu, {260, 520});   // the information label
+        const QString info = WaitForWindow("Fablewick - Kinds of story");
+        QVERIFY(!info.isEmpty());
+        QCOMPARE(WindowSize(info), QSize(843, 511));   // 12645 x 7665 twips
+
+        // The heading in its blue, at the top.
+        const QString shots = QStringLiteral(FW_BUILD_DIR "/e2e-information");
+        QDir().mkpath(shots);
+        QImage top;
+        QTRY_VERIFY_WITH_TIMEOUT(CountColour(top = Screenshot(info, shots + "/top.png"), QColor(0x1f, 0x5f, 0xa8)) > 300,
+                                 10000);
+
+        // The last line, in dark red, is below the window's edge; the mouse wheel scrolls down
+        // to it, and the picture above it shows whole, its sky in its own colour.
+        const QColor lastLine(0x8b, 0, 0);
+        QCOMPARE(CountColour(top, lastLine, 12), 0);
+        RunCommand("xdotool", {"mousemove", "--window", info, "400", "300", "click", "--repeat", "20", "--delay", "30", "5"});
+        QImage bottom;
+        QTRY_VERIFY_WITH_TIMEOUT(CountColour(bottom = Screenshot(info, shots + "/bottom.png"), lastLine, 12) > 20, 10000);
+        QVERIFY(CountColour(bottom, QColor(0x87, 0xce, 0xeb)) > 2500);
+
+        program.terminate();
+        QVERIFY(program.waitForFinished(10000) || (program.kill(), program.waitForFinished(5000)));
+    }
+};
+
+QTEST_MAIN(TestEndToEndInformation)
+#include "tst_e2e_information.moc"

@@ -1,0 +1,472 @@
+// The network setup screen on real folders: its two states, the story locations, both
+// admin folder buttons with the copy and its progress, Cancel and "Save and use", and a
+// path file that cannot be written (checked as an unprivileged user).
+#include "app/Globals.h"
+#include "app/Options.h"
+#include "app/UserFolders.h"
+#include "app/admin.h"
+#include "network/DriveFolderLists.h"
+#include "platform/drives.h"
+#include "network/frmNetworking.h"
+#include "tests/support/TestSupport.h"
+
+#include <QFileSystemModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QtTest>
+
+namespace {
+// The screen as the program opens it: it deletes itself when it closes.
+struct OpenScreen {
+    QPointer<frmNetworking> w{new frmNetworking};
+    ~OpenScreen() { delete w.data(); }
+    frmNetworking* operator->() const { return w.data(); }
+};
+
+void WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile f(path);
+    if (f.open(QIODevice::WriteOnly)) f.write(bytes);
+}
+
+QByteArray ReadFile(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QStringList Titles(const MessageRecorder& m)
+{
+    QStringList out;
+    for (const auto& s : m.shown) {
+        if (s.title != QLatin1String("Coming soon")) out << s.title;   // the options screen, not built here
+    }
+    return out;
+}
+
+// An installation with sample data in its application folder, used as the admin folder.
+struct School {
+    ScratchAppFolder app;
+    School()
+    {
+        WriteFile(app.file("storypicsets/Space.storypics/moon.jpg"), QByteArray(3000, 'm'));
+        WriteFile(app.file("storypicsets/Space.storypics/rocket.jpg"), QByteArray(5000, 'r'));
+        WriteFile(app.file("storypicsets/Sea.storypics/whale.gif"), QByteArray(2000, 'w'));
+        WriteFile(app.file("symbols/star.gif"), QByteArray(700, 's'));
+        WriteFile(app.file("endings/the end.gif"), QByteArray(900, 'e'));
+        WriteFile(app.file("saved stories/Dragon.story/story.wav"), QByteArray(40000, 'd'));
+        WriteFile(app.file("saved stories/Dragon.story/timing"), "0\r\n");
+        WriteFile(app.file("saved stories/Ghost.story/story.wav"), QByteArray(30000, 'g'));
+        QDir().mkpath(app.file("saved stories/not a story"));
+        AdminFolder = app.path();
+        MessageRecorder quiet;
+        DefaultStartup();
+    }
+};
+}
+
+class TestNetworking : public QObject {
+    Q_OBJECT
+private slots:
+    void openAndCancelChangesNothing()
+    {
+        School school;
+        const OptionsRecord before = Options;
+        MessageRecorder messages;
+        OpenScreen screen;
+        QCOMPARE(screen->lblBasePath->text(), school.app.path());
+        QCOMPARE(screen->lblSavedStoryPath->text(), school.app.file("saved stories"));
+        QCOMPARE(screen->txtNewAdminFolder->text(), school.app.path());
+        QVERIFY(screen->optStoryLocationType[2]->isChecked());
+        QCOMPARE(screen->lstGetStory->count(), 2);
+        QCOMPARE(screen->lstGetStory->item(0)->text(), QString("Dragon.story"));
+        QVERIFY(!screen->Command1->isEnabled());
+        QVERIFY(screen->Command2->isEnabled());
+        QVERIFY(!screen->txtOwnPaths->isEnabled());
+        QVERIFY(screen->dirStories->isEnabled());
+        QCOMPARE(screen->drvStories->drive(), drives::MountPointOf(school.app.path(), drives::Mounts()));
+
+        QTest::mouseClick(screen->Command2, Qt::LeftButton);
+        QCOMPARE(Options, before);
+        QCOMPARE(AdminFolder, school.app.path());
+        QVERIFY(!QFileInfo::exists(school.app.file("FWpath.fwp")));
+        QCOMPARE(Titles(messages), QStringList());
+    }
+
+    void storyLocations_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<bool>("myDocuments");
+        QTest::addColumn<bool>("manual");
+        QTest::addColumn<bool>("listsOn");
+        QTest::addColumn<bool>("typedOn");
+        QTest::newRow("each pupil's documents") << 0 << true << false << false << false;
+        QTest::newRow("typed in") << 1 << false << true << false << true;
+        QTest::newRow("chosen in the lists") << 2 << false << false << true << false;
+    }
+    void storyLocations()
+    {
+        QFETCH(int, index);
+        QFETCH(bool, myDocuments);
+        QFETCH(bool, manual);
+        QFETCH(bool, listsOn);
+        QFETCH(bool, typedOn);
+        School school;
+        Options.UseManualStoryPath = index != 1;   // start from another option
+        Options.UseMyDocuments = false;
+        MessageRecorder messages;
+        OpenScreen screen;
+        QVERIFY(screen->Command2->isEnabled());
+        QTest::mouseClick(screen->optStoryLocationType[index], Qt::LeftButton);
+        QCOMPARE(Options.UseMyDocuments, myDocuments);
+        QCOMPARE(Options.UseManualStoryPath, manual);
+        QCOMPARE(screen->drvStories->isEnabled(), listsOn);
+        QCOMPARE(screen->dirStories->isEnabled(), listsOn);
+        QCOMPARE(screen->txtOwnPaths->isEnabled(), typedOn);
+        QCOMPARE(screen->cmdUseManualStory->isEnabled(), typedOn);
+        if (index == 0) {
+            QCOMPARE(Options.SavedStoriesFolder, GetSpecialFolder(CSIDL_PERSONAL));
+            QVERIFY(Options.SavedStoriesFolder.endsWith('/'));
+            QCOMPARE(screen->lblSavedStoryPath->text(), Options.SavedStoriesFolder);
+        }
+        if (index == 1) QCOMPARE(screen->txtOwnPaths->text(), school.app.file("saved stories"));
+        else QCOMPARE(screen->txtOwnPaths->text(), QString());
+        // Any change: Save and use comes on, and there is no going back through Cancel.
+        QVERIFY(screen->Command1->isEnabled());
+        QVERIFY(!screen->Command2->isEnabled());
+    }
+
+    void typedStoryFolder()
+    {
+        School school;
+        Options.UseManualStoryPath = true;
+        MessageRecorder messages;
+        OpenScreen screen;
+        QVERIFY(screen->optStoryLocationType[1]->isChecked());
+        QVERIFY(!screen->Command1->isEnabled());   // selecting the option on opening is no change
+        screen->txtOwnPaths->clear();
+        QTest::keyClicks(screen->txtOwnPaths, "/home//pupils/stories");
+        QTest::mouseClick(screen->cmdUseManualStory, Qt::LeftButton);
+        QCOMPARE(screen->txtOwnPaths->text(), QString("/home/pupils/stories/"));
+        QCOMPARE(Options.SavedStoriesFolder, QString("/home/pupils/stories/"));
+        QCOMPARE(screen->lblSavedStoryPath->text(), QString("/home/pupils/stories/"));
+        QVERIFY(!QFileInfo::exists("/home/pupils/stories"));   // neither tested nor made here
+        QVERIFY(screen->Command1->isEnabled());
+
+        // Not writable from here: a warning, since it is meant for the pupils' accounts.
+        screen->show();
+        QTest::mouseClick(screen->Command1, Qt::LeftButton);
+        QCOMPARE(Titles(messages), QStringList{"Save location warning"});
+        QTRY_VERIFY(!screen->isVisible());
+    }
+
+    void folderChosenInTheLists()
+    {
+        School school;
+        QTemporaryDir elsewhere;
+        QDir(elsewhere.path()).mkpath("class 4/stories");
+        MessageRecorder messages;
+        OpenScreen screen;
+        auto* model = qobject_cast<QFileSystemModel*>(screen->dirStories->model());
+        QVERIFY(model);
+        screen->dirStories->setPath(elsewhere.path());   // shown by the program: no change yet
+        QVERIFY(!screen->Command1->isEnabled());
+        const QString chosen = elsewhere.filePath("class 4/stories");
+        screen->dirStories->setCurrentIndex(model->index(chosen));   // the teacher picks a folder
+        QCOMPARE(Options.SavedStoriesFolder, chosen);
+        QCOMPARE(screen->lblSavedStoryPath->text(), chosen);
+        QVERIFY(screen->Command1->isEnabled());
+        QVERIFY(!screen->Command2->isEnabled());
+
+        // A folder that cannot be saved into stops "Save and use"; the screen stays.
+        Options.SavedStoriesFolder = elsewhere.filePath("gone");
+        screen->show();
+        QTest::mouseClick(screen->Command1, Qt::LeftButton);
+        QCOMPARE(Titles(messages), QStringList{"Fablewick problem"});
+        QCOMPARE(messages.shown.last().text,
+                 QString("Fablewick can't save into the saved stories folder you have chosen. This needs to be "
+                         "changed before you finish here."));
+        QVERIFY(screen->isVisible());
+        Options.SavedStoriesFolder = chosen;
+        QTest::mouseClick(screen->Command1, Qt::LeftButton);
+        QTRY_VERIFY(!screen->isVisible());
+        QCOMPARE(Options.SavedStoriesFolder, chosen);   // kept for the options screen to save
+    }
+
+    void adminFolderBoxRefusesCharacters()
+    {
+        School school;
+        OpenScreen screen;
+        screen->txtNewAdminFolder->clear();
+        QTest::keyClicks(screen->txtNewAdminFolder, "/srv/a|b\"c*d?e<f>g,h\\i:j");
+        QCOMPARE(screen->txtNewAdminFolder->text(), QString("/srv/abcdefghi:j"));
+    }
+
+    void useApplicationFolderWhenAllIsWell()
+    {
+        School school;
+        MessageRecorder messages;
+        OpenScreen screen;
+        QTest::mouseClick(screen->cmdUseAppDir, Qt::LeftButton);
+        QCOMPARE(messages.texts(), QStringList{"Everything is fine."});
+        QCOMPARE(messages.shown[0].title, QString("Fablewick admin message"));
+        QVERIFY(!QFileInfo::exists(school.app.file("FWpath.fwp")));
+        QVERIFY(screen->Command1->isEnabled());
+        QVERIFY(!screen->Command2->isEnabled());
+    }
+
+    void useApplicationFolderFromElsewhere()
+    {
+        School school;
+        QTemporaryDir shared;
+        for (const char* name : {"storypicsets", "symbols", "endings", "saved stories"})
+            QDir(shared.path()).mkdir(name);
+        AdminFolder = shared.path();
+        Options.SavedStoriesFolder = shared.filePath("saved stories");
+        Options.PicSetsFolder = shared.filePath("storypicsets");
+        MessageRecorder messages;
+        OpenScreen screen;
+        QTest::mouseClick(screen->cmdUseAppDir, Qt::LeftButton);
+        QCOMPARE(AdminFolder, school.app.path());
+        QCOMPARE(ReadFile(school.app.file("FWpath.fwp")), '"' + school.app.path().toUtf8() + "\"\r\n");
+        QCOMPARE(Options.PicSetsFolder, school.app.file("storypicsets"));
+        QCOMPARE(Options.SavedStoriesFolder, school.app.file("saved stories"));
+        QCOMPARE(messages.texts(),
+                 (QStringList{"Plotweave's admin. folder is: " + school.app.path(),
+                              "Plotweave's Story Save folder is: " + school.app.file("saved stories")}));
+        QCOMPARE(screen->lblBasePath->text(), "Current admin path is: " + school.app.path());
+        QCOMPARE(screen->lblBasePath->toolTip(), school.app.path());
+        QCOMPARE(screen->lblSavedStoryPath->text(), school.app.file("saved stories"));
+    }
+
+    void useNewFolderCopiesEverythingWithProgress()
+    {
+        School school;
+        QTemporaryDir root;
+        const QString fresh = root.filePath("school/admin");
+        MessageRecorder messages;
+        OpenScreen screen;
+        screen->show();
+
+        // Watch the progress window while the copy runs (the copy lets the window system run).
+        QList<int> values;
+        bool visible = false;
+        QTimer watch;
+        connect(&watch, &QTimer::timeout, screen.w, [&] {
+            if (QProgressDialog* p = screen->CopyProgressWindow()) {
+                if (!visible && p->isVisible() && p->value() > 0) {   // a picture of it, to look at
+                    QDir().mkpath(QString(FW_BUILD_DIR) + "/screenshots");
+                    p->grab().save(QString(FW_BUILD_DIR) + "/screenshots/networking-copy-progress.png");
+                }
+                visible = visible || (p->isVisible() && p->value() > 0);
+                if (values.isEmpty() || values.last() != p->value()) values << p->value();
+            }
+        });
+        watch.start(0);
+        screen->txtNewAdminFolder->setText(fresh + "//");
+        QTest::mouseClick(screen->cmdNewAdminDir, Qt::LeftButton);
+        watch.stop();
+
+        QCOMPARE(AdminFolder, fresh);
+        QCOMPARE(messages.texts(),
+                 (QStringList{"Created Directory: " + fresh + "/",
+                              "The Saved stories folder has been changed to " + fresh +
+                                  "/saved stories. If this is not pupil writeable, change the settings in the "
+                                  "right-hand box."}));
+        QCOMPARE(ReadFile(school.app.file("FWpath.fwp")), '"' + fresh.toUtf8() + "\"\r\n");
+        for (const char* file : {"storypicsets/Space.storypics/rocket.jpg", "storypicsets/Sea.storypics/whale.gif",
+                                 "symbols/star.gif", "endings/the end.gif", "saved stories/Dragon.story/story.wav",
+                                 "saved stories/Ghost.story/story.wav"})
+            QCOMPARE(ReadFile(fresh + "/" + file), ReadFile(school.app.file(file)));
+        QVERIFY(!QFileInfo::exists(fresh + "/saved stories/not a story"));   // only story folders move
+        QVERIFY(QFileInfo::exists(school.app.file("storypicsets/Space.storypics/moon.jpg")));   // old data stay
+        QCOMPARE(Options.PicSetsFolder, fresh + "/storypicsets");
+        QCOMPARE(Options.SymbolsFolder, fresh + "/symbols");
+        QCOMPARE(Options.EndingsFolder, fresh + "/endings");
+        QCOMPARE(Options.SavedStoriesFolder, fresh + "/saved stories");
+        QCOMPARE(ReadFile(fresh + "/fablewick.options"), FormatOptionsFile(Options));
+        QCOMPARE(screen->lblBasePath->text(), "Current admin folder is: " + fresh);
+        QCOMPARE(screen->lblSavedStoryPath->text(), fresh + "/saved stories");
+        QVERIFY(screen->Command1->isEnabled());
+        QVERIFY(!screen->Command2->isEnabled());
+
+        // The progress window was up and went forward in steps to the end.
+        QVERIFY(visible);
+        QVERIFY2(values.size() >= 4, qPrintable(QString::number(values.size())));
+        for (int i = 1; i < values.size(); ++i) QVERIFY(values[i] > values[i - 1]);
+        QCOMPARE(values.last(), 1000);
+        QVERIFY(!screen->CopyProgressWindow());
+    }
+
+    void useNewFolderWithTheSameFolder()
+    {
+        School school;
+        QDir(school.app.path()).rmdir("endings");
+        QFile::remove(school.app.file("endings/the end.gif"));
+        QDir(school.app.file("endings")).removeRecursively();
+        const QByteArray options = ReadFile(school.app.file("fablewick.options"));
+        MessageRecorder messages;
+        OpenScreen screen;
+        QTest::mouseClick(screen->cmdNewAdminDir, Qt::LeftButton);
+        QCOMPARE(messages.texts(), QStringList{"Your previous admin path and your new one are the same: " +
+                                               school.app.path() + ". No change required"});
+        QVERIFY(QFileInfo(school.app.file("endings")).isDir());   // the missing one is made
+        QVERIFY(!QFileInfo::exists(school.app.file("FWpath.fwp")));
+        QCOMPARE(ReadFile(school.app.file("fablewick.options")), options);
+    }
+
+    void useNewFolderWithNoStoriesToMove()
+    {
+        School school;
+        QDir(school.app.file("saved stories")).removeRecursively();
+        QDir(school.app.path()).mkdir("saved stories");
+        QTemporaryDir target;
+        MessageRecorder messages;
+        OpenScreen screen;
+        QCOMPARE(screen->lstGetStory->count(), 0);
+        screen->txtNewAdminFolder->setText(target.path());
+        QTest::mouseClick(screen->cmdNewAdminDir, Qt::LeftButton);
+        QCOMPARE(Options.SavedStoriesFolder, target.filePath("saved stories"));
+        QCOMPARE(QDir(target.filePath("saved stories")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+                 QStringList());
+    }
+
+    void newFolderInsideTheOldDataIsRefusedWithoutHarm()
+    {
+        // An admin folder chosen inside the picture sets would copy them into themselves.
+        School school;
+        const QString inside = school.app.file("storypicsets/new admin");
+        MessageRecorder messages;
+        OpenScreen screen;
+        screen->txtNewAdminFolder->setText(inside);
+        QTest::mouseClick(screen->cmdNewAdminDir, Qt::LeftButton);
+        QVERIFY(messages.texts().contains(QString("Fablewick can't copy a folder into itself. It did not copy\r\n%1"
+                                                  "\r\ninto\r\n%2").arg(school.app.file("storypicsets"), inside)));
+        QVERIFY(!QFileInfo::exists(inside + "/storypicsets/storypicsets"));
+        QVERIFY(QFileInfo::exists(inside + "/symbols/star.gif"));
+    }
+
+    void pathFileThatCannotBeWritten_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("use my new folder") << "new";
+        QTest::newRow("use application folder") << "app";
+    }
+    void pathFileThatCannotBeWritten()
+    {
+        // A teacher who cannot write the application folder (as on most networks): the
+        // admin folder stays as it was and they are told why.
+        QFETCH(QString, button);
+        QTemporaryDir root(NobodyReachableTempRoot() + "/net-XXXXXX");
+        QFile::setPermissions(root.path(), QFile::permissions(root.path()) | QFileDevice::ReadOther |
+                                               QFileDevice::ExeOther);
+        const QString app = root.filePath("app"), shared = root.filePath("shared"), fresh = root.filePath("fresh");
+        for (const char* name : {"storypicsets/Sea.storypics", "symbols", "endings", "saved stories"}) {
+            QDir().mkpath(app + "/" + name);
+            QDir().mkpath(shared + "/" + name);
+        }
+        WriteFile(shared + "/symbols/star.gif", "GIF89a");
+        WriteFile(app + "/FWpath.fwp", '"' + shared.toUtf8() + "\"\r\n");
+        QDir().mkpath(fresh);
+        RunCommandAsRoot({"chown", "-R", "nobody:nogroup", shared, fresh});
+
+        QByteArray out;
+        const int code = RunAsNobody(QCoreApplication::applicationFilePath(), {"--step", button, app, fresh}, &out);
+        QVERIFY2(code == 0, out.constData());
+        const QStringList lines = QString::fromUtf8(out).split('\n', Qt::SkipEmptyParts);
+        QVERIFY2(lines.value(0) == "admin=" + shared, out.constData());
+        QVERIFY2(out.contains("Fablewick file problem|"), out.constData());
+        QCOMPARE(ReadFile(app + "/FWpath.fwp"), '"' + shared.toUtf8() + "\"\r\n");
+        QVERIFY(!QFileInfo::exists(fresh + "/symbols/star.gif"));   // nothing copied
+        QVERIFY(!QFileInfo::exists(fresh + "/fablewick.options"));
+        if (button == "new")
+            QVERIFY2(out.contains("Fablewick could not write the file that remembers where its admin folder is"),
+                     out.constData());
+    }
+
+    void pupilWhoCannotWriteTheAdminFolderIsTold()
+    {
+        QTemporaryDir root(NobodyReachableTempRoot() + "/net-XXXXXX");
+        QFile::setPermissions(root.path(), QFile::permissions(root.path()) | QFileDevice::ReadOther |
+                                               QFileDevice::ExeOther);
+        const QString app = root.filePath("app"), shared = root.filePath("shared");
+        for (const char* name : {"storypicsets", "symbols", "endings"}) {
+            QDir().mkpath(app + "/" + name);
+            QDir().mkpath(shared + "/" + name);
+        }
+        QDir().mkpath(shared + "/saved stories");
+        WriteFile(app + "/FWpath.fwp", '"' + shared.toUtf8() + "\"\r\n");
+        ApplicationFolder = app;
+        AdminFolder = shared;
+        {
+            MessageRecorder quiet;
+            DefaultStartup();
+        }
+        ResetGlobals();
+        RunCommandAsRoot({"chown", "nobody:nogroup", shared + "/saved stories"});
+        const QByteArray options = ReadFile(shared + "/fablewick.options");
+        QByteArray out;
+        QCOMPARE(RunAsNobody(QCoreApplication::applicationFilePath(), {"--step", "story-option", app}, &out), 0);
+        QVERIFY2(out.contains("Fablewick file problem|Fablewick can't write to its admin folder:"), out.constData());
+        QVERIFY2(out.contains("closed=1"), out.constData());
+        QCOMPARE(ReadFile(shared + "/fablewick.options"), options);
+    }
+
+private:
+    static void RunCommandAsRoot(const QStringList& command)
+    {
+        QProcess p;
+        p.start(command.first(), command.mid(1));
+        QVERIFY(p.waitForFinished(20000));
+        QCOMPARE(p.exitCode(), 0);
+    }
+};
+
+namespace {
+// One step of the screen, run in a process of its own (as another user). Prints what
+// the test checks: the admin folder afterwards and every message shown.
+int RunStep(const QStringList& args)
+{
+    MessageRecorder messages;
+    ApplicationFolder = args.value(3);
+    Initialise();
+    QString closed = "0";
+    {
+        OpenScreen screen;
+        screen->show();
+        if (args[2] == "new") {
+            screen->txtNewAdminFolder->setText(args.value(4));
+            screen->cmdNewAdminDir_Click();
+        } else if (args[2] == "app") {
+            screen->cmdUseAppDir_Click();
+        } else if (args[2] == "story-option") {
+            screen->optStoryLocationType_Click(1);
+            screen->txtOwnPaths->setText(Options.SavedStoriesFolder);
+            screen->cmdUseManualStory_Click();
+            screen->Command1_Click();
+            QCoreApplication::processEvents();
+            closed = screen.w && screen->isVisible() ? "0" : "1";
+        }
+    }
+    std::printf("admin=%s\nclosed=%s\n", qPrintable(AdminFolder), qPrintable(closed));
+    for (const auto& m : messages.shown) std::printf("%s|%s\n", qPrintable(m.title), qPrintable(m.text));
+    return 0;
+}
+}
+
+int main(int argc, char* argv[])
+{
+    const bool step = argc > 1 && qstrcmp(argv[1], "--step") == 0;
+    if (step) qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});   // answers only
+    QApplication app(argc, argv);
+    if (step) return RunStep(app.arguments());
+    TestNetworking test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "tst_networking.moc"

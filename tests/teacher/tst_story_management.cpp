@@ -1,0 +1,267 @@
+// The "Manage stories" frame of the options screen on real folders: the list, Delete
+// story with its question, Open story and Open all (through the desktop's URL handling,
+// caught here by a handler for file URLs in place of the file manager).
+#include "app/Globals.h"
+#include "app/Navigation.h"
+#include "app/Options.h"
+#include "teacher/StoryManagement.h"
+#include "teacher/frmOptions.h"
+#include "tests/support/TestSupport.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QUrl>
+#include <QtTest>
+
+namespace {
+// Stands in for the file manager: remembers each folder the desktop was asked to open.
+class OpenedUrls : public QObject {
+    Q_OBJECT
+public:
+    OpenedUrls() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "open"); }
+    ~OpenedUrls() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
+    QStringList paths;
+public slots:
+    void open(const QUrl& url) { paths << url.toLocalFile(); }
+};
+
+void CloseAllWindows()
+{
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        w->close();
+        w->deleteLater();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void Touch(const QString& path, const QByteArray& bytes = "x")
+{
+    QFile f(path);
+    if (f.open(QIODevice::WriteOnly)) f.write(bytes);
+}
+
+// A saved stories folder with a few stories, each as the naming screen leaves it.
+struct Stories {
+    Stories()
+    {
+        AdminFolder = app.path();
+        DefaultStartup();
+        for (const char* name : {"Anna's dragon.story", "Ben.story", "Zoo trip.story"}) MakeStory(name);
+        QDir(saved()).mkdir("Notes");
+        QDir(saved()).mkdir("Old.STORY");
+    }
+    ~Stories() { CloseAllWindows(); }
+    QString saved() const { return app.file("saved stories"); }
+    void MakeStory(const QString& name) const
+    {
+        const QString folder = saved() + '/' + name;
+        QDir().mkpath(folder);
+        Touch(folder + "/Anna.wav", QByteArray(1000, 'w'));
+        Touch(folder + "/timing");
+        for (int i = 1; i <= 3; ++i) Touch(folder + QString("/%1.jpg").arg(i));
+    }
+    frmOptions* open()
+    {
+        ShowOptions();
+        return frmOptions::Current();
+    }
+    QStringList listed(frmOptions* f) const
+    {
+        QStringList out;
+        for (int i = 0; i < f->lstGetStory->count(); ++i) out << f->lstGetStory->item(i)->text();
+        return out;
+    }
+    void select(frmOptions* f, const QString& name) const
+    {
+        const auto items = f->lstGetStory->findItems(name, Qt::MatchExactly);
+        QVERIFY(items.size() == 1);
+        const QRect r = f->lstGetStory->visualItemRect(items.first());
+        QTest::mouseClick(f->lstGetStory->viewport(), Qt::LeftButton, {}, r.center());
+        QVERIFY(items.first()->isSelected());
+    }
+    ScratchAppFolder app;
+    MessageRecorder messages;
+};
+}
+
+class TestStoryManagement : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() { CloseAllWindows(); }
+
+    void storyNames()
+    {
+        QCOMPARE(StoryNames({"/s/Story1.story", "/s/Story2.STORY", "/s/Notes", "/s/a.story.old", "/s/x.y.story"}),
+                 QStringList({"Story1", "x.y"}));
+        QCOMPARE(StoryFolderPath("/school/saved stories/", "Ben"), QStringLiteral("/school/saved stories/Ben.story"));
+    }
+
+    void listShowsOnlyStories()
+    {
+        Stories s;
+        QDir(s.saved()).mkdir(".hidden.story");
+        CurrentStoryFolder = s.saved() + "/Ben.story";
+        frmOptions* f = s.open();
+        QCOMPARE(s.listed(f), QStringList({"Anna's dragon", "Ben", "Zoo trip"}));
+        QVERIFY(CurrentStoryFolder.isEmpty());   // no story stays chosen for listening
+        QCOMPARE(f->Label6->text(), QStringLiteral("Select a story"));
+        QCOMPARE(f->comDeleteStory->toolTip(), QStringLiteral("Delete the selected story"));
+    }
+
+    void missingSavedStoriesFolderKeepsTheChosenStory()
+    {
+        Stories s;
+        QVERIFY(QDir(s.saved()).removeRecursively());
+        CurrentStoryFolder = QStringLiteral("/elsewhere/Ben.story");
+        frmOptions* f = s.open();
+        QCOMPARE(f->lstGetStory->count(), 0);
+        QCOMPARE(CurrentStoryFolder, QStringLiteral("/elsewhere/Ben.story"));
+    }
+
+    void nothingSelected_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("Delete story") << "comDeleteStory" << "You need to choose a story from the list to delete.";
+        QTest::newRow("Open story") << "comOpenStory" << "You need to choose a story from the list to open.";
+    }
+    void nothingSelected()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, message);
+        Stories s;
+        OpenedUrls opened;
+        frmOptions* f = s.open();
+        QTest::mouseClick(f->findChild<QPushButton*>(button), Qt::LeftButton);
+        QCOMPARE(s.messages.shown.size(), 1);
+        QVERIFY(s.messages.shown[0].own);
+        QCOMPARE(s.messages.shown[0].title, QStringLiteral("Problem..."));
+        QCOMPARE(s.messages.shown[0].text, message);
+        QVERIFY(s.messages.shown[0].ok && !s.messages.shown[0].yes && !s.messages.shown[0].no);
+        QVERIFY(opened.paths.isEmpty());
+        QCOMPARE(s.listed(f).size(), 3);
+    }
+
+    void deleteAsksFirst_data()
+    {
+        QTest::addColumn<int>("answer");   // 0 Yes, 1 No
+        QTest::addColumn<bool>("deleted");
+        QTest::newRow("Yes") << 0 << true;
+        QTest::newRow("No") << 1 << false;
+    }
+    void deleteAsksFirst()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, deleted);
+        Stories s;
+        frmOptions* f = s.open();
+        s.select(f, "Ben");
+        s.messages.answers = {answer};
+        QTest::mouseClick(f->comDeleteStory, Qt::LeftButton);
+        QCOMPARE(s.messages.shown.size(), 1);
+        QCOMPARE(s.messages.shown[0].title, QStringLiteral("Delete Story..."));
+        QCOMPARE(s.messages.shown[0].text, QStringLiteral("Click Yes to delete Ben"));
+        QVERIFY(s.messages.shown[0].yes && s.messages.shown[0].no && !s.messages.shown[0].ok);
+        QCOMPARE(QFileInfo::exists(s.saved() + "/Ben.story"), !deleted);
+        QCOMPARE(s.listed(f), deleted ? QStringList({"Anna's dragon", "Zoo trip"})
+                                      : QStringList({"Anna's dragon", "Ben", "Zoo trip"}));
+        // The other stories are untouched.
+        QCOMPARE(QDir(s.saved() + "/Zoo trip.story").entryList(QDir::Files).size(), 5);
+        QVERIFY(QFileInfo::exists(s.saved() + "/Notes"));
+    }
+
+    // What the file list does not show, or a folder inside, stops the deletion with the
+    // program's message; what was deleted stays deleted and the list is not refreshed.
+    void deleteThatCannotFinish_data()
+    {
+        QTest::addColumn<QString>("leftover");
+        QTest::addColumn<bool>("isFolder");
+        QTest::newRow("a hidden picture cache") << ".thumbnails.db" << false;
+        QTest::newRow("a folder inside") << "extra" << true;
+    }
+    void deleteThatCannotFinish()
+    {
+        QFETCH(QString, leftover);
+        QFETCH(bool, isFolder);
+        Stories s;
+        const QString story = s.saved() + "/Ben.story";
+        if (isFolder) {
+            QDir(story).mkdir(leftover);
+        } else {
+            Touch(story + '/' + leftover);
+        }
+        frmOptions* f = s.open();
+        s.select(f, "Ben");
+        s.messages.answers = {0};
+        QTest::mouseClick(f->comDeleteStory, Qt::LeftButton);
+        QCOMPARE(s.messages.shown.size(), 2);
+        QVERIFY(!s.messages.shown[1].own);
+        QCOMPARE(s.messages.shown[1].title, QStringLiteral("Fablewick"));
+        QCOMPARE(s.messages.shown[1].text,
+                 QStringLiteral("Error 75 (Path/File access error) Fablewick couldn't delete that folder completely. "
+                                "It may contain system files like 'thumbs.db'"));
+        QVERIFY(QFileInfo::exists(story + '/' + leftover));
+        QCOMPARE(QDir(story).entryList(QDir::Files), QStringList());   // the ordinary files went
+        QCOMPARE(s.listed(f), QStringList({"Anna's dragon", "Ben", "Zoo trip"}));
+    }
+
+    void storyThatIsALinkLosesOnlyTheLink()
+    {
+        Stories s;
+        // A link planted in the saved stories folder, pointing at the picture sets.
+        const QString target = s.app.file("storypicsets/Animals.storypics");
+        QDir().mkpath(target);
+        Touch(target + "/cat.jpg");
+        QVERIFY(QFile::link(target, s.saved() + "/Trick.story"));
+        frmOptions* f = s.open();
+        s.select(f, "Trick");
+        s.messages.answers = {0};
+        QTest::mouseClick(f->comDeleteStory, Qt::LeftButton);
+        QCOMPARE(s.messages.shown.size(), 1);
+        QVERIFY(!QFileInfo(s.saved() + "/Trick.story").isSymLink());
+        QVERIFY(QFileInfo::exists(target + "/cat.jpg"));
+        QCOMPARE(s.listed(f), QStringList({"Anna's dragon", "Ben", "Zoo trip"}));
+    }
+
+    void storyGoneMeanwhile()
+    {
+        Stories s;
+        frmOptions* f = s.open();
+        s.select(f, "Ben");
+        QVERIFY(QDir(s.saved() + "/Ben.story").removeRecursively());
+        s.messages.answers = {0};
+        QTest::mouseClick(f->comDeleteStory, Qt::LeftButton);
+        QCOMPARE(s.messages.shown.size(), 1);   // only the question
+        QCOMPARE(s.listed(f), QStringList({"Anna's dragon", "Zoo trip"}));
+    }
+
+    void openStoryAndOpenAll()
+    {
+        Stories s;
+        OpenedUrls opened;
+        frmOptions* f = s.open();
+        s.select(f, "Anna's dragon");
+        QTest::mouseClick(f->comOpenStory, Qt::LeftButton);
+        QTest::mouseClick(f->comOpenAll, Qt::LeftButton);
+        QCOMPARE(opened.paths, QStringList({s.saved() + "/Anna's dragon.story", s.saved()}));
+        QVERIFY(s.messages.shown.isEmpty());
+    }
+
+    // A desktop with no way to open folders (here: no file manager on the test platform).
+    void openAllWithoutAFileManager()
+    {
+        Stories s;
+        frmOptions* f = s.open();
+        QTest::mouseClick(f->comOpenAll, Qt::LeftButton);
+        QCOMPARE(s.messages.shown.size(), 1);
+        QCOMPARE(s.messages.shown[0].text, "Fablewick could not open this folder on the desktop:\r\n" + s.saved() +
+                                               "\r\nYou can open it yourself with the computer's file manager.");
+    }
+};
+QTEST_MAIN(TestStoryManagement)
+#include "tst_story_management.moc"

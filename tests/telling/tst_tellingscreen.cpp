@@ -1,0 +1,523 @@
+// The telling screen driven with real mouse and key events on the offscreen platform, its
+// timers on a virtual clock, over real picture folders and the real recorder.
+#include "app/ClickLabel.h"
+#include "app/Globals.h"
+#include "app/ImageButton.h"
+#include "app/Navigation.h"
+#include "app/Random.h"
+#include "app/ScreenTimer.h"
+#include "app/frmSplash.h"
+#include "telling/Recorder.h"
+#include "telling/StoryFolder.h"
+#include "telling/frmNameStory.h"
+#include "telling/frmTellYourStoryHere.h"
+#include "tests/support/TestSupport.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QTimer>
+#include <QtTest>
+#include <memory>
+
+namespace {
+void CloseAllWindows()
+{
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        w->close();
+        w->deleteLater();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void WritePicture(const QString& path, QColor colour, QSize size = QSize(64, 48))
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+    QVERIFY(image.save(path));
+}
+
+// A scratch installation with three sets, symbols and endings.
+struct TellingFixture {
+    ScratchAppFolder app;
+    TellingFixture()
+    {
+        AdminFolder = app.path();
+        Options.PicSetsFolder = app.file("storypicsets");
+        Options.SymbolsFolder = app.file("symbols");
+        Options.EndingsFolder = app.file("endings");
+        Options.SavedStoriesFolder = app.file("saved stories");
+        for (const char* sub : {"storypicsets", "symbols", "endings", "saved stories"})
+            QDir(app.path()).mkpath(sub);
+        const QString sets = Options.PicSetsFolder;
+        WritePicture(sets + "/Animals.storypics/a cat.jpg", Qt::red);
+        WritePicture(sets + "/Animals.storypics/B dog.bmp", Qt::green);
+        WritePicture(sets + "/Animals.storypics/c hen.jpg", Qt::blue, QSize(48, 64));
+        WritePicture(sets + "/Animals.storypics/d fox.jpg", Qt::yellow);
+        WritePicture(sets + "/Animals.storypics/e owl.jpg", Qt::cyan);
+        WritePicture(sets + "/One.storypics/only.jpg", Qt::magenta);
+        QDir(sets).mkpath("Empty.storypics");
+        QDir(sets).mkpath("Not a set");
+        WritePicture(Options.EndingsFolder + "/the end.jpg", Qt::black);
+        WritePicture(Options.EndingsFolder + "/happily.jpg", Qt::gray);
+        WritePicture(Options.SymbolsFolder + "/star.jpg", Qt::darkYellow);
+        Options.NumberOfThumbs = 3;
+        Options.UsingSymbols = false;
+        Options.SymbolChance = 0;
+        Options.TimePerStage = 1;
+        Options.TimeToEnd = 8;
+        Options.RecordQuality = 1;
+        Options.UseSequence = false;
+        Options.UseVerbalPrompts = false;
+        Options.PauseAvailable = true;
+        Options.CanEndEarly = true;
+        Options.KbdSupport = false;
+        Options.ShowBackground = true;
+        SeedRnd(7);
+    }
+    QString saved(const QString& name = QString()) const { return app.file("saved stories/" + name); }
+};
+
+void Click(QWidget* w)
+{
+    QTest::mouseMove(w, w->rect().center());
+    QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
+    QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
+}
+
+frmTellYourStoryHere* OpenScreen()
+{
+    ShowMenu();
+    Click(frmSplash::Current()->imgStartTelling);
+    return FindOne<frmTellYourStoryHere>();
+}
+
+void ChooseSet(frmTellYourStoryHere* s, const QString& name)
+{
+    const auto found = s->lstCurrentStoryPicFolders->findItems(name, Qt::MatchExactly);
+    QVERIFY(!found.isEmpty());
+    s->lstCurrentStoryPicFolders->setCurrentItem(found.first());
+}
+
+// Names the story as soon as the naming screen comes up (within 20 s).
+void AnswerNaming(const QString& name)
+{
+    auto* poll = new QTimer;
+    auto tries = std::make_shared<int>(0);
+    poll->setInterval(20);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, tries, name] {
+        auto* naming = qobject_cast<frmNameStory*>(QApplication::activeModalWidget());
+        if (!naming) {
+            if (++*tries > 1000) poll->deleteLater();
+            return;
+        }
+        poll->stop();
+        poll->deleteLater();
+        QTest::keyClicks(naming->txtStoryName, name);
+        QTest::keyClick(naming->txtStoryName, Qt::Key_Return);
+    });
+    poll->start();
+}
+
+QStringList StoryFiles(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::Files, QDir::Name);
+}
+
+bool Shows(QWidget* w) { return w && !w->isHidden(); }
+}
+
+class TestTellingScreen : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { VirtualClock::Use(true); }
+    void cleanup()
+    {
+        MessageSeam::clearScript();
+        CloseAllWindows();
+        VirtualClock::Use(false);
+    }
+
+    void panelListsTheSets()
+    {
+        TellingFixture fx;
+        auto* s = OpenScreen();
+        QVERIFY(s && s->isVisible());
+        QVERIFY(!frmSplash::Current()->isVisible());   // hidden, still loaded
+        QCOMPARE(s->windowTitle(), QStringLiteral("Here's where you tell your story"));
+        QStringList listed;
+        for (int i = 0; i < s->lstCurrentStoryPicFolders->count(); ++i)
+            listed << s->lstCurrentStoryPicFolders->item(i)->text();
+        QCOMPARE(listed, (QStringList{"Animals", "Empty", "One"}));
+        QCOMPARE(s->picChoosePicSet->toolTip(), QStringLiteral("Click the kind of story your want to tell"));
+        QCOMPARE(s->imgOK_new_story->toolTip(), QStringLiteral("Click to tell the story you chose"));
+        ChooseSet(s, "Animals");
+        QCOMPARE(s->lblChoseThisStory->text(), QStringLiteral("Animals"));
+        QCOMPARE(CurrentPicFolder, Options.PicSetsFolder + "/Animals.storypics");
+        // Nothing chosen yet is confirmed until the OK button.
+        QVERIFY(Shows(s->picChoosePicSet));
+    }
+
+    void goingBackShowsTheMenu()
+    {
+        TellingFixture fx;
+        QPointer<frmTellYourStoryHere> s = OpenScreen();
+        Click(s->imgGoBack);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!s);
+        QVERIFY(frmSplash::Current() && frmSplash::Current()->isVisible());
+    }
+
+    void setsThatCannotBeToldKeepThePanel_data()
+    {
+        QTest::addColumn<QString>("set");
+        QTest::addColumn<bool>("removeFolder");
+        QTest::newRow("empty") << "Empty" << false;
+        QTest::newRow("vanished") << "Animals" << true;
+    }
+    void setsThatCannotBeToldKeepThePanel()
+    {
+        QFETCH(QString, set);
+        QFETCH(bool, removeFolder);
+        TellingFixture fx;
+        auto* s = OpenScreen();
+        ChooseSet(s, set);
+        if (removeFolder) QVERIFY(QDir(CurrentPicFolder).removeRecursively());
+        MessageRecorder messages;
+        Click(s->imgOK_new_story);
+        QCOMPARE(messages.shown.size(), 1);
+        QCOMPARE(messages.shown[0].title, QStringLiteral("Empty Picture Set"));
+        QCOMPARE(messages.shown[0].text, QStringLiteral("The picture set you have chosen doesn't have any "
+                                                         "pictures in it.  Please choose another."));
+        QVERIFY(Shows(s->picChoosePicSet));
+        QVERIFY(StoryFiles(fx.saved()).isEmpty());
+        QVERIFY(QDir(fx.saved()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
+    }
+
+    void unwritableSavedStoriesFolderGoesBack()
+    {
+        TellingFixture fx;
+        // A file stands where a folder of the path should be: nothing can be made there.
+        auto* s = OpenScreen();   // the menu's folder check runs first
+        fx.app.write("blocked", "x");
+        Options.SavedStoriesFolder = fx.app.file("blocked/saved stories");
+        ChooseSet(s, "Animals");
+        MessageRecorder messages;
+        Click(s->imgOK_new_story);
+        QCOMPARE(messages.shown.size(), 1);
+        QCOMPARE(messages.shown[0].title, QStringLiteral("Fablewick problem"));
+        QCOMPARE(messages.shown[0].icon, MsgIcon::Exclamation);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!FindOne<frmTellYourStoryHere>());
+        QVERIFY(frmSplash::Current()->isVisible());
+    }
+
+    void firstPictureIsSavedBeforeRecording()
+    {
+        TellingFixture fx;
+        auto* s = OpenScreen();
+        ChooseSet(s, "Animals");
+        Click(s->imgOK_new_story);
+        QVERIFY(!Shows(s->picChoosePicSet));
+        QVERIFY(Shows(s->imgStartMessage));
+        QVERIFY(Shows(s->imgMainPic));
+        QVERIFY(Shows(s->imgEndNow));
+        QVERIFY(!Shows(s->imgPause));
+        QVERIFY(s->NotStarted);
+        QCOMPARE(PictureNumber, 2);
+        QVERIFY(TempStoryFolder.startsWith(fx.saved()));
+        const QStringList files = StoryFiles(TempStoryFolder);
+        QCOMPARE(files.size(), 1);
+        QVERIFY(files[0].startsWith("picture01."));
+        QVERIFY(s->CurrentPicture.startsWith(CurrentPicFolder));
+        // The main box holds the picture fitted and centred in 600 x 425 at 96, 16.
+        const QRect box(96, 16, 600, 425);
+        QVERIFY(box.contains(s->imgMainPic->geometry()));
+        QVERIFY(s->imgMainPic->width() == 600 || s->imgMainPic->height() == 425);
+        QCOMPARE(s->imgMainPic->geometry().center().x() / 2, box.center().x() / 2);
+    }
+
+    // A whole telling in random mode: offers, thumbnails, an ending, naming.
+    void wholeTellingInRandomMode()
+    {
+        TellingFixture fx;
+        auto* s = OpenScreen();
+        ChooseSet(s, "Animals");
+        Click(s->imgOK_new_story);
+        const QString folder = TempStoryFolder;
+        Click(s->imgStartMessage);
+        QVERIFY(!s->NotStarted);
+        QVERIFY(Shows(s->imgAnimateRecording));
+        QVERIFY(Shows(s->imgPause));
+        QVERIFY(!Shows(s->imgNextPicMessage));
+        VirtualClock::Advance(14999);
+        QVERIFY(!Shows(s->imgNextPicMessage));
+        VirtualClock::Advance(1);
+        QVERIFY(Shows(s->imgNextPicMessage));
+        Click(s->imgNextPicMessage);
+        QVERIFY(s->ThumbsShowing);
+        QVERIFY(!Shows(s->imgNextPicMessage));
+        int shown = 0;
+        for (int j = 1; j <= 3; ++j) shown += Shows(s->imgThumb[j]) ? 1 : 0;
+        QCOMPARE(shown, 3);
+        QVERIFY(!Shows(s->imgThumb[4]));
+        // Pointing at a thumbnail previews it in the main box; a click takes it.
+        QTest::mouseMove(s->imgThumb[2], s->imgThumb[2]->rect().center());
+        QCOMPARE(s->CurrentPicture, s->Chooser.ThumbPath(2));
+        const QString taken = s->Chooser.ThumbPath(3);
+        Click(s->imgThumb[3]);
+        QCOMPARE(UsedPictures.value(2), taken);
+        QVERIFY(!s->ThumbsShowing);
+        QCOMPARE(s->Timing.TimesLogged(), 1);
+        QVERIFY(QFile::exists(folder + "timing"));   // written at each change
+
+        // Endings asked for: the next row ends with one; taking it shows the finished message.
+        Click(s->lblshowendings);
+        VirtualClock::Advance(15000);
+        Click(s->imgNextPicMessage);
+        int ending = 0;
+        for (int j = 1; j <= 3; ++j)
+            if (s->Chooser.ThumbPath(j).startsWith(Options.EndingsFolder)) ending = j;
+        QVERIFY(ending > 0);
+        Click(s->imgThumb[ending]);
+        QVERIFY(s->EndingChosen);
+        QVERIFY(Shows(s->imgFinishedStoryMessage));
+        // No further offer comes while the ending shows.
+        VirtualClock::Advance(60000);
+        QVERIFY(!Shows(s->imgNextPicMessage));
+
+        AnswerNaming("The lost hen");
+        QPointer<frmTellYourStoryHere> screen = s;
+        MessageRecorder messages;   // the playback screen's notice, while it is still to come
+        Click(s->imgFinishedStoryMessage);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!screen);
+        const QString named = fx.saved("The lost hen.story");
+        QCOMPARE(CurrentStoryFolder, named);
+        QVERIFY(!QDir(folder).exists());
+        const QStringList files = StoryFiles(named);
+        QCOMPARE(files.filter(QRegularExpression("^picture0[123]\\.")).size(), 3);
+        QVERIFY(files.contains("The lost hen.wav"));
+        QVERIFY(files.contains("timing"));
+        QFile timing(named + "/timing");
+        QVERIFY(timing.open(QIODevice::ReadOnly));
+        const QByteArray line = timing.readAll();
+        QVERIFY(line.endsWith("\r\n"));
+        QCOMPARE(line.count(' '), 3);   // " t1 t2 ": two logged times
+        // Either the playback screen replaced the menu, or its notice showed and the menu is back.
+        if (messages.shown.isEmpty())
+            QVERIFY(!MenuWindow());
+        else
+            QVERIFY(frmSplash::Current() && frmSplash::Current()->isVisible());
+    }
+
+    void sequenceModeStepsThroughTheSet()
+    {
+        TellingFixture fx;
+        Options.UseSequence = true;
+        auto* s = OpenScreen();
+        ChooseSet(s, "Animals");
+        Click(s->imgOK_new_story);
+        QVERIFY(s->CurrentPicture.endsWith("/a cat.jpg"));
+        Click(s->imgStartMessage);
+        const QStringList expected = {"B dog.bmp", "c hen.jpg", "d fox.jpg", "e owl.jpg"};
+        for (const QString& next : expected) {
+            QVERIFY(!s->EndingChosen);
+            VirtualClock::Advance(15000);
+            QVERIFY(Shows(s->imgNextPicMessage));
+            Click(s->imgNextPicMessage);
+            QVERIFY(s->CurrentPicture.endsWith("/" + next));
+            QVERIFY(!s->ThumbsShowing);
+            QVERIFY(Shows(s->imgAnimateRecording));
+        }
+        QVERIFY(s->EndingChosen);
+        QVERIFY(Shows(s->imgFinishedStoryMessage));
+        QCOMPARE(StoryFiles(TempStoryFolder).filter("picture").size(), 5);
+        QCOMPARE(StoryFiles(TempStoryFolder).filter("picture05.jpg").size(), 1);
+    }
+
+    void sequenceOfOnePictureShowsBothMessagesAndSpaceTwiceFinishes()
+    {
+        TellingFixture fx;
+        Options.UseSequence = true;
+        Options.KbdSupport = true;
+        auto* s = OpenScreen();
+        ChooseSet(s, "One");
+        QTest::keyClick(s->lstCurrentStoryPicFolders, Qt::Key_Return);
+        QVERIFY(Shows(s->imgStartMessage));
+        QVERIFY(Shows(s->imgFinishedStoryMessage));
+        QTest::keyClick(s, Qt::Key_Space);
+        QVERIFY(!s->NotStarted);
+        QVERIFY(Shows(s->imgFinishedStoryMessage));
+        AnswerNaming("Purple");
+        MessageRecorder messages;
+        QTest::keyClick(s, Qt::Key_Space);
+        QVERIFY(QDir(fx.saved("Purple.story")).exists());
+    }
+
+    void timePerStageZeroOffersAfterOneSecond()
+    {
+        TellingFixture fx;
+        Options.TimePerStage = 0;
+        auto* s = OpenScreen();
+        ChooseSet(s, "Animals");
+        Click(s->imgOK_new_story);
+        Click(s->imgStartMessage);
+        VirtualClock::Advance(999);
+        QVERIFY(!Shows(s->imgNextPicMessage));
+        VirtualClock::Advance(1);
+        QVERIFY(Shows(s->imgNextPicMessage));
+    }
+
+    void pauseStopsTheStageClock()
+    {
+        TellingFixture fx;
+        Options.KbdSupport = false;
+        auto* s = OpenScreen();
+        ChooseSet(s, "Animals");
+        Click(s->imgOK_new_story);
+        Click(s->imgStartMessage);
+        QTest::keyClick(s, Qt::Key_P);   // the panel is hidden: keys reach the screen
+        QVERIFY(s->RecordingPaused);
+        QVERIFY(Shows(s->imgAnimatePaused));
+        QVERIFY(!Shows(s->imgAnimateRecording));
+        VirtualClock::Advance(60000);
+        QVERIFY(!Shows(s->imgNextPicMessage));
+        QCOMPARE(s->StageTicks, 0);
+        Click(s->imgPause);
+        QVERIFY(!s->RecordingPaused);
+        QVERIFY(Shows(s->imgAnimateRecording));
+        VirtualClock::Advance(15000);
+        QVERIFY(Shows(s->imgNextPicMessage));
+        // The animation takes turns between its two frames each second.
+        const int frame = s->AnimFrame;
+        VirtualClock::Advance(1000);
+        QCOMPARE(s->AnimFrame, 1 - frame);
+    }
+
+    void keys_data()
+    {
+        QTest::addColumn<bool>("kbd");
+        QTest::newRow("keyboard support on") << true;
+        QTest::newRow("keyboard support off") << false;
+    }
+    void keys()
+    {
+        QFETCH(bool, kbd);
+        TellingFixture fx;
+        Options.KbdSupport = kbd;
+        auto* s = OpenScreen();
+        ChooseSet(s, "Animals");
+        s->lstCurrentStoryPicFolders->setFocus();
+        QTest::keyClick(s->lstCurrentStoryPicFolders, Qt::Key_Return);
+        // Enter on the list confirms only when the screen sees keys first.
+        QCOMPARE(Shows(s->picChoosePicSet), !kbd);
+        QCOMPARE(Shows(s->imgUpArrow), kbd);
+        if (!kbd) Click(s->imgOK_new_story);
+        QVERIFY(Shows(s->imgStartMessage));
+        QCOMPARE(Shows(s->imgSpace), kbd);
+        QTest::keyClick(s, Qt::Key_Space);
+        QVERIFY(!s->NotStarted);
+        VirtualClock::Advance(15000);
+        QTest::keyClick(s, Qt::Key_Space);
+        QVERIFY(s->ThumbsShowing);
+        if (kbd) {
+            QCOMPARE(s->KeyThumb, 1);
+            QCOMPARE(s->CurrentPicture, s->Chooser.ThumbPath(1));
+        }
+        QTest::keyClick(s, Qt::Key_Left);
+        QCOMPARE(s->KeyThumb, 3);
+        QCOMPARE(s->CurrentPicture, s->Chooser.ThumbPath(s->KeyThumb));
+        QTest::keyClick(s, Qt::Key_Right);
+        QCOMPARE(s->KeyThumb, 1);
+        const QString chosen = s->Chooser.ThumbPath(1);
+        QTest::keyClick(s, Qt::Key_Return);
+        QVERIFY(!s->ThumbsShowing);
+        QCOMPARE(UsedPictures.value(2), chosen);
+        // Esc asks whether to stop; No carries on.
+        MessageRecorder messages;
+        messages.answers << 1;
+        QTest::keyClick(s, Qt::Key_Escape);
+        QCOMPARE(messages.shown.size(), 1);
+        QCOMPARE(messages.shown[0].title, QStringLiteral("Stop recording?"));
+        QVERIFY(FindOne<frmTellYourStoryHere>() == s);
+        QVERIFY(s->timStage->isActive());
+    }
+
+    void endNowBeforeRecordingDiscardsTheStory()
+    {
+        TellingFixture fx;
+        auto* s = OpenScreen();
+        ChooseSet(s, "Animals");
+        Click(s->imgOK_new_story);
+        const QString folder = TempStoryFolder;
+        QVERIFY(QDir(folder).exists());
+        MessageRecorder messages;
+        Click(s->imgEndNow);
+        QVERIFY(messages.shown.isEmpty());
+        QVERIFY(!QDir(folder).exists());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!FindOne<frmTellYourStoryHere>());
+        QVERIFY(frmSplash::Current()->isVisible());
+    }
+
+    void endNowWhileThumbnailsShowSavesAnUnpicturedTime()
+    {
+        TellingFixture fx;
+        auto* s = OpenScreen();
+        ChooseSet(s, "Animals");
+        Click(s->imgOK_new_story);
+        Click(s->imgStartMessage);
+        VirtualClock::Advance(15000);
+        Click(s->imgNextPicMessage);
+        QVERIFY(s->ThumbsShowing);
+        MessageRecorder messages;
+        messages.answers << 0;   // Yes, stop
+        AnswerNaming("Short");
+        Click(s->imgEndNow);
+        QCOMPARE(messages.shown.value(0).title, QStringLiteral("Stop recording?"));
+        const QString named = fx.saved("Short.story");
+        QVERIFY(QDir(named).exists());
+        QCOMPARE(StoryFiles(named).filter("picture").size(), 1);
+        QFile timing(named + "/timing");
+        QVERIFY(timing.open(QIODevice::ReadOnly));
+        QCOMPARE(timing.readAll().count(' '), 2);   // one time, no picture for it
+    }
+
+    void withoutEarlyEndThereIsNoWayBackOnceStarted()
+    {
+        TellingFixture fx;
+        Options.CanEndEarly = false;
+        Options.KbdSupport = true;
+        auto* s = OpenScreen();
+        ChooseSet(s, "Animals");
+        Click(s->imgOK_new_story);
+        QVERIFY(!Shows(s->imgEndNow));
+        QVERIFY(!Shows(s->imgEsc2));
+        MessageRecorder messages;
+        QTest::keyClick(s, Qt::Key_Escape);
+        QVERIFY(messages.shown.isEmpty());
+        QCOMPARE(FindOne<frmTellYourStoryHere>(), s);
+    }
+
+    void recordingProblemIsShownAtOnce()
+    {
+        TellingFixture fx;
+        auto* s = OpenScreen();
+        ChooseSet(s, "Animals");
+        Click(s->imgOK_new_story);
+        Click(s->imgStartMessage);
+        QVERIFY(!Shows(s->lblRecordingProblem));
+        s->RecordingProblem(RecordingNotWrittenMessage);
+        QVERIFY(Shows(s->lblRecordingProblem));
+        QCOMPARE(s->lblRecordingProblem->text(), RecordingNotWrittenMessage);
+    }
+};
+
+QTEST_MAIN(TestTellingScreen)
+#include "tst_tellingscreen.moc"
