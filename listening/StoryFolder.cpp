@@ -16,11 +16,6 @@ QStringList StoryNamesIn(const QStringList& folderEntries)
     return names;
 }
 
-QString StoryFolderPath(const QString& savedStoriesFolder, const QString& storyName)
-{
-    return CleanPath(savedStoriesFolder + QLatin1Char('/') + storyName + QStringLiteral(".story"));
-}
-
 QString StoryNameOf(const QString& storyFolder)
 {
     QString last = CleanPath(storyFolder);

@@ -10,9 +10,6 @@
 // after their last "/" less those six characters, in the same order.
 QStringList StoryNamesIn(const QStringList& folderEntries);
 
-// A story folder's path from its name: CleanPath(saved stories folder + "/" + name + ".story").
-QString StoryFolderPath(const QString& savedStoriesFolder, const QString& storyName);
-
 // The story's name: the folder's last part less ".story" (the whole last part without it).
 QString StoryNameOf(const QString& storyFolder);
 

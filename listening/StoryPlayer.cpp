@@ -13,6 +13,7 @@
 #include "listening/StoryFolder.h"
 #include "listening/StoryTiming.h"
 #include "platform/sound/MMControl.h"
+#include "teacher/StoryManagement.h"
 
 #include <QDir>
 #include <QFrame>

@@ -20,8 +20,9 @@ start)
   # Sound server.
   bash "$here/pulseaudio/start.sh" "$dir/pulse" >/dev/null
   chmod 700 "$dir/pulse/run"
-  # Printing server whose default printer writes PDF files.
-  bash "$here/cups/start.sh" "$dir/cups" >/dev/null
+  # Printing server whose default printer writes PDF files. If it does not start, the
+  # printing tests fail; the others still run.
+  bash "$here/cups/start.sh" "$dir/cups" >/dev/null || echo "The test printer did not start." >&2
   cat >"$dir/env" <<EOT
 export DISPLAY=:$n
 export PULSE_SERVER=unix:$dir/pulse/native

@@ -188,7 +188,6 @@ private slots:
                                                          "picture04.wmf", "picture10.jpg"}));
         QCOMPARE(StoryRecordings(dir.path()), (QStringList{"A.WAV", "b.wav"}));
         QCOMPARE(StoryRecordings(dir.filePath("none")), QStringList{});
-        QCOMPARE(StoryFolderPath("/x/saved stories/", "Anna"), QString("/x/saved stories/Anna.story"));
         QCOMPARE(StoryNameOf("/x/saved stories/Anna.story"), QString("Anna"));
         QCOMPARE(StoryNameOf("/x/saved stories/Anna.story/"), QString("Anna"));
     }
