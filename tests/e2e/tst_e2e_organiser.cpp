@@ -1,6 +1,7 @@
 // A teacher organises pictures in the real program on the X server: from the menu to the
 // organiser, choosing a set, stepping to the next picture, pasting a picture that another
-// program put on the clipboard, saving it into the set and closing the organiser.
+// program put on the clipboard, saving it into the set, creating a new set and closing the
+// organiser.
 // Screenshots of each step land in the build folder's "screenshots" folder.
 #include "tests/support/DesktopDriver.h"
 
@@ -138,6 +139,20 @@ private slots:
         Screenshot("organiser-5-saved");
         xclip.kill();
         xclip.waitForFinished(5000);
+
+        // A new set: the pink panel, a typed name, OK.
+        ClickIn(organiser, {616 + 65, 536 + 15});
+        QVERIFY(PixelBecomes(at + QPoint(320 + 200, 152 + 5), QColor(255, 192, 192)));
+        RunCommand("xdotool", {"windowactivate", "--sync", organiser});
+        RunCommand("xdotool", {"type", "--delay", "50", "Seaside Two"});
+        QTest::qWait(500);
+        Screenshot("organiser-6-new-set");
+        ClickIn(organiser, {320 + 28, 152 + 104});   // the panel's OK button
+        const QString made = app.path() + "/storypicsets/Seaside Two.storypics";
+        for (int i = 0; i < 100 && !QDir(made).exists(); ++i) QTest::qWait(100);
+        QVERIFY(QDir(made).exists());
+        QVERIFY(PixelBecomes(at + QPoint(320 + 200, 152 + 5), QColor(255, 255, 192)));   // the panel is gone
+        Screenshot("organiser-7-set-made");
 
         QVERIFY(RequestClose(organiser));
         for (int i = 0; i < 100 && WindowShows("Organise picture sets"); ++i) QTest::qWait(100);
