@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QProcess>
+#include <QTimer>
 #include <QtTest>
 #include <cstdio>
 
@@ -143,8 +144,9 @@ int Host(const QString& appFolder)
     ApplicationFolder = appFolder;
     Initialise();
     ShowNetworking();
-    QObject::connect(frmNetworking::Current(), &QObject::destroyed, qApp, &QCoreApplication::quit,
-                     Qt::QueuedConnection);
+    // Ends a while after the screen has gone, once the options screen has had time to show.
+    QObject::connect(frmNetworking::Current(), &QObject::destroyed, qApp,
+                     [] { QTimer::singleShot(3000, qApp, &QCoreApplication::quit); });
     QApplication::exec();
     std::printf("admin=%s\nstories=%s\n", qPrintable(AdminFolder), qPrintable(Options.SavedStoriesFolder));
     return 0;
