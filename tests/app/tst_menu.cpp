@@ -54,8 +54,6 @@ void CloseAllWindows()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-bool IsComingSoon(const ShownMessage& m) { return m.own && m.title == QLatin1String("Coming soon"); }
-
 // The windows on the screen other than the menu.
 QList<QWidget*> OtherWindows()
 {
@@ -66,12 +64,10 @@ QList<QWidget*> OtherWindows()
     return out;
 }
 
-// A screen that opens over the menu or takes its place: either it shows, or, while it is
-// still to be built, the "not available yet" notice says so.
+// A screen that opens over the menu or takes its place shows, with no message.
 bool ScreenOpened(const MessageRecorder& messages)
 {
-    const bool notice = messages.shown.size() == 1 && IsComingSoon(messages.shown.first());
-    return notice || (messages.shown.isEmpty() && !OtherWindows().isEmpty());
+    return messages.shown.isEmpty() && !OtherWindows().isEmpty();
 }
 
 void Click(QWidget* w, Qt::MouseButton button = Qt::LeftButton)

@@ -168,7 +168,7 @@ private slots:
         if (!answer) QVERIFY(menu->isVisible());
     }
 
-    void listenWithAStoryAndNoPlaybackScreenKeepsTheMenu()
+    void listenWithAStoryReplacesTheMenu()
     {
         ScratchAppFolder app;
         PointAt(app);
@@ -179,12 +179,8 @@ private slots:
         QTest::mousePress(menu->imgListen, Qt::LeftButton);
         QTest::mouseRelease(menu->imgListen, Qt::LeftButton);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        if (!messages.shown.isEmpty()) {
-            QCOMPARE(messages.shown.first().title, QStringLiteral("Coming soon"));
-            QVERIFY(menu && menu->isVisible());
-        } else {
-            QVERIFY(!menu);
-        }
+        QVERIFY(messages.shown.isEmpty());
+        QVERIFY(!menu);   // the playback screen answered that it shows
     }
 
     void inputIsDroppedWhileHeldAndAfterwards()

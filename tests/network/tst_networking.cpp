@@ -44,9 +44,7 @@ QByteArray ReadFile(const QString& path)
 QStringList Titles(const MessageRecorder& m)
 {
     QStringList out;
-    for (const auto& s : m.shown) {
-        if (s.title != QLatin1String("Coming soon")) out << s.title;   // the options screen, not built here
-    }
+    for (const auto& s : m.shown) out << s.title;
     return out;
 }
 

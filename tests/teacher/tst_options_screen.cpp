@@ -492,15 +492,9 @@ private slots:
         bool otherShows = false;
         for (QWidget* w : QApplication::topLevelWidgets())
             otherShows |= w != s.screen && w->isVisible();
-        if (otherShows) {
-            QVERIFY(s.messages.shown.isEmpty());
-            QVERIFY(!s.screen->isVisible());   // the network screen took its place
-        } else {
-            // No network screen in this build: its notice says so, and this screen stays.
-            QCOMPARE(s.messages.shown.size(), 1);
-            QCOMPARE(s.messages.shown[0].title, QStringLiteral("Coming soon"));
-            QVERIFY(s.screen->isVisible());
-        }
+        QVERIFY(otherShows);
+        QVERIFY(s.messages.shown.isEmpty());
+        QVERIFY(!s.screen->isVisible());   // the network screen took its place
     }
 };
 QTEST_MAIN(TestOptionsScreen)
