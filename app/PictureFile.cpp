@@ -287,8 +287,10 @@ LoadedPicture ReadThroughQt(QByteArray& bytes, const QSize& fitInto)
     const QImageIOHandler::Transformations how = reader.transformation();
     const bool turned = how.testFlag(QImageIOHandler::TransformationRotate90);
     out.size = turned ? stored.transposed() : stored;
+    QSize expected = out.size;
     if (fitInto.isValid() && !fitInto.isEmpty()) {
         const QSize upright = DecodeSizeFor(out.size, fitInto);
+        expected = upright;
         // A thumbnail-sized picture comes from the camera's own thumbnail when there is
         // one large enough: far quicker than decoding even a reduced photo.
         if (format == "jpeg" && upright != out.size) {
@@ -305,6 +307,10 @@ LoadedPicture ReadThroughQt(QByteArray& bytes, const QSize& fitInto)
         out.problem = reader.error() == QImageReader::UnsupportedFormatError ? kNotAPicture : kDamaged;
         return out;
     }
+    // A damaged header can declare one size and decode to another (a GIF whose screen is
+    // larger than its image): never hand on more than was asked for.
+    if (image.width() > expected.width() || image.height() > expected.height())
+        image = image.scaled(expected, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     out.image = std::move(image);
     return out;
 }

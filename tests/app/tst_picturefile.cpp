@@ -176,6 +176,20 @@ private slots:
         if (!fromThumbnail) QVERIFY(Near(p.image.pixel(2, decoded.height() / 2), Qt::red));
     }
 
+    // Found by fuzzing: the header says 2 x 4, Qt decodes the 2 x 3072 screen.
+    void decodedPictureNeverExceedsTheBox()
+    {
+        const QByteArray gif = QByteArray::fromBase64(
+            "R0lGODlhAAAADAJkACwAAAAAAgAEAAAAAAAAAAAAAADXzcaaAAAAAAAAZABkAEgAAAAAAAAAAAAAAFlXAQA=");
+        const QString path = Write("screen.gif", gif);
+        for (const QSize& box : {QSize(), QSize(120, 120), QSize(600, 425)}) {
+            const LoadedPicture p = LoadPictureFile(path, box);
+            if (!p.ok()) continue;   // refusing it would be as good
+            QVERIFY(p.image.width() <= p.size.width() && p.image.height() <= p.size.height());
+            if (box.isValid()) QVERIFY(p.image.width() <= box.width() && p.image.height() <= box.height());
+        }
+    }
+
     void badFilesGiveAProblem_data()
     {
         QTest::addColumn<QString>("name");
