@@ -10,6 +10,8 @@ here=$(cd "$(dirname "$0")" && pwd)
 case "$cmd" in
 start)
   mkdir -p "$dir"
+  # The printer's PDF writer runs as another user and must reach its folder inside.
+  chmod 755 "$dir"
   # X server: the first free display number.
   n=90
   while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; do n=$((n+1)); done
