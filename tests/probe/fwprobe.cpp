@@ -31,6 +31,7 @@
 #include "teacher/frmOptions.h"
 #include "app/UpDown.h"
 #include "listening/TypingFiles.h"
+#include "listening/TypingKeeper.h"
 #include "organiser/PictureSaving.h"
 #include "platform/jpeg/JpegWriter.h"
 #include "tests/support/TestSupport.h"
@@ -132,6 +133,19 @@ int main(int argc, char* argv[])
         if (frmOptions::Current() && frmOptions::Current()->isVisible()) answer += " and options";
     } else if (args[1] == QLatin1String("keep-typing") && args.size() > 3) {
         answer = KeepTyping(args[2], args[3]) ? "true" : "false";
+    } else if (args[1] == QLatin1String("keeper-begin-and-type") && args.size() > 3) {
+        // A typing keeper on the story: what it began with, what it told, as lines.
+        TypingKeeper keeper;
+        QString text;
+        QStringList told;
+        keeper.onFailure = [&] { told << QStringLiteral("failure"); };
+        keeper.onUnreadable = [&](const QString& aside) { told << QStringLiteral("unreadable:") + aside; };
+        keeper.onOwnFile = [&](const QString& own) { told << QStringLiteral("own:") + own; };
+        text = keeper.Begin(args[2], [&] { return text; });
+        text += args[3];
+        keeper.Changed();
+        keeper.Flush();
+        answer = QStringLiteral("begun:") + text + QLatin1Char('\n') + told.join(QLatin1Char('\n'));
     } else {
         return 2;
     }
