@@ -56,7 +56,7 @@ QString WindowOf(const QProcess& p, const QString& title, int seconds = 20)
 {
     QString id;
     WaitUntil([&] {
-        id = RunCommand("xdotool", {"search", "--onlyvisible", "--limit", "1", "--pid", Pid(p), "--name",
+        id = RunCommand("xdotool", {"search", "--all", "--onlyvisible", "--limit", "1", "--pid", Pid(p), "--name",
                                     "^" + QRegularExpression::escape(title) + "$"},
                         5000)
                  .section('\n', 0, 0);
@@ -90,19 +90,39 @@ QString OpenFirstStoryToType(QProcess& program, const QString& appProgram)
     ClickIn(type, FirstStory);
     QTest::qWait(200);
     ClickIn(type, ChooserOk);
-    return type;
+    // Loaded once the story's first picture shows.
+    const bool loaded = WaitUntil([&] {
+        const QString out = Run("import", {"-window", type, "-crop", "1x1+152+93", "-depth", "8", "txt:-"});
+        const auto m = QRegularExpression("#([0-9A-Fa-f]{6})").match(out.section('\n', 1));
+        return m.hasMatch() && StoryFixture::SameColour(QColor("#" + m.captured(1)), StoryFixture::PictureColour(1));
+    });
+    return loaded ? type : QString();
+}
+
+// Brings a program's typing screen to the front and types into it as a pupil would.
+void TypeInto(const QString& window, const QString& text)
+{
+    Run("xdotool", {"windowraise", window});
+    QTest::qWait(300);
+    ClickIn(window, TypingArea);
+    QTest::qWait(200);
+    Run("xdotool", {"type", "--delay", "30", text});
 }
 
 // How far the progress bar is filled, in pixels: the run of pixels from its left end
 // that differ from its empty right end.
 int BarFill(const QString& window)
 {
-    const QString out = Run("import", {"-window", window, "-crop", "740x1+36+264", "-depth", "8", "txt:-"});
     QList<QColor> row;
     static const QRegularExpression pixel("#([0-9A-Fa-f]{6})");
-    for (const QString& line : out.split('\n')) {
-        const auto m = pixel.match(line);
-        if (m.hasMatch() && !line.startsWith('#')) row << QColor("#" + m.captured(1));
+    // A look at the screen now and then comes back empty on a busy machine: look again.
+    for (int attempt = 0; attempt < 5 && row.size() < 700; ++attempt) {
+        row.clear();
+        const QString out = Run("import", {"-window", window, "-crop", "740x1+36+264", "-depth", "8", "txt:-"});
+        for (const QString& line : out.split('\n')) {
+            const auto m = pixel.match(line);
+            if (m.hasMatch() && !line.startsWith('#')) row << QColor("#" + m.captured(1));
+        }
     }
     if (row.size() < 700) return -1;
     const QColor empty = row.last();
@@ -118,12 +138,12 @@ int BarFill(const QString& window)
 bool PlayPlays(const QString& window)
 {
     ClickIn(window, PlayButton);
-    int first = -1;
+    int before = -1;
     return WaitUntil([&] {
         const int now = BarFill(window);
-        if (now <= 0) return false;
-        if (first < 0) first = now;
-        return now > first;
+        const bool movedOn = before > 0 && now > before;
+        before = now;
+        return movedOn;
     }, 6000);
 }
 }
@@ -204,24 +224,27 @@ private slots:
         QProcess anna, ben;
         const QString a = OpenFirstStoryToType(anna, app.program());
         QVERIFY(!a.isEmpty());
-        QTest::qWait(1000);
-        Run("xdotool", {"type", "--window", a, "--delay", "30", "Anna was here"});
-        QVERIFY(WaitUntil([&] { return read("Hat.txt") == "Anna was here"; }));
+        TypeInto(a, "Anna was here");
+        const bool annaKept = WaitUntil([&] { return read("Hat.txt") == "Anna was here"; });
+        Shot(a, "anna-typed");
+        if (!annaKept) RunCommand("import", {"-window", "root", QStringLiteral(FW_BUILD_DIR) + "/screenshots/e2e-typing-root.png"});
+        QVERIFY2(annaKept, qPrintable(QDir(story.folder).entryList(QDir::Files | QDir::Hidden | QDir::Dirs).join(", ")));
 
         const QString b = OpenFirstStoryToType(ben, app.program());
         QVERIFY(!b.isEmpty());
-        QTest::qWait(1000);
-        Run("xdotool", {"type", "--window", b, "--delay", "30", " and Ben"});
+        TypeInto(b, " and Ben");
         QVERIFY(WaitUntil([&] { return read("Hat.txt") == "Anna was here and Ben"; }));
 
-        Run("xdotool", {"type", "--window", a, "--delay", "30", " and Anna again"});
-        QVERIFY(WaitUntil([&] { return read("Hat 2.txt") == "Anna was here and Anna again"; }));
+        TypeInto(a, " and Anna again");
+        const bool annaOwn = WaitUntil([&] { return read("Hat 2.txt") == "Anna was here and Anna again"; });
+        Shot(a, "anna-again");
+        QVERIFY2(annaOwn, qPrintable(QDir(story.folder).entryList(QDir::Files).join(", ") + " | " + read("Hat.txt") + " | " + read("Hat 2.txt")));
         QCOMPARE(read("Hat.txt"), QByteArray("Anna was here and Ben"));
         const QString told = WindowOf(anna, MessageTitle);
         QVERIFY(!told.isEmpty());
         QTest::qWait(500);
         Shot(told, "someone-else-typing");
-        QVERIFY(RunCommand("xdotool", {"search", "--onlyvisible", "--pid", Pid(ben), "--name",
+        QVERIFY(RunCommand("xdotool", {"search", "--all", "--onlyvisible", "--pid", Pid(ben), "--name",
                                        "^" + QRegularExpression::escape(MessageTitle) + "$"}, 5000)
                     .isEmpty());
         anna.kill();

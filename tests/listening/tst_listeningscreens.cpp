@@ -8,6 +8,7 @@
 #include "listening/ClickImage.h"
 #include "listening/StoryTiming.h"
 #include "listening/TypingFiles.h"
+#include "listening/TypingKeeper.h"
 #include "listening/frmPlayStory.h"
 #include "listening/frmTypeIt.h"
 #include "platform/mixer/PulseMixer.h"

@@ -438,12 +438,12 @@ private slots:
         QCOMPARE(s->lblPicNumber->text(), QStringLiteral("Dragged picture file"));
         QCOMPARE(s->lblPicName->text(), elsewhere.filePath("red.bmp"));
         QCOMPARE(s->imgMainPic->geometry(), shownAt);
-        QVERIFY(s->shown().pixelColor(s->imgMainPic->width() / 2, s->imgMainPic->height() / 2).red() > 200);
+        QVERIFY(o.shown().pixelColor(s->imgMainPic->width() * 3 / 4, s->imgMainPic->height() / 2).red() > 200);   // the right half
         Click(s->imgSavePics);
         Click(s->imgOK_Save);
         const QImage saved(set + "/000000.bmp");
         QCOMPARE(saved.size(), QSize(640, 480));
-        QCOMPARE(saved.pixelColor(10, 10), QColor(Qt::red));
+        QCOMPARE(saved.pixelColor(600, 10), QColor(Qt::red));   // the right half
     }
 
     void savingADroppedPicture_data()
