@@ -25,7 +25,9 @@ qint16 RoundToSecond(double seconds)
 }
 }
 
-qint16 TimingSecond(const QString& entry)
+namespace {
+// An entry as a number of seconds; false when it is not a number.
+bool TimingValue(const QString& entry, double* seconds)
 {
     // The teller's machine wrote its own decimal separator: a full stop, a comma, or (in
     // Arabic settings) U+066B. A time is never written with a thousands separator, so each
@@ -39,7 +41,23 @@ qint16 TimingSecond(const QString& entry)
     plain.setNumberOptions(QLocale::RejectGroupSeparator);
     bool ok = false;
     const double value = plain.toDouble(text, &ok);
-    return ok ? RoundToSecond(value) : qint16(0);
+    if (ok && std::isfinite(value)) *seconds = value;
+    return ok && std::isfinite(value);
+}
+}
+
+qint16 TimingSecond(const QString& entry)
+{
+    double value = 0;
+    return TimingValue(entry, &value) ? RoundToSecond(value) : qint16(0);
+}
+
+qint64 TimingMs(const QString& entry)
+{
+    double value = 0;
+    if (!TimingValue(entry, &value)) return 0;
+    // A day is far beyond any story; it keeps the product in range.
+    return qint64(std::llround(qBound(0.0, value, 86400.0) * 1000.0));
 }
 
 qint16 SecondOfPosition(qint64 ms) { return RoundToSecond(double(ms) / 1000.0); }

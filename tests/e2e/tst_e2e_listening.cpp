@@ -130,7 +130,7 @@ private slots:
             QTest::qWait(100);
         }
         QCOMPARE(seen, (QList<int>{1, 2, 3}));
-        // Second 2 (1.5 rounds to even) and second 3, read once a second: in order and apart.
+        // At 1.5 s and 3 s of the recording: in order and apart.
         QVERIFY2(changedAt[0] >= 1000 && changedAt[1] > changedAt[0] + 400,
                  qPrintable(QString("%1 %2").arg(changedAt[0]).arg(changedAt[1])));
         QTest::qWait(4000);   // to the end: the last picture stays

@@ -7,6 +7,7 @@
 #include "app/Random.h"
 #include "app/ScreenTimer.h"
 #include "app/frmSplash.h"
+#include "listening/frmPlayStory.h"
 #include "platform/sound/WaveFile.h"
 #include "telling/Recorder.h"
 #include "telling/StoryFolder.h"
@@ -350,11 +351,13 @@ private slots:
         const QByteArray line = timing.readAll();
         QVERIFY(line.endsWith("\r\n"));
         QCOMPARE(line.count(' '), 3);   // " t1 t2 ": two logged times
-        // Either the playback screen replaced the menu, or its notice showed and the menu is back.
-        if (messages.shown.isEmpty())
-            QVERIFY(!MenuWindow());
-        else
-            QVERIFY(frmSplash::Current() && frmSplash::Current()->isVisible());
+        // The playback screen took the menu's place with the new story, and nothing was
+        // reported on the way.
+        QVERIFY2(messages.shown.isEmpty(), qPrintable(messages.texts().join(" | ")));
+        QVERIFY(!MenuWindow());
+        auto* play = FindOne<frmPlayStory>();
+        QVERIFY(play && play->isVisible());
+        QCOMPARE(CurrentStoryFolder, named);
     }
 
     void sequenceModeStepsThroughTheSet()
