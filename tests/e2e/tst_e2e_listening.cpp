@@ -149,6 +149,11 @@ private slots:
         ClickIn(type, {400, 178});
         ClickIn(type, {384, 420});
         QVERIFY(WaitUntil([&] { return PictureAt(type, {152, 93}) == 1; }));
+        // A click three quarters along the loudness strip (4.5 s of 6) plays from there,
+        // with the picture of that moment.
+        ClickIn(type, {32 + 752 * 3 / 4, 270});
+        QVERIFY(WaitUntil([&] { return PictureAt(type, {152, 93}) == 3; }, 5000));
+        Shot(type, "typeit-strip");
         ClickIn(type, {300, 400});
         Run("xdotool", {"type", "--delay", "30", "The dragon found a hat."});
         QTest::qWait(300);
