@@ -14,7 +14,8 @@ test=(xvfb x11-utils x11-xserver-utils xauth xdotool imagemagick xclip
       pulseaudio pulseaudio-utils sox libsox-fmt-all
       libbenchmark-dev util-linux desktop-file-utils
       clang libclang-rt-14-dev
-      cups printer-driver-cups-pdf cups-client poppler-utils xclip)
+      cups printer-driver-cups-pdf cups-client poppler-utils xclip
+      sshfs openssh-server openssh-client)
 
 pkgs=("${build[@]}")
 case "$what" in
