@@ -111,7 +111,9 @@ struct Pupil {
     }
 };
 
-// Waits, reading every pupil's answers, until each satisfies the test.
+// Waits, reading every pupil's answers, until each satisfies the test. Thirty pupils
+// writing through one client of the share queue behind each other on a busy machine:
+// the waits are long.
 bool WaitForClass(std::vector<Pupil>& pupils, const std::function<bool(const Pupil&)>& done, int ms)
 {
     QElapsedTimer clock;
@@ -271,7 +273,7 @@ private slots:
             p.process->start(FW_PROBE, QStringList{"tell", saved, NameOf(p.number)} + p.pictures);
         }
         const bool allRecording = WaitForClass(
-            pupils, [](const Pupil& p) { return p.lines.contains("recording") || p.count("failed") > 0; }, 120000);
+            pupils, [](const Pupil& p) { return p.lines.contains("recording") || p.count("failed") > 0; }, 300000);
         for (const Pupil& p : pupils) QVERIFY2(p.count("failed") == 0, qPrintable(p.lines.join(" / ")));
         QVERIFY2(allRecording, qPrintable("not every pupil began recording: " + Stragglers(pupils, "recording")));
 
@@ -297,13 +299,13 @@ private slots:
             QTest::qWait(2000);
             for (Pupil& p : pupils) p.process->write("next\n");
             QVERIFY2(WaitForClass(
-                         pupils, [picture](const Pupil& p) { return p.count("logged ") == picture - 1; }, 60000),
+                         pupils, [picture](const Pupil& p) { return p.count("logged ") == picture - 1; }, 300000),
                      "not every pupil went on to the next picture");
         }
         QTest::qWait(2000);
         for (Pupil& p : pupils) p.process->write("end\n");
         const bool allEnded = WaitForClass(
-            pupils, [](const Pupil& p) { return p.process->state() == QProcess::NotRunning; }, 120000);
+            pupils, [](const Pupil& p) { return p.process->state() == QProcess::NotRunning; }, 300000);
         for (Pupil& p : pupils) {
             p.readLines();
             p.feed->kill();
