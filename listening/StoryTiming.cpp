@@ -25,7 +25,9 @@ qint16 RoundToSecond(double seconds)
 }
 }
 
-qint16 TimingSecond(const QString& entry)
+namespace {
+// An entry as a number of seconds; false when it is not a number.
+bool TimingValue(const QString& entry, double* seconds)
 {
     const QString text = entry.trimmed();
     bool ok = false;
@@ -33,7 +35,23 @@ qint16 TimingSecond(const QString& entry)
     // The file is written with the regional decimal separator of the machine that told the story.
     if (!ok) value = QLocale::c().toDouble(QString(text).replace(QLatin1Char(','), QLatin1Char('.')), &ok);
     if (!ok) value = QLocale::system().toDouble(text, &ok);
-    return ok ? RoundToSecond(value) : qint16(0);
+    if (ok && std::isfinite(value)) *seconds = value;
+    return ok && std::isfinite(value);
+}
+}
+
+qint16 TimingSecond(const QString& entry)
+{
+    double value = 0;
+    return TimingValue(entry, &value) ? RoundToSecond(value) : qint16(0);
+}
+
+qint64 TimingMs(const QString& entry)
+{
+    double value = 0;
+    if (!TimingValue(entry, &value)) return 0;
+    // A day is far beyond any story; it keeps the product in range.
+    return qint64(std::llround(qBound(0.0, value, 86400.0) * 1000.0));
 }
 
 qint16 SecondOfPosition(qint64 ms) { return RoundToSecond(double(ms) / 1000.0); }

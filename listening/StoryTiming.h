@@ -15,6 +15,10 @@ QStringList SplitTimingLine(const QString& line);
 // the 16-bit range are held at its ends.
 qint16 TimingSecond(const QString& entry);
 
+// A timing entry in milliseconds, as exactly as it was written ("2.7" gives 2700), read
+// as TimingSecond reads it; anything that is not a number, or below 0, reads as 0.
+qint64 TimingMs(const QString& entry);
+
 // A playing position in milliseconds as whole seconds, halves to even (12500 gives 12).
 qint16 SecondOfPosition(qint64 ms);
 

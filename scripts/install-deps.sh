@@ -7,7 +7,7 @@ what=${1:-test}
 build=(cmake ninja-build g++ pkg-config
        qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-svg-dev qt6-image-formats-plugins
        qt6-qpa-plugins libqt6svg6 libqt6multimedia6
-       libsndfile1-dev libpulse-dev libssl-dev libxrandr-dev libx11-dev libwmf-dev
+       libsndfile1-dev libpulse-dev libsoundtouch-dev libssl-dev libxrandr-dev libx11-dev libwmf-dev
        fontconfig fonts-dejavu-core fonts-comic-neue)
 run=(xvfb x11-utils)
 test=(xvfb x11-utils x11-xserver-utils xauth xdotool imagemagick xclip
