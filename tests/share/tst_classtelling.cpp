@@ -25,17 +25,23 @@
 namespace {
 using namespace SoundTestKit;
 
-constexpr int ClassSize = 30;
+// Thirty pupils; FW_CLASS_SIZE gives another number (at most 40) for a quick try.
+int ClassSizeAsked()
+{
+    const int asked = qEnvironmentVariableIntValue("FW_CLASS_SIZE");
+    return asked > 0 ? qBound(6, asked, 40) : 30;
+}
+const int ClassSize = ClassSizeAsked();
 constexpr int PicturesEach = 3;
 constexpr int PupilsPerServer = 10;
 
 double ToneOf(int pupil) { return 400.0 + 40.0 * pupil; }
 
-// Pupils 26 and 27 both call their story "Castle", 28 and 29 "Dragon".
+// The last four pupils give two names twice: two call their story "Castle", two "Dragon".
 QString NameOf(int pupil)
 {
-    if (pupil >= 28) return QStringLiteral("Dragon");
-    if (pupil >= 26) return QStringLiteral("Castle");
+    if (pupil >= ClassSize - 2) return QStringLiteral("Dragon");
+    if (pupil >= ClassSize - 4) return QStringLiteral("Castle");
     return QStringLiteral("Pupil %1's story").arg(pupil, 2, 10, QLatin1Char('0'));
 }
 
@@ -245,7 +251,7 @@ private slots:
             return *servers[size_t(p.number / PupilsPerServer)];
         };
 
-        std::vector<Pupil> pupils(ClassSize);
+        std::vector<Pupil> pupils(static_cast<size_t>(ClassSize));
         for (int i = 0; i < ClassSize; ++i) {
             Pupil& p = pupils[size_t(i)];
             p.number = i;
