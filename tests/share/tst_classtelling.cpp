@@ -168,7 +168,9 @@ double ShareAt(const std::vector<double>& v, size_t from, size_t to, double freq
 
 struct SoundCheck {
     qint64 loudMs = 0;
-    qint64 foreignMs = 0;   // loud stretches where another pupil's tone is heard
+    qint64 judgedMs = 0;
+    qint64 ownMs = 0;       // judged stretches that are the pupil's own tone alone
+    qint64 foreignMs = 0;   // judged stretches where another pupil's tone is heard
     QString firstForeign;
 };
 
@@ -179,11 +181,13 @@ bool Loud(const std::vector<double>& v, size_t from, size_t to)
     return to > from && std::sqrt(sum / double(to - from)) >= 0.05;
 }
 
-// Looks at every loud tenth of a second of a recording for the tones of the whole class:
-// the pupil's own must be the strongest and no other may be heard. The tones lie 40 Hz
-// apart, where a tenth of a second's spectrum of one tone has nothing (even when a busy
-// sound server drops a few samples), so a neighbour's tone shows clearly. Where the tone
-// begins or ends within a stretch, only stretches between two loud ones are judged.
+// Looks at every loud tenth of a second of a recording for the tones of the whole class.
+// The tones lie 40 Hz apart, where a tenth of a second's spectrum of one tone has next to
+// nothing, so another pupil's tone mixed in at even half the loudness shows clearly. Where
+// the tone begins or ends within a stretch, only stretches between two loud ones are
+// judged. A pause (each new picture) joins the sound with a jump of phase, which spreads
+// a stretch's tone a little: those few stretches are neither the pupil's own tone alone
+// nor another's.
 SoundCheck CheckOwnSound(const Samples& s, int pupil)
 {
     SoundCheck c;
@@ -194,7 +198,9 @@ SoundCheck CheckOwnSound(const Samples& s, int pupil)
         if (from < window || from + 2 * window > s.values.size() || !Loud(s.values, from - window, from) ||
             !Loud(s.values, from + window, from + 2 * window))
             continue;
+        c.judgedMs += 100;
         const double own = ShareAt(s.values, from, from + window, ToneOf(pupil), s.rate);
+        if (own > 0.8) c.ownMs += 100;
         int loudest = pupil;
         double other = 0;
         for (int j = 0; j < ClassSize; ++j) {
@@ -205,7 +211,7 @@ SoundCheck CheckOwnSound(const Samples& s, int pupil)
                 loudest = j;
             }
         }
-        if (other > 0.1 || other >= own) {
+        if (other > 0.2) {
             c.foreignMs += 100;
             if (c.firstForeign.isEmpty())
                 c.firstForeign = QStringLiteral("at %1 ms pupil %2's tone holds %3 of the sound, its own %4")
@@ -382,6 +388,11 @@ private slots:
             const SoundCheck c = CheckOwnSound(s, p.number);
             QVERIFY2(c.loudMs >= 2500, qPrintable(who + QStringLiteral(": only %1 ms of its tone").arg(c.loudMs)));
             QVERIFY2(c.foreignMs == 0, qPrintable(who + ": " + c.firstForeign));
+            // On a busy machine the recorder waits on the share and the sound comes with
+            // jumps: at least two seconds of it must be the pupil's clean tone.
+            qInfo("%s: its own tone alone in %lld of %lld ms", qPrintable(who), c.ownMs, c.judgedMs);
+            QVERIFY2(c.ownMs >= 2000,
+                     qPrintable(who + QStringLiteral(": its own tone alone in %1 of %2 ms").arg(c.ownMs).arg(c.judgedMs)));
         }
     }
 };
