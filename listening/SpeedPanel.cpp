@@ -44,6 +44,9 @@ SpeedPanel::SpeedPanel(QWidget* parent) : QFrame(parent)
     sldSpeed->setTickInterval(1);
     sldSpeed->setToolTip(toolTip());
     sldSpeed->setAccessibleName(QStringLiteral("Speed"));
+    // A click on it leaves the typing where it was: what the pupil types next still goes
+    // into the story (the keys change the speed with keyboard support).
+    sldSpeed->setFocusPolicy(Qt::NoFocus);
     sldSpeed->setValue(TypingSpeed::NormalStep());
 
     const int span = SliderWidth - 2 * HandleAllowance;

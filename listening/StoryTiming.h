@@ -11,7 +11,8 @@ QStringList SplitTimingLine(const QString& line);
 
 // A timing entry as a whole number of seconds: the decimal number rounded to the nearest
 // whole number, halves to even ("12.5" gives 12, "13.5" gives 14). A full stop or a comma
-// may separate the decimals. Anything that is not a number reads as 0; numbers beyond
+// separates the decimals, whatever the regional settings of this machine ("2,909" is two
+// seconds, never two thousand). Anything that is not a number reads as 0; numbers beyond
 // the 16-bit range are held at its ends.
 qint16 TimingSecond(const QString& entry);
 

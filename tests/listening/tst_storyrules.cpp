@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -25,6 +26,53 @@ QByteArray ReadAll(const QString& path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+// Times as a teller's machine writes them, with a full stop or a comma, and the whole
+// second and the millisecond each must read as on any machine.
+struct WrittenTime {
+    const char* text;
+    int second;
+    qint64 ms;
+};
+const WrittenTime WrittenTimes[] = {
+    {"2", 2, 2000},
+    {"30", 30, 30000},
+    {"2.9", 3, 2900},
+    {"2,9", 3, 2900},
+    {"2.4", 2, 2400},
+    {"2,4", 2, 2400},
+    {"2.91", 3, 2910},
+    {"2,91", 3, 2910},
+    {"2.909", 3, 2909},
+    {"2,909", 3, 2909},
+    {"2.5", 2, 2500},
+    {"2,5", 2, 2500},
+    {"3.5", 4, 3500},
+    {"3,5", 4, 3500},
+    {"12.345", 12, 12345},
+    {"12,345", 12, 12345},
+    {"0.001", 0, 1},
+    {"0,001", 0, 1},
+    {"1234.5", 1234, 1234500},
+    {"1234,5", 1234, 1234500},
+    {"1234.501", 1235, 1234501},
+    {"1234,501", 1235, 1234501},
+    {"999,999", 1000, 999999},
+};
+
+// The seconds the reader gives under the regional settings of a process of its own.
+QStringList SecondsReadUnder(const QString& locale, const QStringList& entries)
+{
+    QProcess probe;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"LC_ALL", "LC_NUMERIC", "LANG", "LANGUAGE"}) env.remove(name);
+    env.insert("LC_ALL", locale);
+    env.insert("LANG", locale);
+    probe.setProcessEnvironment(env);
+    probe.start(QStringLiteral(FW_PROBE), QStringList{"timingseconds"} + entries);
+    if (!probe.waitForFinished(60000) || probe.exitCode() != 0) return {};
+    return QString::fromUtf8(probe.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
 }
 }
 
@@ -70,6 +118,32 @@ private slots:
         QFETCH(QString, entry);
         QFETCH(int, second);
         QCOMPARE(int(TimingSecond(entry)), second);
+    }
+
+    // Every time written anywhere reads as the same second everywhere: the reader runs
+    // under regional settings with a decimal full stop (C, British English) and a decimal
+    // comma (German, French), in processes of their own.
+    void timesReadTheSameUnderEveryRegionalSetting_data()
+    {
+        QTest::addColumn<QString>("locale");
+        for (const char* locale : {"C", "en_GB.UTF-8", "de_DE.UTF-8", "fr_FR.UTF-8"}) QTest::newRow(locale) << locale;
+    }
+    void timesReadTheSameUnderEveryRegionalSetting()
+    {
+        QFETCH(QString, locale);
+        QStringList entries, expected;
+        for (const WrittenTime& t : WrittenTimes) {
+            entries << t.text;
+            expected << QStringLiteral("%1 %2").arg(t.second).arg(t.ms);
+            QCOMPARE(int(TimingSecond(t.text)), t.second);   // and in this process
+            QCOMPARE(TimingMs(t.text), t.ms);
+        }
+        const QStringList read = SecondsReadUnder(locale, entries);
+        QCOMPARE(read.size(), entries.size());
+        for (int i = 0; i < entries.size(); ++i)
+            QVERIFY2(read[i] == expected[i],
+                     qPrintable(QStringLiteral("%1 read as %2 under %3, not %4").arg(entries[i], read[i], locale,
+                                                                                     expected[i])));
     }
 
     // The exact moment of an entry, as the pictures are timed by it.
