@@ -16,12 +16,14 @@ QList<ShownPicture> PictureSchedule(const QStringList& picturePaths, const QStri
     shown.append({picturePaths.first(), 0});
     PlaybackState state;
     state.TimingEntries = timingEntries;
-    state.StartSchedule();
-    // One tick a second, as on the screens; a tick at the recording's end shows nothing more.
-    for (qint64 tick = 1000; tick < lengthMs; tick += 1000) {
-        const int index = state.PictureStep(tick);
-        if (index >= 0 && index < picturePaths.size()) shown.append({picturePaths.at(index), tick});
-        if (state.NextPictureIndex >= timingEntries.size() - 1) break;   // no more changes
+    for (int i = 1; i <= state.ChangeCount(); ++i) {
+        const qint64 moment = state.ChangeMs(i);
+        // After the recording's end nothing more is seen; a story with fewer pictures
+        // than times keeps its last picture.
+        if (moment >= lengthMs || i >= picturePaths.size()) break;
+        // Two pictures due at the same moment: only the later one is ever on screen.
+        if (shown.last().startMs == moment) shown.removeLast();
+        shown.append({picturePaths.at(i), moment});
     }
     return shown;
 }

@@ -29,8 +29,9 @@ struct StoryForExport {
 StoryForExport ReadStoryForExport(const QString& storyFolder);
 
 // The pictures shown while a recording of lengthMs plays, the way the listening screens'
-// one-second picture step shows them: the first picture from the start (when the
-// story has one), then each picture at the first tick at or after its change time, at
-// most one change per tick, never going back; a missing picture is passed over.
+// picture schedule shows them: the first picture from the start (when the story has
+// one), then each picture from its logged moment, never before an earlier one's; a
+// picture due at the same moment as the next is never seen, and when the pictures run
+// out the last one stays.
 QList<ShownPicture> PictureSchedule(const QStringList& picturePaths, const QStringList& timingEntries,
                                     qint64 lengthMs);

@@ -137,7 +137,7 @@ void TestExportCommand::makesEachKind()
     QCOMPARE(Fingerprint(m_saved.path()), before);
     if (kind == "book") {
         const ToolRun text = Run("pdftotext", {out.path() + "/" + made, "-"});
-        QVERIFY(text.out.contains("Picture 2 \xc2\xb7 from 0:02"));   // 1,5 halves to even: 2
+        QVERIFY(text.out.contains("Picture 2 \xc2\xb7 from 0:01"));   // 1,5 s
         QVERIFY(text.out.contains("Picture 3 \xc2\xb7 from 0:03"));
     }
 }

@@ -34,15 +34,15 @@ void TestExportStory::schedule_data()
     QTest::addColumn<QString>("expected");   // "picture@ms ..."
 
     QTest::newRow("three pictures") << " 5 12 " << 3 << 20000 << "1@0 2@5000 3@12000";
-    QTest::newRow("halves to even") << " 5.5 12.5 " << 3 << 20000 << "1@0 2@6000 3@12000";
-    QTest::newRow("decimal comma") << " 2,4 5,6 " << 3 << 10000 << "1@0 2@2000 3@6000";
-    QTest::newRow("same second: one a tick") << " 3 3 " << 3 << 10000 << "1@0 2@3000 3@4000";
-    QTest::newRow("a time at zero waits for the first tick") << " 0 4 " << 3 << 10000 << "1@0 2@1000 3@4000";
-    QTest::newRow("never goes back") << " 6 2 " << 3 << 10000 << "1@0 2@6000 3@7000";
+    QTest::newRow("to the millisecond") << " 5.5 12.25 " << 3 << 20000 << "1@0 2@5500 3@12250";
+    QTest::newRow("decimal comma") << " 2,4 5,6 " << 3 << 10000 << "1@0 2@2400 3@5600";
+    QTest::newRow("same moment: the later one") << " 3 3 " << 3 << 10000 << "1@0 3@3000";
+    QTest::newRow("a time at zero") << " 0 4 " << 3 << 10000 << "2@0 3@4000";
+    QTest::newRow("never goes back") << " 6 2 " << 3 << 10000 << "1@0 3@6000";
     QTest::newRow("after the recording: never shown") << " 2 30 " << 3 << 10000 << "1@0 2@2000";
     QTest::newRow("more pictures than times") << " 2 " << 4 << 10000 << "1@0 2@2000";
     QTest::newRow("fewer pictures than times") << " 2 4 6 " << 2 << 10000 << "1@0 2@2000";
-    QTest::newRow("not a number reads as 0") << " x 4 " << 3 << 10000 << "1@0 2@1000 3@4000";
+    QTest::newRow("not a number reads as 0") << " 2 x 4 " << 4 << 10000 << "1@0 3@2000 4@4000";
     QTest::newRow("no change") << " " << 2 << 10000 << "1@0";
     QTest::newRow("no pictures") << " 2 " << 0 << 10000 << "";
 }

@@ -44,7 +44,7 @@ private:
 
 void TestExportVideo::initTestCase()
 {
-    // A wide, a tall and an unreadable picture, from 0, 2 and 5 seconds; then a small one at 6.
+    // A wide, a tall and an unreadable picture, from 0, 2 and 4.6 seconds; then a small one at 6.
     const auto story = StoryFixture::MakeStory(m_saved.path(), QStringLiteral("Tall and wide"), 0, 8.0, " 2 4,6 6 ");
     QVERIFY(AddPicture(story, 1, QSize(800, 400), StoryFixture::PictureColour(1)));
     QVERIFY(AddPicture(story, 2, QSize(300, 600), StoryFixture::PictureColour(2), "bmp"));
@@ -93,8 +93,8 @@ void TestExportVideo::framesAtTheChanges_data()
     QTest::newRow("start") << 0.0 << 1;
     QTest::newRow("just before 2 s") << 1.9 << 1;
     QTest::newRow("just after 2 s") << 2.1 << 2;
-    QTest::newRow("just before 5 s") << 4.9 << 2;
-    QTest::newRow("unreadable picture from 5 s") << 5.1 << 0;
+    QTest::newRow("just before 4.6 s") << 4.5 << 2;
+    QTest::newRow("unreadable picture from 4.6 s") << 4.7 << 0;
     QTest::newRow("small picture from 6 s") << 6.1 << 4;
     QTest::newRow("last frame") << 7.9 << 4;
 }
