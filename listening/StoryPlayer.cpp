@@ -134,7 +134,7 @@ StoryPlayer::~StoryPlayer() = default;
 
 void StoryPlayer::PrepareChooser()
 {
-    dirStoryList = ListSubfolders(Options.SavedStoriesFolder);
+    dirStoryList = TakeSubfolders(Options.SavedStoriesFolder);
     MainPicTop = imgMainPic->y();
     MainPicLeft = imgMainPic->x();
     SetButtonPictures(imgOK_new_story, "imgOK_Green_up", "imgOK_Green_Down");

@@ -247,6 +247,7 @@ frmTellYourStoryHere::frmTellYourStoryHere(QWidget* parent)
     connect(timerRecord, &ScreenTimer::timeout, this, &frmTellYourStoryHere::timerRecord_Timer);
 
     Chooser.SetThumbLoader([this](int slot, const QString& path) { return LoadThumb(slot, path); });
+    Chooser.SetRowPreparer([this](const QStringList& paths) { Thumbnails.Prepare(paths); });
     lstCurrentStoryPicFolders->installEventFilter(this);
 
     Form_Load();
@@ -630,7 +631,7 @@ void frmTellYourStoryHere::HideThumbs()
 bool frmTellYourStoryHere::LoadThumb(int slot, const QString& path)
 {
     if (slot < 1 || slot > 6) return false;
-    const ShownPicture shown = LoadShownPicture(path, QSize(PictureChooser::ThumbSide, PictureChooser::ThumbSide));
+    const ShownPicture shown = Thumbnails.Take(path);
     if (!shown.ok()) return false;
     const QRect home = PictureChooser::ThumbHome(slot, ThumbCount());
     imgThumb[slot]->setGeometry(PlaceFitted(home, shown.fitted));

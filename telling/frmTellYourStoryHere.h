@@ -3,6 +3,7 @@
 // while it records. The rules (which pictures come, the story folder, the timing file,
 // the recorder) live beneath it; this screen shows them and reacts to the pupil.
 #include "telling/PictureChooser.h"
+#include "telling/ShownPicture.h"
 #include "telling/StoryFolder.h"
 
 #include <QList>
@@ -67,6 +68,7 @@ public:
 
     // The chooser's lists and draws (filePictureFolder, fileSymbolsfolder, fileEndingsFolder).
     PictureChooser Chooser;
+    ThumbnailRow Thumbnails{QSize(PictureChooser::ThumbSide, PictureChooser::ThumbSide)};
     TimingList Timing;
 
     // Screen state.
