@@ -1,83 +1,108 @@
-// How long the story list takes for a saved stories folder holding 5,000 stories on the
-// network share, beside the same folder on a local disk: the listing the listening and
-// typing screens and the menu do (ListSubfolders, then the story names).
-//   bench_story_list [SHARE]     SHARE defaults to FW_SHARE_DIR (scripts/servers.sh start
-//                                mounts a share with sshfs and exports it there)
-// Prints, for each place, the first listing after the stories were made and the median
-// of the next five (the share's client may answer those from its cache).
-#include "app/StoryCount.h"
-#include "listening/StoryFolder.h"
+// Clicking Listen on the menu until the playback screen's story list is filled, with
+// 5,000 saved stories beside its floor, the same click with one story, measured in pairs
+// in one run on Qt's offscreen platform. The target: within 15 ms of the one-story click.
+// usage: bench_story_list [stories, default 5000] [pairs, default 15]
+#include "app/Globals.h"
+#include "app/ImageButton.h"
+#include "app/Navigation.h"
+#include "app/frmGraphics.h"
+#include "app/frmSplash.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
+#include <QListWidget>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
+#include <vector>
 
 namespace {
-constexpr int Stories = 5000;
 
-bool MakeStories(const QString& saved)
+QString MakeStories(const QTemporaryDir& dir, const QString& name, int count)
 {
-    QDir dir(saved);
-    for (int i = 0; i < Stories; ++i) {
-        const QString name = QStringLiteral("Story %1.story").arg(i, 4, 10, QLatin1Char('0'));
-        if (!dir.mkdir(name)) return false;
+    const QString saved = dir.filePath(name);
+    QDir().mkpath(saved);
+    for (int i = 0; i < count; ++i) {
+        // Mixed case and a few plain folders, as a school's folder has.
+        const QString story = (i % 3 ? QStringLiteral("Story %1.story") : QStringLiteral("dragon %1.story")).arg(i);
+        QDir(saved).mkdir(story);
+        if (i % 100 == 0) QDir(saved).mkdir(QStringLiteral("old %1").arg(i));
     }
-    return true;
+    return saved;
 }
 
-// Milliseconds for one listing; -1 when it did not find every story.
-double ListOnce(const QString& saved)
+void CloseEverything()
 {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        w->close();
+        w->deleteLater();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+// One click on Listen with the saved stories folder given: milliseconds until the list
+// holds the stories and the screen has been drawn; -1 when the list is not as expected.
+double ClickListen(const QString& saved, int stories)
+{
+    Options.SavedStoriesFolder = saved;
+    CurrentStoryFolder.clear();
+    ShowMenu();
+    QCoreApplication::processEvents();
+    auto* listen = frmSplash::Current()->findChild<ImageButton*>(QStringLiteral("imgListen"));
+    if (!listen) return -1;
     QElapsedTimer clock;
     clock.start();
-    const QStringList names = StoryNamesIn(ListSubfolders(saved));
+    emit listen->activated(Qt::LeftButton);
+    QListWidget* list = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && (list = w->findChild<QListWidget*>(QStringLiteral("lstGetStory")))) break;
+    if (list) list->window()->repaint();
     const double ms = double(clock.nsecsElapsed()) / 1e6;
-    return names.size() == Stories ? ms : -1;
+    const bool filled = list && list->count() == stories;
+    CloseEverything();
+    return filled ? ms : -1;
 }
 
-bool Measure(const char* label, const QString& root)
+double Median(std::vector<double> v)
 {
-    QTemporaryDir place(root + QStringLiteral("/fablewick-bench-XXXXXX"));
-    if (!place.isValid()) {
-        std::fprintf(stderr, "Cannot make a folder in %s\n", qPrintable(root));
-        return false;
-    }
-    const QString saved = place.filePath(QStringLiteral("saved stories"));
-    QElapsedTimer making;
-    making.start();
-    if (!QDir().mkpath(saved) || !MakeStories(saved)) {
-        std::fprintf(stderr, "Cannot make the stories in %s\n", qPrintable(saved));
-        return false;
-    }
-    const double madeS = double(making.elapsed()) / 1000.0;
-    const double first = ListOnce(saved);
-    double next[5];
-    for (double& t : next) t = ListOnce(saved);
-    std::sort(std::begin(next), std::end(next));
-    if (first < 0 || next[0] < 0) {
-        std::fprintf(stderr, "The listing in %s missed stories\n", qPrintable(saved));
-        return false;
-    }
-    std::printf("%-6s %10.1f %14.1f %12.1f\n", label, first, next[2], madeS);
-    return true;
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
 }
-}  // namespace
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
-    QCoreApplication app(argc, argv);
-    const QString share = argc > 1 ? QString::fromLocal8Bit(argv[1]) : qEnvironmentVariable("FW_SHARE_DIR");
-    if (share.isEmpty() || !QDir(share).exists()) {
-        std::fprintf(stderr, "No network share: give its folder, or set FW_SHARE_DIR (scripts/servers.sh start "
-                             "mounts one).\n");
-        return 2;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    const int many = argc > 1 ? qMax(2, QString::fromLocal8Bit(argv[1]).toInt()) : 5000;
+    const int pairs = argc > 2 ? qMax(3, QString::fromLocal8Bit(argv[2]).toInt()) : 15;
+    ApplicationFolder = QStringLiteral(FW_APPDIR);
+    AdminFolder = ApplicationFolder;
+    QTemporaryDir dir;
+    const QString one = MakeStories(dir, QStringLiteral("one"), 1);
+    const QString lots = MakeStories(dir, QStringLiteral("many"), many);
+
+    ClickListen(one, 1);   // the art is drawn once, whichever comes first
+    ClickListen(lots, many);
+    std::vector<double> floor, measured, differences;
+    for (int i = 0; i < pairs; ++i) {
+        const double a = ClickListen(one, 1), b = ClickListen(lots, many);
+        if (a < 0 || b < 0) {
+            std::printf("The story list was not filled.\n");
+            return 1;
+        }
+        floor.push_back(a);
+        measured.push_back(b);
+        differences.push_back(b - a);
     }
-    std::printf("listing %d stories\n", Stories);
-    std::printf("%-6s %10s %14s %12s\n", "where", "first ms", "median-of-5 ms", "making s");
-    const bool ok = Measure("local", QDir::tempPath()) && Measure("share", share);
-    return ok ? 0 : 1;
+    std::printf("Click on Listen to a filled story list, median of %d pairs (ms)\n", pairs);
+    std::printf("  %-28s %8.2f\n", "one story (the floor)", Median(floor));
+    std::printf("  %-28s %8.2f\n", QStringLiteral("%1 stories").arg(many).toUtf8().constData(), Median(measured));
+    std::printf("  %-28s %8.2f   (target: at most 15 ms)\n", "difference", Median(differences));
+    std::printf("  %-28s %8.2fx\n", "ratio", Median(measured) / Median(floor));
+    return 0;
 }
