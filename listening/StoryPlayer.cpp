@@ -134,7 +134,7 @@ StoryPlayer::~StoryPlayer() = default;
 
 void StoryPlayer::PrepareChooser()
 {
-    dirStoryList = ListSubfolders(Options.SavedStoriesFolder);
+    dirStoryList = TakeSubfolders(Options.SavedStoriesFolder);
     MainPicTop = imgMainPic->y();
     MainPicLeft = imgMainPic->x();
     SetButtonPictures(imgOK_new_story, "imgOK_Green_up", "imgOK_Green_Down");
@@ -333,6 +333,7 @@ void StoryPlayer::ShowPictureFor(qint64 positionMs)
 void StoryPlayer::FollowRecording()
 {
     m_changeTimer->stop();
+    if (HoldPictures) return;
     MMControl* mm = MMControlPlayOnly;
     // A closed device reads 0: the picture on screen stays (the last one, at the end).
     if (mm->Mode() == MMControl::ModeNotOpen) return;
