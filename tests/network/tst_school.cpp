@@ -38,6 +38,9 @@ struct OpenScreen {
 
 const QString kTeacher = "fwteacher", kPupil = "fwpupil";
 const QString kTeachers = "fwteachers", kPupils = "fwpupils";
+// The one question a telling asks when the pupil ends it early.
+const QString kStopQuestion = "Stop recording?|You can stop your recording and save your story as it is, but you "
+                              "cannot come back and continue recording it. Are you sure you want to stop?";
 
 QString Run(const QStringList& command, int* code = nullptr)
 {
@@ -188,7 +191,7 @@ private slots:
     {
         const QStringList out = As(kPupil, kPupils, {"tell", app, "Dragon"});
         const QString story = admin + "/saved stories/Dragon.story";
-        QCOMPARE(out, (QStringList{"admin=" + admin, "thumbs=4", "saved=" + story}));
+        QCOMPARE(out, (QStringList{"admin=" + admin, "thumbs=4", "saved=" + story, kStopQuestion}));
         // A whole story: two pictures, the time the second came, and the recording.
         QCOMPARE(QDir(story).entryList(QDir::Files, QDir::Name),
                  (QStringList{"Dragon.wav", "picture01.jpg", "picture02.jpg", "timing"}));
@@ -210,7 +213,8 @@ private slots:
     void teacherDeletesAPupilsStory()
     {
         QStringList out = As(kPupil, kPupils, {"tell", app, "Ghost"});
-        QCOMPARE(out.value(2), "saved=" + admin + "/saved stories/Ghost.story");
+        QCOMPARE(out, (QStringList{"admin=" + admin, "thumbs=4", "saved=" + admin + "/saved stories/Ghost.story",
+                                   kStopQuestion}));
         out = As(kTeacher, kTeachers, {"delete-story", app, "Ghost"});
         // Only the question was asked: no error.
         QCOMPARE(out, (QStringList{"admin=" + admin, "Delete Story...|Click Yes to delete Ghost", "listed=Dragon"}));
@@ -260,7 +264,8 @@ private slots:
 
         // The pupil's next start finds the shared settings and the stories in the new place.
         out = As(kPupil, kPupils, {"tell", app, "Giant"});
-        QCOMPARE(out, (QStringList{"admin=" + moved, "thumbs=4", "saved=" + moved + "/saved stories/Giant.story"}));
+        QCOMPARE(out, (QStringList{"admin=" + moved, "thumbs=4", "saved=" + moved + "/saved stories/Giant.story",
+                                   kStopQuestion}));
         out = As(kPupil, kPupils, {"stories", app});
         QCOMPARE(out, (QStringList{"admin=" + moved, "Dragon.story", "Giant.story"}));
     }
