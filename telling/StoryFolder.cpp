@@ -4,6 +4,7 @@
 #include "app/modFiling.h"
 #include "platform/files/FolderSharing.h"
 #include "telling/PictureChooser.h"
+#include "telling/TellingMark.h"
 
 #include <QDir>
 #include <QFile>
@@ -67,6 +68,8 @@ StoryFolderResult MakeTempStoryFolder()
         case NewFolder::Made:
             TempStoryName = name;
             TempStoryFolder = folder;
+            // Marked at once: from now on no naming removes it while it is being told.
+            MarkTelling(folder);
             result.ok = true;
             return result;
         case NewFolder::Exists: continue;
@@ -80,6 +83,13 @@ StoryFolderResult MakeTempStoryFolder()
     return result;
 }
 
+const QString PictureNotKept = QStringLiteral(
+    "Fablewick could not keep this picture with your story. Carry on telling your story, and please tell your "
+    "teacher.");
+const QString PictureNotKeptFullDisk = QStringLiteral(
+    "Fablewick could not keep this picture with your story because the disk is full. Carry on telling your "
+    "story, and please tell your teacher.");
+
 QString StoryPictureName(int pictureNumber, const QString& sourcePicture)
 {
     const QString number = pictureNumber <= 9 ? QStringLiteral("picture0") + QString::number(pictureNumber)
@@ -90,6 +100,7 @@ QString StoryPictureName(int pictureNumber, const QString& sourcePicture)
 SavePictureResult SaveCurrentPicture(const QString& currentPicture)
 {
     SavePictureResult result;
+    result.plainWords = PictureNotKept;
     const QString target = CleanPath(TempStoryFolder + QLatin1Char('/') + StoryPictureName(PictureNumber, currentPicture));
     result.target = target;
     QFile in(currentPicture);
@@ -120,9 +131,11 @@ SavePictureResult SaveCurrentPicture(const QString& currentPicture)
         const bool full = QStorageInfo(QFileInfo(target).path()).bytesAvailable() < in.size();
         result.errorText = full ? ErrorText(61, QStringLiteral("Disk full"), currentPicture, target)
                                 : ErrorText(75, QStringLiteral("Path/File access error"), currentPicture, target);
+        if (full) result.plainWords = PictureNotKeptFullDisk;
         return result;
     }
     result.ok = true;
+    result.plainWords.clear();
     result.isEnding = PictureChooser::IsEndingPicture(currentPicture, Options.EndingsFolder);
     return result;
 }
@@ -152,6 +165,14 @@ bool TimingList::StartStory(const QString& storyFolder, QString* problem)
     Clear();
     m_storyFolder = storyFolder;
     return WriteTimingFile(storyFolder, problem);
+}
+
+bool TimingList::DropLastTime(QString* problem)
+{
+    if (TimesLogged() <= 0) return true;
+    m_entries.removeLast();
+    m_entries.last().clear();
+    return m_storyFolder.isEmpty() || WriteTimingFile(m_storyFolder, problem);
 }
 
 bool TimingList::LogPictureTime(qint64 recordingPositionMs, const QLocale& locale, QString* problem)

@@ -9,6 +9,9 @@
 //   fwprobe dosave SAVEDFOLDER STORYFOLDER NAME
 //                                      (names a told story; prints "saved" or the message)
 //   fwprobe timing FOLDER MS...        (logs the times and writes FOLDER/timing)
+//   fwprobe timingseconds ENTRY...     (prints the whole second and the milliseconds each
+//                                       timing entry reads as, one a line, under this
+//                                       process's regional settings)
 //   fwprobe record FOLDER              (records the microphone into FOLDER/story.wav and
 //                                       prints the recorded milliseconds every 100 ms until
 //                                       it is killed)
@@ -31,6 +34,7 @@
 #include "telling/StoryNaming.h"
 #include "teacher/frmOptions.h"
 #include "app/UpDown.h"
+#include "listening/StoryTiming.h"
 #include "listening/TypingFiles.h"
 #include "organiser/PictureSaving.h"
 #include "platform/jpeg/JpegWriter.h"
@@ -103,6 +107,11 @@ int main(int argc, char* argv[])
         TimingList list;
         for (int i = 3; i < args.size(); ++i) list.LogPictureTime(args[i].toLongLong());
         return list.WriteTimingFile(args[2]) ? 0 : 4;
+    } else if (args[1] == QLatin1String("timingseconds")) {
+        QStringList seconds;
+        for (int i = 2; i < args.size(); ++i)
+            seconds << QStringLiteral("%1 %2").arg(TimingSecond(args[i])).arg(TimingMs(args[i]));
+        answer = seconds.join(QLatin1Char('\n'));
     } else if (args[1] == QLatin1String("record")) {
         TempStoryFolder = args[2];
         Options.RecordQuality = 2;
