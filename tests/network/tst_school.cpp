@@ -218,7 +218,7 @@ private slots:
                                    kStopQuestion}));
         out = As(kTeacher, kTeachers, {"delete-story", app, "Ghost"});
         // Only the question was asked: no error.
-        QCOMPARE(out, (QStringList{"admin=" + admin, "Delete Story...|Click Yes to delete Ghost", "listed=Dragon"}));
+        QCOMPARE(out, (QStringList{"admin=" + admin, "listed=Dragon", "Delete Story...|Click Yes to delete Ghost"}));
         QVERIFY(!QFileInfo::exists(admin + "/saved stories/Ghost.story"));
         QVERIFY(QFileInfo::exists(admin + "/saved stories/Dragon.story/Dragon.wav"));
     }

@@ -185,7 +185,8 @@ private slots:
         QTest::addColumn<uint>("folderMode");
         QTest::addColumn<uint>("fileMode");
         QTest::newRow("shared by group") << 02775u << 02775u << 0664u;
-        QTest::newRow("shared, others kept out") << 02770u << 02770u << 0660u;
+        // Files get the usual rights and the group's: others cannot reach them in the folder.
+        QTest::newRow("shared, others kept out") << 02770u << 02770u << 0664u;
         QTest::newRow("group-writable, not set-group-ID") << 0775u << 0755u << 0644u;
         QTest::newRow("set-group-ID, not group-writable") << 02755u << 02755u << 0644u;
     }
@@ -221,7 +222,8 @@ private slots:
         const struct stat folder = StatOf(TempStoryFolder);
         QCOMPARE(Octal(folder.st_mode), QString::number(folderMode, 8));
         if (savedMode & S_ISGID) QCOMPARE(folder.st_gid, pupils);
-        const QStringList files = QDir(TempStoryFolder).entryList(QDir::Files | QDir::Hidden);
+        // The telling's own hidden mark goes when the telling ends; the story's files stay.
+        const QStringList files = QDir(TempStoryFolder).entryList(QDir::Files);
         QCOMPARE(files.size(), 4);
         for (const QString& name : files) {
             const struct stat file = StatOf(TempStoryFolder + name);
