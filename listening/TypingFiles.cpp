@@ -1,6 +1,7 @@
 #include "listening/TypingFiles.h"
 #include "listening/StoryFolder.h"
 #include "app/modFiling.h"
+#include "platform/files/FolderSharing.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,6 +26,7 @@ bool WriteWhole(const QString& path, const QByteArray& bytes)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) return false;
+    ShareLikeFolder(file.handle(), QFileInfo(path).path());   // a story in a folder shared by group
     if (file.write(bytes) != bytes.size()) {
         file.cancelWriting();
         return false;
