@@ -87,7 +87,7 @@ KeptFile ReadKeptFile(const QString& path)
 
 namespace {
 const QString LockName = QStringLiteral(".typing-lock");
-const QString EarlierNameFile = QStringLiteral(".earlier-name");
+const QString EarlierNameFile = QString::fromLatin1(EarlierNameNote);
 
 QString InFolder(const QString& folder, const QString& name)
 {

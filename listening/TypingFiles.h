@@ -71,6 +71,8 @@ QString SetKeptTypingAside(const QString& storyFolder);
 // A story renamed while someone may be typing it. Before the folder is renamed, it notes
 // its name so far inside itself; once renamed, the kept typing named after the old name
 // takes the new one (unless a typing of the new name is there already).
+// The note is a hidden file of the story's own, removed with the story.
+inline constexpr char EarlierNameNote[] = ".earlier-name";
 void NoteStoryFolderName(const QString& storyFolder);
 void KeptTypingTakesNewName(const QString& storyFolder);
 // Where a story folder went when it was renamed: the story folder beside it that notes

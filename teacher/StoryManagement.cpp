@@ -1,5 +1,6 @@
 #include "teacher/StoryManagement.h"
 #include "app/modFiling.h"
+#include "listening/TypingFiles.h"
 #include "platform/files/FolderRemoval.h"
 
 #include <cerrno>
@@ -25,8 +26,8 @@ std::optional<DeleteProblem> DeleteStoryFolder(const QString& path)
 {
     // Anyone who may write the saved stories folder can put a link there, or swap the
     // story for one while it is being deleted: the removal works through a handle on the
-    // folder itself and never leaves it.
-    const int error = RemoveFolderWithFiles(path);
+    // folder itself and never leaves it. The program's own notes go with the story.
+    const int error = RemoveFolderWithFiles(path, {QByteArray(EarlierNameNote)});
     if (error == 0) return std::nullopt;
     if (error == EACCES || error == EPERM || error == EROFS) return DeleteProblem{70, QStringLiteral("Permission denied")};
     return DeleteProblem{75, QStringLiteral("Path/File access error")};

@@ -10,7 +10,7 @@
 #include <unistd.h>
 
 namespace {
-QList<QByteArray> VisibleNamesIn(int folderFd)
+QList<QByteArray> NamesToRemoveIn(int folderFd, const QByteArrayList& ownHiddenFiles)
 {
     QList<QByteArray> names;
     const int listing = ::dup(folderFd);
@@ -20,14 +20,15 @@ QList<QByteArray> VisibleNamesIn(int folderFd)
         return names;
     }
     while (const dirent* entry = ::readdir(dir)) {
-        if (entry->d_name[0] != '.') names << QByteArray(entry->d_name);
+        const QByteArray name(entry->d_name);
+        if (!name.startsWith('.') || ownHiddenFiles.contains(name)) names << name;
     }
     ::closedir(dir);
     return names;
 }
 }
 
-int RemoveFolderWithFiles(const QString& path)
+int RemoveFolderWithFiles(const QString& path, const QByteArrayList& ownHiddenFiles)
 {
     const QString clean = QDir::cleanPath(path);
     const int slash = clean.lastIndexOf(QLatin1Char('/'));
@@ -41,7 +42,7 @@ int RemoveFolderWithFiles(const QString& path)
 
     const Handle folder = OpenFolderAt(parent.fd(), name);
     if (!folder.ok()) return errno;   // swapped for a link or a file meanwhile: nothing is touched
-    for (const QByteArray& entry : VisibleNamesIn(folder.fd())) {
+    for (const QByteArray& entry : NamesToRemoveIn(folder.fd(), ownHiddenFiles)) {
         if (::fstatat(folder.fd(), entry.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) return errno;
         if (!S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode)) continue;   // the folder stays, and says so below
         if (::unlinkat(folder.fd(), entry.constData(), 0) != 0) return errno;

@@ -5,6 +5,7 @@
 #include "app/Navigation.h"
 #include "app/Options.h"
 #include "teacher/StoryManagement.h"
+#include "telling/StoryNaming.h"
 #include "teacher/frmOptions.h"
 #include "tests/support/TestSupport.h"
 
@@ -177,6 +178,26 @@ private slots:
         // The other stories are untouched.
         QCOMPARE(QDir(s.saved() + "/Zoo trip.story").entryList(QDir::Files).size(), 5);
         QVERIFY(QFileInfo::exists(s.saved() + "/Notes"));
+    }
+
+    void storyNamedByAPupilDeletesWhole()
+    {
+        // Naming leaves the program's own note in the story; Delete story takes it too.
+        Stories s;
+        const QString told = s.saved() + "/qwertyu.story";
+        s.MakeStory("qwertyu.story");
+        TempStoryName = "qwertyu";
+        TempStoryFolder = told + "/";
+        const NamingResult named = DoSaveFiles("Cat");
+        QVERIFY2(named.ok, qPrintable(named.message));
+        QVERIFY(QDir(s.saved() + "/Cat.story").entryList(QDir::Hidden | QDir::Files).size() > 5);
+        frmOptions* f = s.open();
+        s.select(f, "Cat");
+        s.messages.answers = {0};
+        QTest::mouseClick(f->comDeleteStory, Qt::LeftButton);
+        QCOMPARE(s.messages.shown.size(), 1);
+        QVERIFY(!QFileInfo::exists(s.saved() + "/Cat.story"));
+        QCOMPARE(s.listed(f), QStringList({"Anna's dragon", "Ben", "Zoo trip"}));
     }
 
     // What the file list does not show, or a folder inside, stops the deletion with the
