@@ -19,8 +19,10 @@
 
 namespace {
 
-// The source delivers sound in pieces of this length.
-constexpr int FragmentMs = 20;
+// The source delivers sound in pieces of this length: long enough that the server,
+// the program and the disk are woken ten times a second rather than fifty, each piece
+// written at once with the header brought up to date.
+constexpr int FragmentMs = 100;
 
 // Splits a command into words; a double-quoted part is one word without its quotes.
 bool SplitCommand(const QString& command, QStringList& words)
