@@ -324,6 +324,7 @@ void StoryPlayer::ShowPictureFor(qint64 positionMs)
 void StoryPlayer::FollowRecording()
 {
     m_changeTimer->stop();
+    if (HoldPictures) return;
     MMControl* mm = MMControlPlayOnly;
     // A closed device reads 0: the picture on screen stays (the last one, at the end).
     if (mm->Mode() == MMControl::ModeNotOpen) return;

@@ -115,6 +115,8 @@ public:
     void FollowRecording();
     // Shows the picture that belongs at a moment of the recording (a place being chosen).
     void ShowPictureFor(qint64 positionMs);
+    // While a place is being chosen its picture stays, whatever the recording does.
+    bool HoldPictures = false;
     // The path of a picture of the list ("/" ended when there is no such entry).
     QString PicturePath(int index) const;
     bool ChooserShows() const;

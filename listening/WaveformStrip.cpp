@@ -30,6 +30,11 @@ void WaveformStrip::setMarks(const QList<qint64>& marksMs)
 
 void WaveformStrip::setPosition(qint64 ms)
 {
+    if (!m_dragging) moveLine(ms);
+}
+
+void WaveformStrip::moveLine(qint64 ms)
+{
     ms = qBound<qint64>(0, ms, m_length);
     if (ms == m_position) return;
     m_position = ms;
@@ -94,14 +99,14 @@ void WaveformStrip::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton || m_length <= 0) return;
     m_dragging = true;
-    setPosition(msAt(event->position().toPoint().x()));
+    moveLine(msAt(event->position().toPoint().x()));
     emit positionDragged(m_position);
 }
 
 void WaveformStrip::mouseMoveEvent(QMouseEvent* event)
 {
     if (!m_dragging) return;
-    setPosition(msAt(event->position().toPoint().x()));
+    moveLine(msAt(event->position().toPoint().x()));
     emit positionDragged(m_position);
 }
 
@@ -109,6 +114,6 @@ void WaveformStrip::mouseReleaseEvent(QMouseEvent* event)
 {
     if (!m_dragging || event->button() != Qt::LeftButton) return;
     m_dragging = false;
-    setPosition(msAt(event->position().toPoint().x()));
+    moveLine(msAt(event->position().toPoint().x()));
     emit positionChosen(m_position);
 }

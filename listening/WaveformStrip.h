@@ -15,6 +15,7 @@ public:
     void setRecording(const QList<float>& outline, qint64 lengthMs);
     // The moments (ms) at which the pictures change.
     void setMarks(const QList<qint64>& marksMs);
+    // The playing position; while a place is being dragged to, the drag holds the line.
     void setPosition(qint64 ms);
     qint64 position() const { return m_position; }
     qint64 length() const { return m_length; }
@@ -34,6 +35,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    void moveLine(qint64 ms);
     QList<float> m_outline;
     QList<qint64> m_marks;
     qint64 m_length = 0;

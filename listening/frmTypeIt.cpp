@@ -165,8 +165,14 @@ frmTypeIt::frmTypeIt()
     connect(timePics, &QTimer::timeout, this, &frmTypeIt::timePics_Timer);
     connect(txtTypeMe, &QTextEdit::textChanged, Keeper, &TypingKeeper::Changed);
     connect(picSpeed, &SpeedPanel::speedChosen, this, &frmTypeIt::SpeedChosen);
-    connect(pbWhereAreWe, &WaveformStrip::positionDragged, Player, &StoryPlayer::ShowPictureFor);
-    connect(pbWhereAreWe, &WaveformStrip::positionChosen, this, &frmTypeIt::PlayFrom);
+    connect(pbWhereAreWe, &WaveformStrip::positionDragged, this, [this](qint64 ms) {
+        Player->HoldPictures = true;
+        Player->ShowPictureFor(ms);
+    });
+    connect(pbWhereAreWe, &WaveformStrip::positionChosen, this, [this](qint64 ms) {
+        Player->HoldPictures = false;
+        PlayFrom(ms);
+    });
 }
 
 frmTypeIt::~frmTypeIt()

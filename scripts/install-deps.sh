@@ -8,6 +8,7 @@ build=(cmake ninja-build g++ pkg-config
        qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-svg-dev qt6-image-formats-plugins
        qt6-qpa-plugins libqt6svg6 libqt6multimedia6
        libsndfile1-dev libpulse-dev libsoundtouch-dev libssl-dev libxrandr-dev libx11-dev libwmf-dev
+       libavcodec-dev libavformat-dev libavutil-dev libswscale-dev libswresample-dev
        fontconfig fonts-dejavu-core fonts-comic-neue)
 run=(xvfb x11-utils)
 test=(xvfb x11-utils x11-xserver-utils xauth xdotool imagemagick xclip
@@ -15,7 +16,7 @@ test=(xvfb x11-utils x11-xserver-utils xauth xdotool imagemagick xclip
       libbenchmark-dev util-linux desktop-file-utils
       clang libclang-rt-14-dev
       cups printer-driver-cups-pdf cups-client poppler-utils xclip
-      locales mount)
+      locales mount ffmpeg chromium sshfs openssh-server openssh-client)
 
 pkgs=("${build[@]}")
 case "$what" in

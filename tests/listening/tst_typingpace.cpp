@@ -341,6 +341,12 @@ private slots:
                          Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(strip, &move);
         QCOMPARE(ShownPicture(screen.get()), 3);
+        // The screen's tick does not pull the line away from the place being dragged to.
+        const qint64 dragged = strip->position();
+        QVERIFY(qAbs(dragged - 4500) < 40);
+        screen->timePics_Timer();
+        QCOMPARE(strip->position(), dragged);
+        QCOMPARE(ShownPicture(screen.get()), 3);
         QVERIFY(!screen->State().IsPlaying);
         QVERIFY(SetServerSinkVolume(65536));   // the screen set half volume as it loaded
         SpeakerTap tap(s.app.file("strip.wav"));
