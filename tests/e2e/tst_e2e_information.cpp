@@ -14,16 +14,7 @@ namespace {
 struct PreparedCopy : AppFolderCopy {
     PreparedCopy()
     {
-        const QString d = path();
-        write("FWpath.fwp", '"' + d.toUtf8() + "\"\r\n");
-        const QStringList lines = {
-            '"' + d + "/storypicsets\"", "#TRUE#", "6", '"' + d + "/symbols\"", '"' + d + "/endings\"", "#TRUE#",
-            "2", "1", "8", "#FALSE#", "1", "#FALSE#", "#FALSE#", "#TRUE#", "\"Arial\"", "14", "0", "16777215",
-            "#TRUE#", '"' + d + "/saved stories\"", "#FALSE#", "#FALSE#", "#FALSE#", "#TRUE#",
-            "#FALSE#",   // the display stays as it is
-            "\"owl\"", "#FALSE#", "#FALSE#", "#FALSE#",
-        };
-        write("fablewick.options", (lines.join("\r\n") + "\r\n").toUtf8());
+        writeOptions({.password = "owl"});
         QFile page(QStringLiteral(FW_SOURCE_DIR "/tests/app/data/rtf/teacher-page-via-docx.rtf"));
         if (page.open(QIODevice::ReadOnly)) write("storytypelist.rtf", page.readAll());
     }

@@ -16,14 +16,8 @@ namespace {
 struct PreparedCopy : AppFolderCopy {
     PreparedCopy()
     {
+        writeOptions();
         const QString d = path();
-        write("FWpath.fwp", '"' + d.toUtf8() + "\"\r\n");
-        const QStringList lines = {
-            '"' + d + "/storypicsets\"", "#TRUE#", "6", '"' + d + "/symbols\"", '"' + d + "/endings\"", "#TRUE#",
-            "2", "1", "8", "#FALSE#", "1", "#FALSE#", "#FALSE#", "#TRUE#", "\"Arial\"", "14", "0", "16777215",
-            "#TRUE#", '"' + d + "/saved stories\"", "#FALSE#", "#FALSE#", "#FALSE#", "#TRUE#", "#FALSE#",
-            "\"\"", "#FALSE#", "#FALSE#", "#FALSE#"};
-        write("fablewick.options", (lines.join("\r\n") + "\r\n").toUtf8());
         for (const char* story : {"Anna's dragon.story", "Ben.story", "Zoo trip.story"}) {
             QDir(d + "/saved stories").mkpath(story);
             write(QString("saved stories/") + story + "/timing", "0\r\n");

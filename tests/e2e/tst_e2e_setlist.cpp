@@ -18,26 +18,13 @@ const QPoint OkButton(232 + 72 + 24, 32 + 336 + 20);
 struct SetsCopy : AppFolderCopy {
     SetsCopy()
     {
-        const QString d = path();
-        write("FWpath.fwp", '"' + d.toUtf8() + "\"\r\n");
-        const QStringList lines = {
-            '"' + d + "/storypicsets\"", "#TRUE#", "3", '"' + d + "/symbols\"", '"' + d + "/endings\"", "#FALSE#",
-            "0", "0", "8", "#FALSE#", "2", "#FALSE#", "#FALSE#", "#TRUE#", "\"Arial\"", "14", "0", "16777215",
-            "#TRUE#", '"' + d + "/saved stories\"", "#FALSE#", "#FALSE#",
-            "#TRUE#",   // keyboard support: Enter confirms the set
-            "#TRUE#", "#FALSE#", "\"\"", "#FALSE#", "#FALSE#", "#FALSE#",
-        };
-        write("fablewick.options", (lines.join("\r\n") + "\r\n").toUtf8());
+        // Keyboard support: Enter confirms the set.
+        writeOptions({.thumbs = 3, .symbols = false, .symbolChance = 0, .timePerStage = 0, .recordQuality = 2,
+                      .keyboard = true});
         for (const QString& set : {QStringLiteral("Castle"), QStringLiteral("Seaside")})
-            for (int i = 1; i <= 2; ++i) Picture(QString("storypicsets/%1.storypics/%2.jpg").arg(set).arg(i));
-        Picture("endings/home.jpg");
-    }
-    void Picture(const QString& name) const
-    {
-        QImage image(400, 300, QImage::Format_RGB32);
-        image.fill(QColor(200, 60, 60));
-        QDir().mkpath(QFileInfo(dir.filePath(name)).absolutePath());
-        image.save(dir.filePath(name), nullptr, 95);
+            for (int i = 1; i <= 2; ++i)
+                writePicture(QString("storypicsets/%1.storypics/%2.jpg").arg(set).arg(i), QColor(200, 60, 60));
+        writePicture("endings/home.jpg", QColor(200, 60, 60));
     }
     QStringList stories() const
     {

@@ -17,16 +17,7 @@ QString Run(const QString& program, const QStringList& args) { return RunCommand
 struct PreparedCopy : AppFolderCopy {
     PreparedCopy()
     {
-        const QString d = path();
-        write("FWpath.fwp", '"' + d.toUtf8() + "\"\r\n");
-        const QStringList lines = {
-            '"' + d + "/storypicsets\"", "#TRUE#", "6", '"' + d + "/symbols\"", '"' + d + "/endings\"", "#TRUE#",
-            "2", "1", "8", "#FALSE#", "1", "#FALSE#", "#FALSE#", "#TRUE#", "\"Arial\"", "14", "0", "16777215",
-            "#TRUE#", '"' + d + "/saved stories\"", "#FALSE#", "#FALSE#", "#FALSE#", "#TRUE#",
-            "#FALSE#",   // no display switch
-            "\"\"", "#FALSE#", "#FALSE#", "#FALSE#",
-        };
-        write("fablewick.options", (lines.join("\r\n") + "\r\n").toUtf8());
+        writeOptions();
     }
     QString saved() const { return path() + "/saved stories"; }
 };

@@ -1,6 +1,8 @@
 #include "tests/support/DesktopDriver.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QImage>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -106,4 +108,29 @@ void AppFolderCopy::write(const QString& name, const QByteArray& bytes) const
 {
     QFile f(dir.filePath(name));
     if (f.open(QIODevice::WriteOnly)) f.write(bytes);
+}
+
+void AppFolderCopy::writeOptions(const StartOptions& o) const
+{
+    const QString d = path();
+    write("FWpath.fwp", '"' + d.toUtf8() + "\"\r\n");
+    const auto flag = [](bool v) { return QString::fromLatin1(v ? "#TRUE#" : "#FALSE#"); };
+    const auto text = [](const QString& t) { return '"' + t + '"'; };
+    const auto number = [](int n) { return QString::number(n); };
+    const QStringList lines = {
+        text(d + "/storypicsets"), flag(true), number(o.thumbs), text(d + "/symbols"), text(d + "/endings"),
+        flag(o.symbols), number(o.symbolChance), number(o.timePerStage), number(o.timeToEnd), flag(false),
+        number(o.recordQuality), flag(o.sequence), flag(false), flag(true), text("Arial"), "14", "0", "16777215",
+        flag(true), text(d + "/saved stories"), flag(false), flag(false), flag(o.keyboard), flag(true),
+        flag(o.switchDisplay), text(o.password), flag(false), flag(false), flag(false),
+    };
+    write("fablewick.options", (lines.join("\r\n") + "\r\n").toUtf8());
+}
+
+void AppFolderCopy::writePicture(const QString& name, const QColor& colour) const
+{
+    QImage image(400, 300, QImage::Format_RGB32);
+    image.fill(colour);
+    QDir().mkpath(QFileInfo(dir.filePath(name)).absolutePath());
+    image.save(dir.filePath(name), nullptr, 95);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Driving the real program on the test command's X server from outside, as a user
 // would: xdotool for windows, clicks and keys, xwininfo for the screen size.
+#include <QColor>
 #include <QProcessEnvironment>
 #include <QSize>
 #include <QPoint>
@@ -26,6 +27,21 @@ bool RequestClose(const QString& window);
 // share, for the runs over it), else the usual temporary folder.
 QString TestFolderRoot();
 
+// The options a test's program starts with: a school's usual choices, with the data
+// folders inside the copy. A test changes the fields it is about.
+struct StartOptions {
+    int thumbs = 6;
+    bool symbols = true;
+    int symbolChance = 2;   // tenths
+    int timePerStage = 1;   // quarter minutes
+    int timeToEnd = 8;      // half minutes
+    int recordQuality = 1;
+    bool sequence = false;
+    bool keyboard = false;
+    bool switchDisplay = false;   // the 800x600 display
+    QString password = QString();   // as the options file holds it
+};
+
 // A copy of the built application folder in a fresh temporary folder: the program, a
 // link to its art and empty data folders (no path file, no options).
 struct AppFolderCopy {
@@ -34,5 +50,9 @@ struct AppFolderCopy {
     QString path() const { return dir.path(); }
     QByteArray read(const QString& name) const;
     void write(const QString& name, const QByteArray& bytes) const;
+    // The path file naming this folder, and the options file, as a teacher's program saves them.
+    void writeOptions(const StartOptions& options = {}) const;
+    // A plain-coloured 400 x 300 JPEG picture (its folders made as needed).
+    void writePicture(const QString& name, const QColor& colour) const;
     QTemporaryDir dir{TestFolderRoot() + QStringLiteral("/fablewick-XXXXXX")};
 };
