@@ -34,7 +34,7 @@ struct Start {
     double ms = -1;          // start to first window mapped
     double rssMiB = 0;       // resident memory then
     double pssMiB = 0;       // its share of memory, shared pages divided among users
-    int libraries = 0;       // shared libraries loaded
+    QSet<QByteArray> libraries;   // shared libraries loaded
 };
 
 // A field of /proc/PID/FILE in kB.
@@ -47,16 +47,16 @@ double ProcKb(pid_t pid, const char* file, const char* field)
     return -1;
 }
 
-int SharedLibraries(pid_t pid)
+QSet<QByteArray> SharedLibraries(pid_t pid)
 {
     QFile f(QStringLiteral("/proc/%1/maps").arg(pid));
-    if (!f.open(QIODevice::ReadOnly)) return -1;
     QSet<QByteArray> names;
+    if (!f.open(QIODevice::ReadOnly)) return names;
     for (const QByteArray& line : f.readAll().split('\n')) {
         const int slash = line.indexOf('/');
-        if (slash >= 0 && line.contains(".so")) names.insert(line.mid(slash));
+        if (slash >= 0 && line.contains(".so")) names.insert(line.mid(line.lastIndexOf('/') + 1));
     }
-    return int(names.size());
+    return names;
 }
 
 // Starts the program and waits for a top-level window to be mapped (at most 20 s).
@@ -137,7 +137,7 @@ int main(int argc, char* argv[])
     Measure(display, bare);   // both from the disk cache from here on
     Measure(display, program);
     std::vector<double> floorMs, ourMs, ratios, floorRss, ourRss, floorPss, ourPss;
-    int floorLibs = 0, ourLibs = 0;
+    QSet<QByteArray> floorLibs, ourLibs;
     for (int i = 0; i < pairs; ++i) {
         const Start a = Measure(display, bare), b = Measure(display, program);
         if (a.ms < 0 || b.ms < 0) {
@@ -157,10 +157,13 @@ int main(int argc, char* argv[])
     std::printf("Start to the first window mapped, median of %d pairs\n", pairs);
     std::printf("  %-26s %10s %10s %10s %10s\n", "", "ms", "RSS MiB", "PSS MiB", "libraries");
     std::printf("  %-26s %10.1f %10.1f %10.1f %10d\n", "bare Qt window (the floor)", Median(floorMs), Median(floorRss),
-                Median(floorPss), floorLibs);
+                Median(floorPss), int(floorLibs.size()));
     std::printf("  %-26s %10.1f %10.1f %10.1f %10d\n", "Fablewick's intro", Median(ourMs), Median(ourRss),
-                Median(ourPss), ourLibs);
+                Median(ourPss), int(ourLibs.size()));
     std::printf("  ratio of the pairs: %.2fx (target: at most 1.3x); memory target: at most 30 MiB\n", Median(ratios));
+    QList<QByteArray> extra = (ourLibs - floorLibs).values();
+    std::sort(extra.begin(), extra.end());
+    std::printf("  libraries beyond the bare window's: %s\n", extra.join(' ').constData());
     XCloseDisplay(display);
     return 0;
 }

@@ -13,6 +13,7 @@ install(CODE "
   set(appdir \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${FW_INSTALL_APPDIR}\")
   execute_process(COMMAND \${CMAKE_COMMAND} -DSRC=${CMAKE_SOURCE_DIR}/assets -DDEST=\${appdir}
                           -DHASHER=$<TARGET_FILE:fablewick-hashpassword>
+                          -DPRERENDER=$<TARGET_FILE:fablewick-prerender>
                           -P ${CMAKE_SOURCE_DIR}/scripts/stage-appfolder.cmake
                   RESULT_VARIABLE rc)
   if(NOT rc EQUAL 0)
