@@ -272,6 +272,15 @@ bool StoryPlayer::LoadNewStory()
     return true;
 }
 
+void StoryPlayer::FollowStory(const QString& folder)
+{
+    CurrentStoryFolder = CleanPath(folder);
+    filFindWav = StoryRecordings(CurrentStoryFolder);
+    State.RecordingPath = CleanPath(CurrentStoryFolder + QLatin1Char('/') + filFindWav.value(0));
+    State.TimingPath = CleanPath(CurrentStoryFolder + QStringLiteral("/timing"));
+    filListPics = StoryPictures(CurrentStoryFolder);
+}
+
 QString StoryPlayer::PicturePath(int index) const
 {
     return CleanPath(CurrentStoryFolder + QLatin1Char('/') + filListPics.value(index));
