@@ -87,6 +87,9 @@ StoryPlayer::StoryPlayer(QWidget* screen, const StoryScreenTraits& traits)
     lstGetStory->setGeometry(TwRect(traits.list.x(), traits.list.y(), traits.list.width(), traits.list.height()));
     lstGetStory->setToolTip(traits.listTip);
     lstGetStory->setFont(FwFont(QStringLiteral("MS Sans Serif"), 12));
+    // Every row is one line in one font: the list measures one row instead of laying out
+    // the text of thousands of stories before it shows.
+    lstGetStory->setUniformItemSizes(true);
 
     lblGetStory = new QLabel(picGetStory);
     lblGetStory->setObjectName(QStringLiteral("lblGetStory"));
