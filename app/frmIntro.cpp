@@ -17,7 +17,7 @@ frmIntro::frmIntro(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Frameless
     setObjectName(QStringLiteral("frmIntro"));
     setWindowTitle(QStringLiteral("Fablewick"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(Tw(8985), Tw(8985));
+    setFixedSize(WindowSize());
 
     auto* picture = new QLabel(this);
     picture->setObjectName(QStringLiteral("imgIntro"));
@@ -38,6 +38,8 @@ frmIntro::frmIntro(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Frameless
     Label1->setCursor(Qt::PointingHandCursor);
     Label1->installEventFilter(this);
 }
+
+QSize frmIntro::WindowSize() { return QSize(Tw(8985), Tw(8985)); }
 
 QString frmIntro::VersionText(int major, int minor, int revision)
 {
