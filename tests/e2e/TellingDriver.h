@@ -45,30 +45,14 @@ struct StoryOptions {
 struct TellingCopy : AppFolderCopy {
     explicit TellingCopy(const StoryOptions& o = {})
     {
-        const QString d = path();
-        write("FWpath.fwp", '"' + d.toUtf8() + "\"\r\n");
-        const auto b = [](bool v) { return QString(v ? "#TRUE#" : "#FALSE#"); };
-        const QStringList lines = {
-            '"' + d + "/storypicsets\"", "#TRUE#", QString::number(o.thumbs), '"' + d + "/symbols\"",
-            '"' + d + "/endings\"", "#FALSE#", "0", QString::number(o.timePerStage), QString::number(o.timeToEnd),
-            "#FALSE#", "2", b(o.sequence), "#FALSE#", "#TRUE#", "\"Arial\"", "14", "0", "16777215", "#TRUE#",
-            '"' + d + "/saved stories\"", "#FALSE#", "#FALSE#", b(o.keyboard), "#TRUE#", "#FALSE#", "\"\"",
-            "#FALSE#", "#FALSE#", "#FALSE#",
-        };
-        write("fablewick.options", (lines.join("\r\n") + "\r\n").toUtf8());
-        Picture("storypicsets/Seaside.storypics/1 boat.jpg", QColor(230, 40, 40));
-        Picture("storypicsets/Seaside.storypics/2 crab.jpg", QColor(40, 200, 40));
-        Picture("storypicsets/Seaside.storypics/3 gull.jpg", QColor(40, 80, 230));
-        Picture("endings/home.jpg", QColor(10, 10, 10));
+        writeOptions({.thumbs = o.thumbs, .symbols = false, .symbolChance = 0, .timePerStage = o.timePerStage,
+                      .timeToEnd = o.timeToEnd, .recordQuality = 2, .sequence = o.sequence, .keyboard = o.keyboard});
+        writePicture("storypicsets/Seaside.storypics/1 boat.jpg", QColor(230, 40, 40));
+        writePicture("storypicsets/Seaside.storypics/2 crab.jpg", QColor(40, 200, 40));
+        writePicture("storypicsets/Seaside.storypics/3 gull.jpg", QColor(40, 80, 230));
+        writePicture("endings/home.jpg", QColor(10, 10, 10));
         for (const QString& w : QDir(FW_APPDIR "/waves").entryList(QDir::Files))
             QFile::copy(FW_APPDIR "/waves/" + w, dir.filePath("waves/" + w));
-    }
-    void Picture(const QString& name, QColor colour) const
-    {
-        QImage image(400, 300, QImage::Format_RGB32);
-        image.fill(colour);
-        QDir().mkpath(QFileInfo(dir.filePath(name)).absolutePath());
-        image.save(dir.filePath(name), nullptr, 95);
     }
     QString saved() const { return dir.filePath("saved stories"); }
     QStringList storyFolders() const
