@@ -85,6 +85,11 @@ StoryPlayer::StoryPlayer(QWidget* screen, const StoryScreenTraits& traits)
     lstGetStory->setGeometry(TwRect(traits.list.x(), traits.list.y(), traits.list.width(), traits.list.height()));
     lstGetStory->setToolTip(traits.listTip);
     lstGetStory->setFont(FwFont(QStringLiteral("MS Sans Serif"), 12));
+    // A long name shows whole, on as many lines as it needs, never behind a scroll bar.
+    lstGetStory->setWordWrap(true);
+    lstGetStory->setTextElideMode(Qt::ElideNone);
+    lstGetStory->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lstGetStory->setResizeMode(QListView::Adjust);
 
     lblGetStory = new QLabel(picGetStory);
     lblGetStory->setObjectName(QStringLiteral("lblGetStory"));
@@ -157,6 +162,10 @@ void StoryPlayer::UpDateStoryList()
         return;
     }
     lstGetStory->addItems(StoryNamesIn(dirStoryList));
+    // Nothing looks chosen until the pupil chooses (the list would otherwise mark its
+    // first row as it takes the focus, though OK would open nothing); the first arrow
+    // key chooses the first story, even when it is the only one.
+    lstGetStory->setCurrentRow(-1);
 }
 
 void StoryPlayer::GetStory()

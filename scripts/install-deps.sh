@@ -8,13 +8,15 @@ build=(cmake ninja-build g++ pkg-config
        qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-svg-dev qt6-image-formats-plugins
        qt6-qpa-plugins libqt6svg6 libqt6multimedia6
        libsndfile1-dev libpulse-dev libssl-dev libxrandr-dev libx11-dev libwmf-dev
-       fontconfig fonts-dejavu-core fonts-comic-neue)
+       fontconfig fonts-dejavu-core fonts-comic-neue
+       fonts-liberation2 fonts-crosextra-carlito fonts-crosextra-caladea)
 run=(xvfb x11-utils)
 test=(xvfb x11-utils x11-xserver-utils xauth xdotool imagemagick xclip
       pulseaudio pulseaudio-utils sox libsox-fmt-all
       libbenchmark-dev util-linux desktop-file-utils
       clang libclang-rt-14-dev
-      cups printer-driver-cups-pdf cups-client poppler-utils xclip)
+      cups printer-driver-cups-pdf cups-client poppler-utils xclip
+      dbus at-spi2-core python3-pyatspi openbox)
 
 pkgs=("${build[@]}")
 case "$what" in

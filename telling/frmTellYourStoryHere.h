@@ -11,6 +11,7 @@
 
 class ClickLabel;
 class ImageButton;
+class LevelMeter;
 class MMControl;
 class QFrame;
 class QLabel;
@@ -54,6 +55,7 @@ public:
     ClickLabel* imgSpeechBut;
     QLabel* imgAnimateRecording;
     QLabel* imgAnimatePaused;
+    LevelMeter* lvlRecording;   // the microphone's level while recording
     QLabel* imgSpace;
     QLabel* imgLeftArrow;
     QLabel* imgEnter2;
@@ -132,6 +134,8 @@ private:
     void SaveShownPicture();
     void ShowFinishedMessage();
     void StartStageTimer();
+    void HighlightKeyThumb();
+    void Announce(QWidget* message);
     void ShowPauseButton();
     void Prompt(const QString& name);
     void FinishStory();

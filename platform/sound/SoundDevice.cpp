@@ -1,4 +1,5 @@
 #include "platform/sound/SoundDevice.h"
+#include "platform/sound/SoundLevel.h"
 #include "platform/sound/SoundServer.h"
 #include "platform/sound/WaveFile.h"
 #include "platform/sound/WavePlayer.h"
@@ -7,6 +8,7 @@
 #include <QAudioSource>
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QMediaDevices>
@@ -18,6 +20,22 @@
 #include <unistd.h>
 
 namespace {
+// The loudness of what the microphone delivers, for the level meters.
+SoundLevel& InputLevel()
+{
+    static SoundLevel level;
+    return level;
+}
+
+const QElapsedTimer& LevelClock()
+{
+    static const QElapsedTimer clock = [] {
+        QElapsedTimer t;
+        t.start();
+        return t;
+    }();
+    return clock;
+}
 
 // The source delivers sound in pieces of this length.
 constexpr int FragmentMs = 20;
@@ -323,7 +341,10 @@ void CaptureDevice::pump()
     for (int guard = 0; guard < 4096; ++guard) {
         const qint64 n = m_input->read(buffer, sizeof buffer);
         if (n <= 0) break;
-        if (m_state == State::Recording) m_writer.append(buffer, n);
+        if (m_state == State::Recording) {
+            m_writer.append(buffer, n);
+            InputLevel().feed(buffer, n, m_format.bitsPerSample, LevelClock().elapsed());
+        }
     }
     if (sourceFailed() || m_writer.failed()) {
         // The server went away or the disk is full: keep what was recorded.
@@ -551,3 +572,5 @@ void SoundDevice::recordNextInto(const QString& path) { NextRecordingFile() = pa
 void SoundDevice::setWriteFailureListener(WriteFailureListener listener) { FailureListener() = std::move(listener); }
 
 bool SoundDevice::recordingWriteFailed() { return Device() && Device()->writeFailed(); }
+
+double SoundDevice::inputLevel() { return InputLevel().level(LevelClock().elapsed()); }
