@@ -8,6 +8,7 @@
 #include <QImageReader>
 #include <QTransform>
 #include <cmath>
+#include <mutex>
 
 namespace {
 
@@ -60,7 +61,9 @@ QByteArray ReadBounded(const QString& path, QString& problem)
 // A JPEG file is whole when its end marker follows the start of its picture data. The
 // marker segments before the data are walked by their lengths, so an end marker inside
 // an embedded thumbnail does not count; inside the data a 0xFF byte is never followed
-// by 0xD9 except at the end.
+// by 0xD9 except at the end, so the marker is looked for from the end of the file (a
+// photo's megabytes of data are not searched, and bytes some cameras add after the
+// marker are passed over).
 bool JpegIsComplete(const QByteArray& d)
 {
     const auto at = [&](qsizetype i) { return quint8(d[i]); };
@@ -73,7 +76,7 @@ bool JpegIsComplete(const QByteArray& d)
         if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) { i += 2; continue; }
         const qsizetype length = (at(i + 2) << 8) | at(i + 3);
         if (length < 2) return false;
-        if (marker == 0xDA) return d.indexOf("\xFF\xD9", i + 2 + length) >= 0;
+        if (marker == 0xDA) return d.lastIndexOf("\xFF\xD9") >= i + 2 + length;
         i += 2 + length;
     }
     return false;
@@ -242,7 +245,6 @@ QImage FromExifThumbnail(const QByteArray& photo, const QSize& stored, const QSi
     QBuffer buffer(&thumbnail);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, "jpeg");
-    reader.setAllocationLimit(16);
     const QSize size = reader.size();
     if (!size.isValid() || size.isEmpty() || qint64(size.width()) * size.height() > 1000000) return {};
     const double photoRatio = double(stored.width()) / stored.height();
@@ -261,7 +263,6 @@ LoadedPicture ReadThroughQt(QByteArray& bytes, const QSize& fitInto)
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);   // no file name: the content alone decides the format
-    reader.setAllocationLimit(PictureLimits::AllocationLimitMb);
     reader.setAutoTransform(true);
     const QByteArray format = reader.format();
     if (!IsAcceptedFormat(format)) {
@@ -330,6 +331,11 @@ QSize DecodeSizeFor(const QSize& full, const QSize& fitInto)
 
 LoadedPicture LoadPictureFile(const QString& path, const QSize& fitInto)
 {
+    // The decoders' memory limit is one setting for the whole process, read by every
+    // reader in every thread: it is set once, to the limit for the largest picture read,
+    // and never changed per picture. Sizes are checked against PictureLimits first.
+    static std::once_flag limitSet;
+    std::call_once(limitSet, [] { QImageReader::setAllocationLimit(PictureLimits::AllocationLimitMb); });
     LoadedPicture out;
     QByteArray bytes = ReadBounded(path, out.problem);
     if (!out.problem.isEmpty()) return out;

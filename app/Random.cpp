@@ -37,3 +37,11 @@ void SeedRnd(quint32 seed) { Generator().seed(seed); }
 void ScriptRnd(const QList<float>& numbers) { Script() = numbers; }
 
 int ScriptedRndLeft() { return int(Script().size()); }
+
+RndState SaveRnd() { return RndState{Generator(), Script()}; }
+
+void RestoreRnd(const RndState& state)
+{
+    Generator() = state.generator;
+    Script() = state.script;
+}

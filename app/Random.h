@@ -4,6 +4,7 @@
 #include <QList>
 #include <QtGlobal>
 #include <cmath>
+#include <random>
 
 // The next number, in [0, 1).
 float Rnd();
@@ -16,6 +17,15 @@ void SeedRnd(quint32 seed);
 void ScriptRnd(const QList<float>& numbers);
 // How many scripted numbers are still to come.
 int ScriptedRndLeft();
+
+// Everything that decides the numbers to come, scripted ones included: a look ahead at
+// coming draws saves it first and puts it back afterwards.
+struct RndState {
+    std::mt19937 generator;
+    QList<float> script;
+};
+RndState SaveRnd();
+void RestoreRnd(const RndState& state);
 
 // To the nearest whole number, halves to even (0.5 gives 0, 1.5 gives 2, 2.5 gives 2).
 inline int RoundHalfEven(double value) { return int(std::nearbyint(value)); }

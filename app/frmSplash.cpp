@@ -156,7 +156,10 @@ bool frmSplash::OpenInPlaceOfMenu(bool (*show)())
         return false;
     }
     CurrentStoryFolder.clear();
+    // The screen shows the stories just counted; a screen opened later lists them anew.
+    HandOverSubfolders(Options.SavedStoriesFolder, dirStoryList);
     ReplaceMenuWith(show);
+    HandOverSubfolders({}, {});
     return true;
 }
 

@@ -2,9 +2,12 @@
 #include "app/Fonts.h"
 #include "app/Globals.h"
 #include "app/admin.h"
+#include "export/ExportCommand.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QGuiApplication>
+#include <QTextStream>
 #include <cstdio>
 #include <cstdlib>
 
@@ -18,6 +21,20 @@ bool HasDisplay()
 
 int main(int argc, char* argv[])
 {
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    if (IsExportCommand(arguments)) {
+        // Batch work needs no windows: it runs the same on a server with no desktop. The
+        // toolkit's own notes (no desktop session and the like) would only hide the
+        // export's messages.
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+            if (type == QtCriticalMsg || type == QtFatalMsg) std::fprintf(stderr, "%s\n", qPrintable(message));
+        });
+        QGuiApplication app(argc, argv);
+        QTextStream out(stdout), err(stderr);
+        return RunExportCommand(arguments, out, err);
+    }
     if (!HasDisplay()) {
         std::fprintf(stderr,
                      "Fablewick needs a desktop to show its windows, and there is none here.\n"

@@ -1,9 +1,14 @@
 // Reading teachers' 12-megapixel photos: a row of six 120 x 120 thumbnails and one
 // main picture fitted to 600 x 425, decoded at the size shown against decoded whole and
 // then scaled, side by side in one run. Prints wall time, CPU time and the peak memory
-// each way adds to the process.
+// each way adds to the process. Then the telling screen's row as it is read, each way
+// beside its floor: camera photos beside decoding their embedded thumbnails alone,
+// other photos decoded on every core beside one at a time, and a row seen before (from
+// the thumbnail cache) beside reading six small PNG files.
 #include "app/PictureFile.h"
 #include "bench/ProcessFigures.h"
+#include "app/ThumbnailCache.h"
+#include "telling/ShownPicture.h"
 #include "tests/support/ExifJpeg.h"
 
 #include <QCoreApplication>
@@ -14,6 +19,7 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <QThread>
 #include <algorithm>
 #include <cstdio>
 #include <functional>
@@ -161,6 +167,60 @@ int main(int argc, char* argv[])
     PrintRow("decoded at the size shown", mainScaled);
     PrintRow("decoded whole, then scaled", mainWhole);
     PrintRatio(mainScaled, mainWhole);
+
+    // The telling screen's row, as it reads it, beside the floor of each case.
+    const QTemporaryDir cache;
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(cache.path()));
+    const int rowRounds = 5;
+    std::printf("\nThe telling screen's row of six (best of %d), beside its floor\n", rowRounds);
+    const auto embeddedOnly = [&] {
+        for (const QString& p : photos) {
+            QFile f(p);
+            if (!f.open(QIODevice::ReadOnly)) continue;
+            // The embedded thumbnail: the second JPEG start in the file's first 64 kB.
+            const QByteArray head = f.read(65536);
+            const qsizetype at = head.indexOf("\xFF\xD8", 2);
+            QImage small;
+            small.loadFromData(head.mid(at), "JPEG");
+            allRead = allRead && !small.isNull();
+        }
+    };
+    const Figures cameraRow = Measure(rowRounds, [&] {
+        for (const QString& p : photos) allRead = allRead && LoadPictureFile(p, thumb).ok();
+    });
+    const Figures cameraFloor = Measure(rowRounds, embeddedOnly);
+    PrintRow("camera photos, one by one", cameraRow);
+    PrintRow("  floor: the embedded JPEGs alone", cameraFloor);
+    const Figures oneByOne = Measure(rowRounds, [&] {
+        for (const QString& p : plainPhotos) allRead = allRead && LoadPictureFile(p, thumb).ok();
+    });
+    // A file where the cache folder would be: nothing is cached, each round decodes.
+    const QString blocker = cache.filePath(QStringLiteral("not-a-folder"));
+    QFile(blocker).open(QIODevice::WriteOnly);
+    const Figures everyCore = Measure(rowRounds, [&] {
+        qputenv("XDG_CACHE_HOME", QFile::encodeName(blocker));
+        ThumbnailRow row(thumb);
+        row.Prepare(plainPhotos);
+        for (const QString& p : plainPhotos) allRead = allRead && row.Take(p).ok();
+        qputenv("XDG_CACHE_HOME", QFile::encodeName(cache.path()));
+    });
+    PrintRow("other photos, on every core", everyCore);
+    PrintRow("  floor: scaled decoding one by one", oneByOne);
+    {
+        ThumbnailRow row(thumb);
+        row.Prepare(plainPhotos);   // seen once: now in the cache
+    }
+    const Figures cached = Measure(rowRounds, [&] {
+        ThumbnailRow row(thumb);
+        row.Prepare(plainPhotos);
+        for (const QString& p : plainPhotos) allRead = allRead && row.Take(p).ok();
+    });
+    const Figures pngFloor = Measure(rowRounds, [&] {
+        for (const QString& p : plainPhotos) allRead = allRead && !QImage(ThumbnailCache::EntryPath(p)).isNull();
+    });
+    PrintRow("a row seen before (cached)", cached);
+    PrintRow("  floor: reading the six PNG files", pngFloor);
+    std::printf("  (%d cores)\n", QThread::idealThreadCount());
 
     if (!allRead) {
         std::printf("A photo could not be read.\n");

@@ -21,6 +21,8 @@
 #include <QListWidget>
 #include <QTimer>
 
+#include <cmath>
+
 namespace {
 QLabel* MakeHint(QWidget* parent, const char* name, const QRect& place)
 {
@@ -121,6 +123,11 @@ StoryPlayer::StoryPlayer(QWidget* screen, const StoryScreenTraits& traits)
     timePics = new QTimer(this);
     timePics->setObjectName(QStringLiteral("timePics"));
     timePics->setInterval(1000);
+    m_changeTimer = new QTimer(this);
+    m_changeTimer->setSingleShot(true);
+    m_changeTimer->setTimerType(Qt::PreciseTimer);
+    connect(m_changeTimer, &QTimer::timeout, this, &StoryPlayer::FollowRecording);
+    connect(MMControlPlayOnly, &MMControl::moved, this, &StoryPlayer::FollowRecording);
 
     // A click, or the keyboard's arrows, choose a story; the chosen name follows.
     connect(lstGetStory, &QListWidget::itemSelectionChanged, this, [this] { lstGetStory_Click(); });
@@ -132,7 +139,7 @@ StoryPlayer::~StoryPlayer() = default;
 
 void StoryPlayer::PrepareChooser()
 {
-    dirStoryList = ListSubfolders(Options.SavedStoriesFolder);
+    dirStoryList = TakeSubfolders(Options.SavedStoriesFolder);
     MainPicTop = imgMainPic->y();
     MainPicLeft = imgMainPic->x();
     SetButtonPictures(imgOK_new_story, "imgOK_Green_up", "imgOK_Green_Down");
@@ -171,6 +178,7 @@ void StoryPlayer::UpDateStoryList()
 void StoryPlayer::GetStory()
 {
     timePics->stop();
+    m_changeTimer->stop();
     if (m_traits.showPanelFirst) picGetStory->show();
     UpDateStoryList();
     CurrentStoryFolder.clear();
@@ -303,12 +311,42 @@ void StoryPlayer::ResetPictureSchedule()
     State.NextPictureIndex = 1;
 }
 
-void StoryPlayer::PictureStep()
+void StoryPlayer::PictureStep() { FollowRecording(); }
+
+void StoryPlayer::ShowPicture(int index)
 {
-    const int show = State.PictureStep(MMControlPlayOnly->Position());
-    if (show < 0) return;
-    const QString path = PicturePath(show);
-    if (ItemExists(path)) LoadMainPic(path);
+    // A story with fewer pictures than times keeps its last picture on screen.
+    index = qMin(index, int(filListPics.size()) - 1);
+    if (index < 0) return;
+    const QString path = PicturePath(index);
+    if (!ItemExists(path)) return;
+    LoadMainPic(path);
+    emit pictureShown(index);
+}
+
+void StoryPlayer::ShowPictureFor(qint64 positionMs)
+{
+    const int show = State.PictureStep(positionMs);
+    if (show >= 0) ShowPicture(show);
+}
+
+void StoryPlayer::FollowRecording()
+{
+    m_changeTimer->stop();
+    if (HoldPictures) return;
+    MMControl* mm = MMControlPlayOnly;
+    // A closed device reads 0: the picture on screen stays (the last one, at the end).
+    if (mm->Mode() == MMControl::ModeNotOpen) return;
+    const qint64 position = mm->Position();
+    const int show = State.PictureStep(position);
+    if (show >= 0) ShowPicture(show);
+    if (mm->Mode() != MMControl::ModePlaying) return;
+    const qint64 next = State.NextChangeMs();
+    if (next < 0) return;
+    // Milliseconds of the recording go by faster or slower than the clock's at other speeds.
+    const double wait = double(next - position) / qMax(0.1, mm->Speed());
+    // Never a busy wait: the position is read again when the timer comes.
+    m_changeTimer->start(qMax(2, int(std::ceil(wait))));
 }
 
 bool StoryPlayer::ChooserShows() const { return !picGetStory->isHidden(); }

@@ -106,18 +106,31 @@ public:
     void LoadMainPic(const QString& path);
     // Re-reads the timing file and shows the first picture again.
     void ResetPictureSchedule();
-    // The picture part of each tick.
+    // The picture part of each tick: the picture that belongs at the playing position.
     void PictureStep();
+    // Shows the picture that belongs at the playing position and, while the recording
+    // plays, times the next change from the device's position, so that each picture
+    // comes at its moment rather than at the next tick. Runs after every command that
+    // moves the recording (play, pause, stop, a jump) and at each change.
+    void FollowRecording();
+    // Shows the picture that belongs at a moment of the recording (a place being chosen).
+    void ShowPictureFor(qint64 positionMs);
+    // While a place is being chosen its picture stays, whatever the recording does.
+    bool HoldPictures = false;
     // The path of a picture of the list ("/" ended when there is no such entry).
     QString PicturePath(int index) const;
     bool ChooserShows() const;
 
 signals:
+    void pictureShown(int index);   // a picture of the story came on screen
     void storyChosen();         // OK loaded a story
     void backToMenu();          // the chooser's back button
 
 private:
     void Refuse(const QString& message);
+    // Shows picture `index`, or the last one the story has when it has fewer.
+    void ShowPicture(int index);
     QWidget* m_screen;
+    QTimer* m_changeTimer = nullptr;
     StoryScreenTraits m_traits;
 };

@@ -25,15 +25,39 @@ qint16 RoundToSecond(double seconds)
 }
 }
 
+namespace {
+// An entry as a number of seconds; false when it is not a number.
+bool TimingValue(const QString& entry, double* seconds)
+{
+    // The teller's machine wrote its own decimal separator: a full stop, a comma, or (in
+    // Arabic settings) U+066B. A time is never written with a thousands separator, so each
+    // of them can only be the decimal one, whatever this machine's settings are; reading
+    // "2,909" with a locale that groups thousands by commas would give 2909.
+    QString text = entry.trimmed();
+    for (QChar& c : text) {
+        if (c == QLatin1Char(',') || c == QChar(0x066B)) c = QLatin1Char('.');
+    }
+    QLocale plain = QLocale::c();
+    plain.setNumberOptions(QLocale::RejectGroupSeparator);
+    bool ok = false;
+    const double value = plain.toDouble(text, &ok);
+    if (ok && std::isfinite(value)) *seconds = value;
+    return ok && std::isfinite(value);
+}
+}
+
 qint16 TimingSecond(const QString& entry)
 {
-    const QString text = entry.trimmed();
-    bool ok = false;
-    double value = QLocale::c().toDouble(text, &ok);
-    // The file is written with the regional decimal separator of the machine that told the story.
-    if (!ok) value = QLocale::c().toDouble(QString(text).replace(QLatin1Char(','), QLatin1Char('.')), &ok);
-    if (!ok) value = QLocale::system().toDouble(text, &ok);
-    return ok ? RoundToSecond(value) : qint16(0);
+    double value = 0;
+    return TimingValue(entry, &value) ? RoundToSecond(value) : qint16(0);
+}
+
+qint64 TimingMs(const QString& entry)
+{
+    double value = 0;
+    if (!TimingValue(entry, &value)) return 0;
+    // A day is far beyond any story; it keeps the product in range.
+    return qint64(std::llround(qBound(0.0, value, 86400.0) * 1000.0));
 }
 
 qint16 SecondOfPosition(qint64 ms) { return RoundToSecond(double(ms) / 1000.0); }

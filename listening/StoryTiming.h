@@ -11,9 +11,14 @@ QStringList SplitTimingLine(const QString& line);
 
 // A timing entry as a whole number of seconds: the decimal number rounded to the nearest
 // whole number, halves to even ("12.5" gives 12, "13.5" gives 14). A full stop or a comma
-// may separate the decimals. Anything that is not a number reads as 0; numbers beyond
+// separates the decimals, whatever the regional settings of this machine ("2,909" is two
+// seconds, never two thousand). Anything that is not a number reads as 0; numbers beyond
 // the 16-bit range are held at its ends.
 qint16 TimingSecond(const QString& entry);
+
+// A timing entry in milliseconds, as exactly as it was written ("2.7" gives 2700), read
+// as TimingSecond reads it; anything that is not a number, or below 0, reads as 0.
+qint64 TimingMs(const QString& entry);
 
 // A playing position in milliseconds as whole seconds, halves to even (12500 gives 12).
 qint16 SecondOfPosition(qint64 ms);

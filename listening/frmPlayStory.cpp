@@ -8,6 +8,7 @@
 #include "app/frmGraphics.h"
 #include "app/modItemExist.h"
 #include "listening/ClickImage.h"
+#include "listening/PlaybackLook.h"
 #include "platform/sound/MMControl.h"
 
 #include <QLabel>
@@ -22,7 +23,7 @@ StoryScreenTraits PlaybackTraits()
     t.formName = QStringLiteral("frmPlayStory");
     t.problemTitle = QStringLiteral("Play Story Problem");
     t.panel = QRect(4080, 360, 4080, 5175);
-    t.panelColour = 0x00C0FFC0;
+    t.panelColour = PlaybackScreenColour;
     t.panelTip = QStringLiteral("Click the story you want to hear");
     t.headingName = QStringLiteral("Label1");
     t.headingText = QStringLiteral("Choose a story to listen to");
@@ -58,7 +59,7 @@ QLabel* MakeHint(QWidget* parent, const char* name, const QRect& place)
 
 frmPlayStory::frmPlayStory()
     : StoryScreen(QStringLiteral("frmPlayStory"), QStringLiteral("Play your story"), QStringLiteral("bg_playback"),
-                  0x00C0FFC0, VolumePanel::Screen::Playback, PlaybackTraits())
+                  PlaybackScreenColour, VolumePanel::Screen::Playback, PlaybackTraits())
 {
     imgPlay = new ClickImage(this, QStringLiteral("imgPlay"));
     imgPlay->setGeometry(TwRect(3120, 6960, 1695, 1455));

@@ -9,10 +9,14 @@
 #include "app/frmGraphics.h"
 #include "app/modFiling.h"
 #include "listening/ClickImage.h"
+#include "listening/SpeedPanel.h"
 #include "listening/StoryFolder.h"
 #include "listening/TypingFiles.h"
 #include "listening/TypingKeeper.h"
 #include "listening/TypingPrint.h"
+#include "listening/TypingSpeed.h"
+#include "listening/WaveformStrip.h"
+#include "platform/sound/Loudness.h"
 #include "platform/sound/MMControl.h"
 
 #include <QApplication>
@@ -22,7 +26,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPointer>
-#include <QProgressBar>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -102,16 +105,15 @@ frmTypeIt::frmTypeIt()
     imgPrint = MakeImageButton(this, "imgPrint", TwRect(9720, 3240, 1950, 450), "Print out what you have typed",
                                "imgPrintUP", "imgPrintDOWN");
 
-    pbWhereAreWe = new QProgressBar(this);
-    pbWhereAreWe->setObjectName(QStringLiteral("pbWhereAreWe"));
-    pbWhereAreWe->setGeometry(TwRect(480, 3840, 11295, 255));
-    pbWhereAreWe->setTextVisible(false);
-    pbWhereAreWe->setRange(0, 1);
-    pbWhereAreWe->setValue(0);
+    // Taller than a progress bar, so the loudness can be seen; the typing area gives way.
+    pbWhereAreWe = new WaveformStrip(this);
+    pbWhereAreWe->setGeometry(TwRect(480, 3780, 11295, 540));
+
+    picSpeed = new SpeedPanel(this);
 
     txtTypeMe = new QTextEdit(this);
     txtTypeMe->setObjectName(QStringLiteral("txtTypeMe"));
-    txtTypeMe->setGeometry(TwRect(480, 4080, 11295, 4575));
+    txtTypeMe->setGeometry(TwRect(480, 4380, 11295, 4275));
     txtTypeMe->setToolTip(QStringLiteral("Type your story here"));
     // What is typed is plain text: it is what the files, the printout and the copy hold.
     txtTypeMe->setAcceptRichText(false);
@@ -165,6 +167,15 @@ frmTypeIt::frmTypeIt()
     connect(imgFinished, &ImageButton::activated, this, &frmTypeIt::Finished);
     connect(timePics, &QTimer::timeout, this, &frmTypeIt::timePics_Timer);
     connect(txtTypeMe, &QTextEdit::textChanged, Keeper, &TypingKeeper::Changed);
+    connect(picSpeed, &SpeedPanel::speedChosen, this, &frmTypeIt::SpeedChosen);
+    connect(pbWhereAreWe, &WaveformStrip::positionDragged, this, [this](qint64 ms) {
+        Player->HoldPictures = true;
+        Player->ShowPictureFor(ms);
+    });
+    connect(pbWhereAreWe, &WaveformStrip::positionChosen, this, [this](qint64 ms) {
+        Player->HoldPictures = false;
+        PlayFrom(ms);
+    });
 }
 
 frmTypeIt::~frmTypeIt()
@@ -181,6 +192,13 @@ void frmTypeIt::Form_Load()
     timePics->stop();
     Player->PrepareChooser();
     ShowBackgroundChoice();
+    {
+        // The speed this pupil chose last time; it is not chosen again by being shown.
+        const QSignalBlocker quiet(picSpeed);
+        picSpeed->setSpeed(TypingSpeed::Remembered());
+    }
+    MMControlPlayOnly->setSpeed(picSpeed->speed());
+    picSpeed->showKeyHints(Options.KbdSupport);
     Player->GetStory();
     QFont font = FwFont(Options.TypeFontName, Options.TypeFontSize > 0 ? Options.TypeFontSize : 12);
     txtTypeMe->setFont(font);
@@ -204,16 +222,20 @@ void frmTypeIt::PutButtonPicturesUp()
 void frmTypeIt::HideControlButtons()
 {
     for (QWidget* w : std::initializer_list<QWidget*>{imgPause, imgPlay, imgStop, imgBack, imgBackBack, picVolControl,
-                                                      imgCopy, imgSave, imgPrint, shapeButtonBack})
+                                                      imgCopy, imgSave, imgPrint, shapeButtonBack, picSpeed})
         w->hide();
 }
 
 void frmTypeIt::ShowControlButtons()
 {
-    pbWhereAreWe->setRange(0, int(qBound<qint64>(1, MMControlPlayOnly->Length(), qint64(INT_MAX))));
-    pbWhereAreWe->setValue(0);
+    pbWhereAreWe->setRecording(LoudnessOutline(State().RecordingPath, pbWhereAreWe->width()),
+                               MMControlPlayOnly->Length());
+    QList<qint64> changes;
+    for (int i = 1; i <= State().ChangeCount(); ++i) changes << State().ChangeMs(i);
+    pbWhereAreWe->setMarks(changes);
+    pbWhereAreWe->setPosition(0);
     for (QWidget* w : std::initializer_list<QWidget*>{shapeButtonBack, imgPause, imgPlay, imgStop, imgBack,
-                                                      imgBackBack, imgCopy, imgSave, imgPrint})
+                                                      imgBackBack, imgCopy, imgSave, imgPrint, picSpeed})
         w->show();
     if (picVolControl->VolumeAvailable) picVolControl->show();
     imgCopy->showUp();
@@ -369,8 +391,43 @@ void frmTypeIt::timePics_Timer()
         MMControlPlayOnly->setCommand(QStringLiteral("close"));
         State().IsPlaying = false;
     }
-    pbWhereAreWe->setValue(int(qBound<qint64>(0, MMControlPlayOnly->Position(), qint64(pbWhereAreWe->maximum()))));
+    pbWhereAreWe->setPosition(MMControlPlayOnly->Position());
     Player->PictureStep();
+}
+
+void frmTypeIt::PlayFrom(qint64 ms)
+{
+    PlaybackState& s = State();
+    MMControl* mm = MMControlPlayOnly;
+    if (mm->Mode() == MMControl::ModeNotOpen) {   // closed when it last ran to its end
+        mm->setTimeFormat(0);
+        mm->setFileName(s.RecordingPath);
+        mm->setWait(true);
+        mm->setCommand(QStringLiteral("open"));
+    }
+    if (s.IsPaused) {
+        s.IsPaused = false;
+        imgPause->showPicture(QStringLiteral("imgRecordPauseUp"));
+    }
+    mm->setWait(true);
+    mm->setCommand(QStringLiteral("stop"));
+    mm->setFrom(qMax<qint64>(0, ms));
+    if (!PlayUntilPlaying(1)) {
+        s.IsPlaying = false;
+        PutButtonPicturesUp();
+        ReportPlayFailure();
+        return;
+    }
+    s.IsPlaying = true;
+    imgPlay->showPicture(QStringLiteral("imgTypePlayDown"));
+    pbWhereAreWe->setPosition(mm->Position());
+}
+
+void frmTypeIt::SpeedChosen(double speed)
+{
+    MMControlPlayOnly->setSpeed(speed);
+    // A choice that cannot be kept still holds for now.
+    TypingSpeed::Remember(speed);
 }
 
 void frmTypeIt::Copy()
@@ -435,6 +492,9 @@ void frmTypeIt::Form_KeyDown(int key)
         // Enter on the list opens the story chosen there, as OK does.
         Player->OpenChosenStory();
     }
+    if (!Options.KbdSupport || picSpeed->isHidden()) return;
+    if (key == SpeedPanel::SlowerKey) picSpeed->slower();
+    if (key == SpeedPanel::FasterKey) picSpeed->faster();
 }
 
 void frmTypeIt::Form_Unload()

@@ -1,16 +1,19 @@
 #pragma once
 // The typing screen: a pupil picks a saved story, listens to it and types what was said,
-// going back 5, 10 or 20 seconds to hear a sentence again; the pictures change in step
-// in a small box and a bar shows how far the recording has played. The typing can be
+// going back 5, 10 or 20 seconds to hear a sentence again, slower or faster with the
+// voice's pitch kept; the pictures change in step in a small box and a strip of the
+// recording's loudness shows how far it has played and takes a click to play from
+// anywhere. The typing can be
 // saved as a text file, printed or copied, and is kept with the story as it is typed.
 #include "listening/StoryScreen.h"
 
 class ClickImage;
 class ImageButton;
 class QFrame;
-class QProgressBar;
 class QTextEdit;
+class SpeedPanel;
 class TypingKeeper;
+class WaveformStrip;
 
 class frmTypeIt : public StoryScreen {
     Q_OBJECT
@@ -27,7 +30,8 @@ public:
     ImageButton* imgCopy = nullptr;
     ImageButton* imgSave = nullptr;
     ImageButton* imgPrint = nullptr;
-    QProgressBar* pbWhereAreWe = nullptr;
+    WaveformStrip* pbWhereAreWe = nullptr;
+    SpeedPanel* picSpeed = nullptr;
     QTextEdit* txtTypeMe = nullptr;
     ImageButton* imgFinished = nullptr;
     QLabel* Label1 = nullptr;
@@ -41,6 +45,9 @@ public:
     void imgBack_MouseUp();
     void imgBackBack_MouseUp();
     void imgStop_MouseUp();
+    // Plays from a moment of the recording (a click on the strip), with its picture.
+    void PlayFrom(qint64 ms);
+    void SpeedChosen(double speed);
     void Copy();
     void Save();
     void Print();

@@ -1,6 +1,15 @@
 #!/usr/bin/env bash
 # Configures and builds Fablewick into build/ (the application folder is build/Fablewick).
+#   build.sh           everything: the program, its tests and benchmarks
+#   build.sh program   the program and its application folder only
 set -euo pipefail
 cd "$(dirname "$0")/.."
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j "$(nproc)"
+targets=()
+if [ "${1:-all}" = program ]; then targets=(--target fablewick appfolder); fi
+# ccache, where installed, keeps rebuilds short.
+launcher=()
+if command -v ccache >/dev/null; then
+  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+fi
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" >/dev/null
+cmake --build build -j "$(nproc)" "${targets[@]}"

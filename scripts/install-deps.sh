@@ -7,7 +7,8 @@ what=${1:-test}
 build=(cmake ninja-build g++ pkg-config
        qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-svg-dev qt6-image-formats-plugins
        qt6-qpa-plugins libqt6svg6 libqt6multimedia6
-       libsndfile1-dev libpulse-dev libssl-dev libxrandr-dev libx11-dev libwmf-dev
+       libsndfile1-dev libpulse-dev libsoundtouch-dev libssl-dev libxrandr-dev libx11-dev libwmf-dev
+       libavcodec-dev libavformat-dev libavutil-dev libswscale-dev libswresample-dev
        fontconfig fonts-dejavu-core fonts-comic-neue
        fonts-liberation2 fonts-crosextra-carlito fonts-crosextra-caladea)
 run=(xvfb x11-utils)
@@ -16,6 +17,7 @@ test=(xvfb x11-utils x11-xserver-utils xauth xdotool imagemagick xclip
       libbenchmark-dev util-linux desktop-file-utils
       clang libclang-rt-14-dev
       cups printer-driver-cups-pdf cups-client poppler-utils xclip
+      locales mount ffmpeg chromium sshfs openssh-server openssh-client
       dbus at-spi2-core python3-pyatspi openbox)
 
 pkgs=("${build[@]}")
@@ -35,13 +37,24 @@ if [ ${#missing[@]} -gt 0 ]; then
   fi
   export DEBIAN_FRONTEND=noninteractive
   # The package archive can hiccup; try a few times before giving up.
+  installed=no
   for attempt in 1 2 3; do
     if apt-get update -qq && apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null; then
-      exit 0
+      installed=yes; break
     fi
     echo "Installing packages failed (attempt $attempt); trying again." >&2
     sleep $((attempt * 10))
   done
-  echo "Could not install: ${missing[*]}" >&2
-  exit 1
+  if [ "$installed" != yes ]; then echo "Could not install: ${missing[*]}" >&2; exit 1; fi
+fi
+
+# The tests tell and play stories under regional settings that write a decimal comma
+# (German, French) and a full stop (British English): make those locales once.
+if [ "$what" = test ]; then
+  for loc in de_DE en_GB fr_FR; do
+    if ! locale -a 2>/dev/null | grep -qix "$loc.utf-\?8"; then
+      if [ "$(id -u)" -ne 0 ]; then echo "The locale $loc.UTF-8 is missing; make it as root." >&2; exit 1; fi
+      localedef -i "$loc" -f UTF-8 "$loc.UTF-8"
+    fi
+  done
 fi

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Starts or stops the servers the tests use, in a folder of their own.
 #   servers.sh start DIR   writes DIR/env with DISPLAY, the PulseAudio variables and the
-#                          printing server (CUPS_SERVER; printouts land in FW_PRINT_DIR)
+#                          printing server (CUPS_SERVER; printouts land in FW_PRINT_DIR) and
+#                          a network share mounted with sshfs (FW_SHARE_DIR)
 #   servers.sh stop DIR
 set -euo pipefail
 cmd=${1:?start or stop}; dir=${2:?folder}
@@ -25,6 +26,8 @@ start)
   # Printing server whose default printer writes PDF files. If it does not start, the
   # printing tests fail; the others still run.
   bash "$here/cups/start.sh" "$dir/cups" >/dev/null || echo "The test printer did not start." >&2
+  # A network share. If it cannot be mounted, the tests that run over it say so and fail.
+  bash "$here/share/start.sh" "$dir/share" >/dev/null || echo "The network share could not be mounted." >&2
   cat >"$dir/env" <<EOT
 export DISPLAY=:$n
 export PULSE_SERVER=unix:$dir/pulse/native
@@ -32,11 +35,13 @@ export XDG_RUNTIME_DIR=$dir/pulse/run
 export FW_PULSE_DIR=$dir/pulse
 export CUPS_SERVER=$dir/cups/cups.sock
 export FW_PRINT_DIR=$dir/cups/pdf
+export FW_SHARE_DIR=$dir/share/mnt
 EOT
   ;;
 stop)
   bash "$here/pulseaudio/stop.sh" "$dir/pulse" 2>/dev/null || true
   bash "$here/cups/stop.sh" "$dir/cups" 2>/dev/null || true
+  bash "$here/share/stop.sh" "$dir/share" 2>/dev/null || true
   if [ -f "$dir/xvfb.pid" ]; then kill "$(cat "$dir/xvfb.pid")" 2>/dev/null || true; fi
   ;;
 *) echo "usage: $0 start|stop DIR" >&2; exit 2 ;;

@@ -1,4 +1,5 @@
 #include "teacher/frmOptions.h"
+#include "export/frmExportStories.h"
 #include "app/Fonts.h"
 #include "app/Globals.h"
 #include "app/MessageBoxes.h"
@@ -195,6 +196,9 @@ frmOptions::frmOptions(QWidget* parent)
     comDeleteStory->setToolTip(QStringLiteral("Delete the selected story"));
     comOpenStory->setToolTip(QStringLiteral("Open the selected story's folder to access files"));
     comOpenAll->setToolTip(QStringLiteral("Open the top level story folder to see all the stories"));
+    comExportStories = MakeCommand(frmManageStories, "comExportStories", QStringLiteral("Export..."),
+                                   TwRect(2880, 240, 1935, 420));
+    comExportStories->setToolTip(QStringLiteral("Make a web page, a video or a storybook of stories"));
 
     // Type story font.
     frmTypeFont = MakeFrame(this, "frmTypeFont", QStringLiteral("Type story font"), TwRect(120, 5280, 6375, 1935));
@@ -247,6 +251,7 @@ frmOptions::frmOptions(QWidget* parent)
     connect(comDeleteStory, &QPushButton::clicked, this, &frmOptions::comDeleteStory_Click);
     connect(comOpenStory, &QPushButton::clicked, this, &frmOptions::comOpenStory_Click);
     connect(comOpenAll, &QPushButton::clicked, this, &frmOptions::comOpenAll_Click);
+    connect(comExportStories, &QPushButton::clicked, this, &frmOptions::comExportStories_Click);
 
     Form_Load();
 }
@@ -490,6 +495,17 @@ void frmOptions::comOpenStory_Click()
 }
 
 void frmOptions::comOpenAll_Click() { OpenFolder(CleanPath(Options.SavedStoriesFolder)); }
+
+void frmOptions::comExportStories_Click()
+{
+    const QString selected = SelectedStory();
+    ListStories();   // stories told since the screen opened can be exported too
+    QStringList names;
+    for (int i = 0; i < lstGetStory->count(); ++i) names << lstGetStory->item(i)->text();
+    frmExportStories dialog(Options.SavedStoriesFolder, names, selected.isEmpty() ? QStringList() : QStringList{selected},
+                            this);
+    dialog.exec();
+}
 
 void frmOptions::OpenFolder(const QString& path)
 {

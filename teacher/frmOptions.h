@@ -50,6 +50,7 @@ public:
     QPushButton* comDeleteStory;
     QPushButton* comOpenStory;
     QPushButton* comOpenAll;
+    QPushButton* comExportStories;   // "Export...": web page, video or storybook
     QStringList dirStoryList;   // the hidden folder list over the saved stories folder
 
     QGroupBox* frmTypeFont;
@@ -89,6 +90,7 @@ public:
     void comDeleteStory_Click();
     void comOpenStory_Click();
     void comOpenAll_Click();
+    void comExportStories_Click();
 
 protected:
     void closeEvent(QCloseEvent* e) override;

@@ -53,6 +53,30 @@ bool PictureChooser::Load(int slot, const QString& path)
 
 void PictureChooser::LoadThumbFiles(bool notStarted, bool endingsDue)
 {
+    if (m_preparer) PrepareRow(notStarted, endingsDue);
+    DrawRow(notStarted, endingsDue);
+}
+
+// Draws the row ahead on a copy, taking every existing file as loadable, with the random
+// numbers put back afterwards: the real draw then meets the same candidates, already
+// prepared, unless a file turns out unreadable and another is drawn in its place.
+void PictureChooser::PrepareRow(bool notStarted, bool endingsDue)
+{
+    PictureChooser ahead = *this;
+    ahead.m_loader = {};
+    ahead.m_preparer = {};
+    const RndState saved = SaveRnd();
+    ahead.DrawRow(notStarted, endingsDue);
+    RestoreRnd(saved);
+    QStringList paths;
+    const int n = qBound(0, int(Options.NumberOfThumbs), MaxThumbs);
+    for (int k = 1; k <= n; ++k)
+        if (!ahead.m_thumbPaths[k].isEmpty()) paths << ahead.m_thumbPaths[k];
+    if (!paths.isEmpty()) m_preparer(paths);
+}
+
+void PictureChooser::DrawRow(bool notStarted, bool endingsDue)
+{
     const int n = qBound(0, int(Options.NumberOfThumbs), MaxThumbs);
     m_endingPlaced = false;
     m_unloadable.clear();

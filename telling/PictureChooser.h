@@ -50,6 +50,10 @@ public:
     const PictureFileList& EndingsFolder() const { return m_endings; }
 
     void SetThumbLoader(ThumbLoader loader) { m_loader = std::move(loader); }
+    // Given the pictures a row is about to load, prepares them all at once (for example
+    // decoded side by side on every core) before the loader is asked for each in turn.
+    using RowPreparer = std::function<void(const QStringList& paths)>;
+    void SetRowPreparer(RowPreparer preparer) { m_preparer = std::move(preparer); }
 
     // Draws a new picture for each slot 1 ... NumberOfThumbs and loads it through the
     // loader. notStarted: no recording yet (no symbols then); endingsDue: endings may be
@@ -83,12 +87,15 @@ private:
     QString DrawFrom(const PictureFileList& list) const;
     bool IsRepeat(const QString& candidate, int slot) const;
     bool Load(int slot, const QString& path);
+    void DrawRow(bool notStarted, bool endingsDue);
+    void PrepareRow(bool notStarted, bool endingsDue);
 
     PictureFileList m_pictures, m_symbols, m_endings;
     std::array<QString, MaxThumbs + 1> m_thumbPaths;   // slot 0 is never filled
     bool m_endingPlaced = false;
     QSet<QString> m_unloadable;   // candidates of this row that could not be loaded
     ThumbLoader m_loader;
+    RowPreparer m_preparer;
 };
 
 // A telling begins: UsedPictures holds two empty entries and PictureNumber is 1.

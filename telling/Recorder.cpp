@@ -55,6 +55,12 @@ const QString RecordingNotWrittenMessage = QStringLiteral(
     "Fablewick cannot save any more of your story's sound because the disk is full. Your story is kept up to "
     "here. Please tell your teacher.");
 
+const QString CannotHearTitle = QStringLiteral("Fablewick can't hear you");
+const QString CannotHearMessage = QStringLiteral(
+    "Fablewick can't hear you... Your voice is not being recorded, so your story will not have all its sound. "
+    "Please ask your teacher to check that the microphone is plugged in and that the computer's sound is "
+    "working.");
+
 namespace {
 RecordingProblemListener& ProblemListener()
 {
@@ -63,18 +69,23 @@ RecordingProblemListener& ProblemListener()
 }
 }
 
-void StartRecording(const QString& intoFile)
+bool StartRecording(const QString& intoFile)
 {
     SoundDevice::setWriteFailureListener([](const QString&) {
         if (ProblemListener()) ProblemListener()(RecordingNotWrittenMessage);
     });
+    SoundDevice::setInputLostListener([] {
+        if (ProblemListener()) ProblemListener()(CannotHearMessage);
+    });
     CloseRecording();
     SoundDevice::recordNextInto(intoFile);
-    if (mciSendString(QStringLiteral("open new type waveaudio alias capture")) == 0) g_openSerial = ++g_serialCounter;
+    const bool opened = mciSendString(QStringLiteral("open new type waveaudio alias capture")) == 0;
+    if (opened) g_openSerial = ++g_serialCounter;
     SoundDevice::recordNextInto(QString());
     if (const auto format = FormatForQuality(Options.RecordQuality))
         SetWaveFormat(Alias, format->bits, format->channels, format->samplesPerSecond);
-    mciSendString(QStringLiteral("record capture"));
+    const bool recording = mciSendString(QStringLiteral("record capture")) == 0;
+    return opened && recording;
 }
 
 QString StoryRecordingPath() { return CleanPath(TempStoryFolder + QStringLiteral("/") + QStringLiteral("story.wav")); }
@@ -82,6 +93,8 @@ QString StoryRecordingPath() { return CleanPath(TempStoryFolder + QStringLiteral
 void SetRecordingProblemListener(RecordingProblemListener listener) { ProblemListener() = std::move(listener); }
 
 bool RecordingWriteFailed() { return SoundDevice::recordingWriteFailed(); }
+
+bool RecordingInputLost() { return SoundDevice::recordingInputLost(); }
 
 void StartRecording() { StartRecording(QString()); }
 

@@ -31,7 +31,9 @@ bool SetWaveFormat(const QString& alias, int bits, int channels, int samplesPerS
 void StartRecording();
 // The same, writing the sound straight into intoFile as it comes (the story's
 // "story.wav"), kept playable at every moment; the file stays when the recording closes.
-void StartRecording(const QString& intoFile);
+// True when the recording runs; false when nothing can be heard (no sound server, no
+// microphone, or the device refused to open or to record).
+bool StartRecording(const QString& intoFile);
 // Where the story being told is recorded: TempStoryFolder + "/story.wav".
 QString StoryRecordingPath();
 void PauseRecording();
@@ -50,13 +52,19 @@ void CloseRecording();
 qint64 RecordingPosition();
 
 // Told at once (from the event loop) when the recording's file cannot take any more
-// sound (disk full, quota): what was recorded until then stays in the file. The telling
-// screen shows the words it is given. An empty listener stops the telling.
+// sound (disk full, quota), or when the sound stops coming in (CannotHearMessage): what
+// was recorded until then stays in the file. The telling screen shows the words it is
+// given. An empty listener stops the telling.
 using RecordingProblemListener = std::function<void(const QString& plainWords)>;
 void SetRecordingProblemListener(RecordingProblemListener listener);
 // True once the open recording lost sound because its file could not be written.
 bool RecordingWriteFailed();
 extern const QString RecordingNotWrittenMessage;
+// Nothing is heard: no sound server or microphone, or the device stopped.
+extern const QString CannotHearTitle;
+extern const QString CannotHearMessage;
+// True once the open recording lost its sound, or could not start it.
+bool RecordingInputLost();
 
 // Identifies the open recording: a new number for each StartRecording that opened one,
 // 0 while none is open. A screen uses it to leave alone a recording it did not start.

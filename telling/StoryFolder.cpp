@@ -3,6 +3,7 @@
 #include "app/Random.h"
 #include "app/modFiling.h"
 #include "telling/PictureChooser.h"
+#include "telling/TellingMark.h"
 
 #include <QDir>
 #include <QFile>
@@ -76,6 +77,8 @@ StoryFolderResult MakeTempStoryFolder()
         case MadeFolder::Made:
             TempStoryName = name;
             TempStoryFolder = folder;
+            // Marked at once: from now on no naming removes it while it is being told.
+            MarkTelling(folder);
             result.ok = true;
             return result;
         case MadeFolder::Clash: continue;
@@ -89,6 +92,13 @@ StoryFolderResult MakeTempStoryFolder()
     return result;
 }
 
+const QString PictureNotKept = QStringLiteral(
+    "Fablewick could not keep this picture with your story. Carry on telling your story, and please tell your "
+    "teacher.");
+const QString PictureNotKeptFullDisk = QStringLiteral(
+    "Fablewick could not keep this picture with your story because the disk is full. Carry on telling your "
+    "story, and please tell your teacher.");
+
 QString StoryPictureName(int pictureNumber, const QString& sourcePicture)
 {
     const QString number = pictureNumber <= 9 ? QStringLiteral("picture0") + QString::number(pictureNumber)
@@ -99,6 +109,7 @@ QString StoryPictureName(int pictureNumber, const QString& sourcePicture)
 SavePictureResult SaveCurrentPicture(const QString& currentPicture)
 {
     SavePictureResult result;
+    result.plainWords = PictureNotKept;
     const QString target = CleanPath(TempStoryFolder + QLatin1Char('/') + StoryPictureName(PictureNumber, currentPicture));
     result.target = target;
     QFile in(currentPicture);
@@ -128,9 +139,11 @@ SavePictureResult SaveCurrentPicture(const QString& currentPicture)
         const bool full = QStorageInfo(QFileInfo(target).path()).bytesAvailable() < in.size();
         result.errorText = full ? ErrorText(61, QStringLiteral("Disk full"), currentPicture, target)
                                 : ErrorText(75, QStringLiteral("Path/File access error"), currentPicture, target);
+        if (full) result.plainWords = PictureNotKeptFullDisk;
         return result;
     }
     result.ok = true;
+    result.plainWords.clear();
     result.isEnding = PictureChooser::IsEndingPicture(currentPicture, Options.EndingsFolder);
     return result;
 }
@@ -160,6 +173,14 @@ bool TimingList::StartStory(const QString& storyFolder, QString* problem)
     Clear();
     m_storyFolder = storyFolder;
     return WriteTimingFile(storyFolder, problem);
+}
+
+bool TimingList::DropLastTime(QString* problem)
+{
+    if (TimesLogged() <= 0) return true;
+    m_entries.removeLast();
+    m_entries.last().clear();
+    return m_storyFolder.isEmpty() || WriteTimingFile(m_storyFolder, problem);
 }
 
 bool TimingList::LogPictureTime(qint64 recordingPositionMs, const QLocale& locale, QString* problem)

@@ -21,7 +21,8 @@ struct StoryFolderResult {
 // ".story/") and creates that folder. The folder is always a new one: a name whose folder
 // exists already (another pupil's story, or one left by a program that stopped) is drawn
 // again and that folder is never touched; when the pool's names run out a number is
-// added to the name. Fails only when the saved stories folder cannot take a new folder.
+// added to the name. The new folder is marked as being told (telling/TellingMark.h).
+// Fails only when the saved stories folder cannot take a new folder.
 StoryFolderResult MakeTempStoryFolder();
 
 // "picture01.jpg" ... "picture09.jpg", "picture10.jpg", "picture100.jpg": the file a
@@ -34,6 +35,7 @@ struct SavePictureResult {
     bool isEnding = false;   // the picture is an ending: the story is finished
     QString target;          // where the picture was copied
     QString errorText;       // the standard message box text when not ok
+    QString plainWords;      // what the pupil is told when not ok
 };
 
 // Copies CurrentPicture into TempStoryFolder as picture PictureNumber, replacing a file of
@@ -42,6 +44,10 @@ struct SavePictureResult {
 // SaveCurrentPicture of Form frmTellYourStoryHere.    Current Picture Displayed:..." and
 // no ending is noticed.
 SavePictureResult SaveCurrentPicture(const QString& currentPicture);
+// What the pupil is told when a picture could not be kept.
+extern const QString PictureNotKept;
+extern const QString PictureNotKeptFullDisk;
+inline const QString PictureNotKeptTitle = QStringLiteral("Picture not kept");
 
 // A time in the timing file: milliseconds as seconds in their shortest form with the
 // regional decimal separator ("0", "15", "15.123", "12.5"; "15,123" with a comma).
@@ -53,6 +59,8 @@ public:
     // Entry 0 empty, entries 1 ... j the logged times, entry j + 1 empty.
     const QStringList& Entries() const { return m_entries; }
     int TimesLogged() const { return int(m_entries.size()) - 2; }
+    // The folder the timing file is kept up to date in; empty before StartStory.
+    const QString& StoryFolder() const { return m_storyFolder; }
     // A telling begins: two empty entries.
     void Clear();
     // A telling begins in this story folder: two empty entries, and from now on the
@@ -64,6 +72,10 @@ public:
     // StartStory). False when that file could not be written.
     bool LogPictureTime(qint64 recordingPositionMs, const QLocale& locale = QLocale::system(),
                         QString* problem = nullptr);
+    // Takes back the last logged time (its picture could not be kept, so the picture
+    // before it stays on until the next change), and writes the timing file again (after
+    // StartStory). False when that file could not be written.
+    bool DropLastTime(QString* problem = nullptr);
     // The file's line without its line end: the entries joined with single spaces
     // (" 5 12 20 " for three times, " " for none).
     QString Line() const;

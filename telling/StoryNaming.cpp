@@ -1,13 +1,17 @@
 #include "telling/StoryNaming.h"
 #include "app/Globals.h"
 #include "app/modFiling.h"
+#include "telling/TellingMark.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 const QString RefusedNameMessage = QStringLiteral(
     "Fablewick cannot use that name for a story. Please choose a shorter or different name.");
+const QString BeingToldMessage = QStringLiteral(
+    "Someone is telling a story with that name right now. Please choose another name.");
 
 namespace {
 // The longest file name the file systems take, in bytes.
@@ -64,8 +68,24 @@ NameCheck CheckStoryName(const QString& name)
         return NameCheck::Refused;
     const QString folder = StoryFolderForName(name);
     if (!TempStoryFolder.isEmpty() && folder == WithoutTrailingSlash(TempStoryFolder)) return NameCheck::OwnFolder;
-    if (OkToRead(folder)) return NameCheck::Taken;
+    if (OkToRead(folder)) return IsBeingTold(folder) ? NameCheck::BeingTold : NameCheck::Taken;
     return NameCheck::Free;
+}
+
+QString StoryFolderFingerprint(const QString& storyFolder)
+{
+    const QString folder = WithoutTrailingSlash(storyFolder);
+    const QFileInfo self(folder);
+    if (!self.exists()) return {};
+    QString print = QString::number(self.lastModified().toMSecsSinceEpoch());
+    const QFileInfoList entries =
+        QDir(folder).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QFileInfo& e : entries) {
+        // The telling mark is refreshed while the folder is otherwise unchanged.
+        if (e.fileName() == TellingMarkName) continue;
+        print += QStringLiteral("|%1:%2:%3").arg(e.fileName()).arg(e.size()).arg(e.lastModified().toMSecsSinceEpoch());
+    }
+    return print;
 }
 
 NamingResult RemoveExistingStory(const QString& storyFolder)
@@ -75,10 +95,15 @@ NamingResult RemoveExistingStory(const QString& storyFolder)
     const QString parent = WithoutTrailingSlash(Options.SavedStoriesFolder);
     const QString cannot = QStringLiteral("Fablewick could not remove the old story with that name. Please choose "
                                           "another name.");
-    // Only a story folder of the saved stories folder, and never the story being saved.
+    // Only a story folder of the saved stories folder, never the story being saved, and
+    // never one that someone is telling a story into.
     if (!folder.endsWith(QStringLiteral(".story")) || QFileInfo(folder).path() != parent ||
         folder == WithoutTrailingSlash(TempStoryFolder)) {
         result.message = cannot;
+        return result;
+    }
+    if (IsBeingTold(folder)) {
+        result.message = BeingToldMessage;
         return result;
     }
     const QFileInfo info(folder);
@@ -124,6 +149,7 @@ NamingResult DoSaveFiles(const QString& name)
         result.message = DoSaveError(75, QStringLiteral("Path/File access error"));
         return result;
     }
+    UnmarkTelling(target);
     CurrentStoryFolder = target;
     TempStoryFolder = target + QLatin1Char('/');
     TempStoryName = name;

@@ -19,6 +19,7 @@ enum class NameCheck {
     Free,        // no story has this name
     Taken,       // another story has it: ask whether to replace it
     OwnFolder,   // the story's own random folder name: saved in place, nothing removed
+    BeingTold,   // another telling is recording into that folder now: never replaced
     Refused,     // the file system cannot hold this name (too long, "." or ".."...)
 };
 NameCheck CheckStoryName(const QString& name);
@@ -30,6 +31,12 @@ inline const QString OverwriteMessage = QStringLiteral(
     "Yes to go on saving, No to go back and choose another name.");
 // Plain words for a name the file system refuses.
 extern const QString RefusedNameMessage;
+// Plain words for a name whose folder someone is telling a story into right now.
+extern const QString BeingToldMessage;
+
+// What a story folder holds now (names, sizes and times of its files, and the folder's
+// own time): two equal answers mean nothing in it changed in between.
+QString StoryFolderFingerprint(const QString& storyFolder);
 
 struct NamingResult {
     bool ok = false;
@@ -38,11 +45,12 @@ struct NamingResult {
 
 // Removes the story folder that the pupil chose to replace, with everything in it
 // (subfolders too). Refuses anything that is not a story folder in the saved stories
-// folder, and the story being saved itself.
+// folder, the story being saved itself, and a folder someone is telling a story into.
 NamingResult RemoveExistingStory(const QString& storyFolder);
 
 // DoSave's file work: the recording becomes name + ".wav" and the folder name + ".story";
-// CurrentStoryFolder is set to the new folder and TempStoryFolder follows it. Safe to
+// CurrentStoryFolder is set to the new folder and TempStoryFolder follows it; the telling
+// is over, so the folder's mark goes. Safe to
 // call again after a failure: a recording renamed by an earlier try is found again; a
 // story with no recording is saved without one. On failure, message is "Error N
 // (description) in procedure DoSave of Form frmNameStory" and the story stays where it is.

@@ -67,21 +67,43 @@ void frmNameStory::imgFinished_MouseUp()
     case NameCheck::Refused:
         MyMessageBox(QStringLiteral("Try another name"), RefusedNameMessage, false, false, true);
         return;
-    case NameCheck::Taken: {
-        MyMessageBox(OverwriteTitle, OverwriteMessage, true, true, false);
-        if (MessageBoxResult != 0) return;
-        const NamingResult removed = RemoveExistingStory(StoryFolderForName(name));
-        if (!removed.ok) {
-            MyMessageBox(QStringLiteral("Try another name"), removed.message, false, false, true);
-            return;
-        }
+    case NameCheck::BeingTold:
+        MyMessageBox(QStringLiteral("Try another name"), BeingToldMessage, false, false, true);
+        return;
+    case NameCheck::Taken:
+        if (!ReplaceStory(name)) return;
         break;
-    }
     case NameCheck::OwnFolder:
     case NameCheck::Free:
         break;
     }
     DoSave(name);
+}
+
+bool frmNameStory::ReplaceStory(const QString& name)
+{
+    const QString folder = StoryFolderForName(name);
+    for (;;) {
+        const QString asked = StoryFolderFingerprint(folder);
+        MyMessageBox(OverwriteTitle, OverwriteMessage, true, true, false);
+        if (MessageBoxResult != 0) return false;
+        // Another program may have saved, or begun telling, under that name meanwhile.
+        switch (CheckStoryName(name)) {
+        case NameCheck::Taken: break;
+        case NameCheck::BeingTold:
+            MyMessageBox(QStringLiteral("Try another name"), BeingToldMessage, false, false, true);
+            return false;
+        default: return true;   // gone meanwhile: nothing to replace
+        }
+        // The Yes was for the story that was there when asked, not for a newer one.
+        if (StoryFolderFingerprint(folder) != asked) continue;
+        const NamingResult removed = RemoveExistingStory(folder);
+        if (!removed.ok) {
+            MyMessageBox(QStringLiteral("Try another name"), removed.message, false, false, true);
+            return false;
+        }
+        return true;
+    }
 }
 
 bool frmNameStory::DoSave(const QString& name)

@@ -22,6 +22,9 @@ public:
     void imgFinished_MouseUp();
     // Gives the story its name; closes the screen when done.
     bool DoSave(const QString& name);
+    // The overwrite question for a taken name, asked again if the story under that name
+    // changed while it was asked; on Yes the old story is removed. True: go on saving.
+    bool ReplaceStory(const QString& name);
     // True once the story was saved under a name (CurrentStoryFolder is set).
     bool Saved() const { return m_saved; }
 

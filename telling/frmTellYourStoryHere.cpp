@@ -16,19 +16,24 @@
 #include "app/modItemExist.h"
 #include "platform/sound/MMControl.h"
 #include "platform/sound/SoundLevel.h"
+#include "platform/sound/WaveFile.h"
 #include "telling/Recorder.h"
 #include "telling/ShownPicture.h"
+#include "telling/TellingMark.h"
 #include "telling/frmNameStory.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
 #include <QPointer>
+#include <QTimer>
 
 namespace {
 const QColor LightYellow(255, 255, 192);
@@ -229,6 +234,12 @@ frmTellYourStoryHere::frmTellYourStoryHere(QWidget* parent)
     timerRecord = new ScreenTimer(this);
     timerRecord->setInterval(1000);
     MMControlPlayOnly = new MMControl(this);
+    // The story folder's mark is kept fresh in real time while the screen tells into it.
+    m_markTimer = new QTimer(this);
+    m_markTimer->setInterval(TellingMarkRefreshMs);
+    connect(m_markTimer, &QTimer::timeout, this, [this] {
+        if (!m_markedFolder.isEmpty()) MarkTelling(m_markedFolder);
+    });
 
     connect(lstCurrentStoryPicFolders, &QListWidget::currentRowChanged, this,
             [this] { lstCurrentStoryPicFolders_Click(); });
@@ -251,6 +262,7 @@ frmTellYourStoryHere::frmTellYourStoryHere(QWidget* parent)
     connect(timerRecord, &ScreenTimer::timeout, this, &frmTellYourStoryHere::timerRecord_Timer);
 
     Chooser.SetThumbLoader([this](int slot, const QString& path) { return LoadThumb(slot, path); });
+    Chooser.SetRowPreparer([this](const QStringList& paths) { Thumbnails.Prepare(paths); });
     lstCurrentStoryPicFolders->installEventFilter(this);
     // Enter and Space on a focused picture button are the screen's keys first, as they
     // are once the panel is hidden and whenever keyboard support is on.
@@ -375,6 +387,7 @@ void frmTellYourStoryHere::imgOK_new_story_MouseUp()
 void frmTellYourStoryHere::StartNewStory()
 {
     PictureNumber = 1;
+    m_sequenceStep = 1;
     ResetUsedPictures();
     Timing.Clear();
     StageTicks = 0;
@@ -389,6 +402,8 @@ void frmTellYourStoryHere::StartNewStory()
         GoBackToMenu();
         return;
     }
+    m_markedFolder = TempStoryFolder;
+    m_markTimer->start();
 
     HideThumbs();
     // Above the finished message, which a set of one picture shows from the start: the
@@ -441,25 +456,35 @@ void frmTellYourStoryHere::ChooseFirstPicture()
 
 void frmTellYourStoryHere::NextInSequence()
 {
-    const QString path = Chooser.NextInSequencePath(PictureNumber);
+    // The set's place moves on even when a picture could not be kept in the story.
+    const QString path = Chooser.NextInSequencePath(m_sequenceStep);
     if (path.isEmpty()) {
         ShowFinishedMessage();
         return;
     }
     ShowMainPicture(path);
-    SaveShownPicture();
-    ++PictureNumber;
-    if (Chooser.SequenceFinished(PictureNumber)) ShowFinishedMessage();
+    ++m_sequenceStep;
+    if (SaveShownPicture()) ++PictureNumber;
+    if (Chooser.SequenceFinished(m_sequenceStep)) ShowFinishedMessage();
 }
 
-void frmTellYourStoryHere::SaveShownPicture()
+bool frmTellYourStoryHere::SaveShownPicture()
 {
     const SavePictureResult saved = SaveCurrentPicture(CurrentPicture);
+    // The story's pictures and times stay paired: picture n + 1 appears at time n.
+    QString problem;
     if (!saved.ok) {
-        StdMessageBox(saved.errorText);
-        return;
+        // No gap in the numbers, and no time without its picture: the picture before it
+        // stays on in the story until the next change.
+        while (Timing.TimesLogged() > qMax(0, PictureNumber - 2))
+            TimingProblem(Timing.DropLastTime(&problem), problem);
+        MyMessageBox(PictureNotKeptTitle, saved.plainWords, false, false, true);
+        return false;
     }
+    // A story whose first picture could not be kept begins with this one.
+    while (Timing.TimesLogged() > PictureNumber - 1) TimingProblem(Timing.DropLastTime(&problem), problem);
     if (saved.isEnding) ShowFinishedMessage();
+    return true;
 }
 
 void frmTellYourStoryHere::ShowFinishedMessage()
@@ -494,12 +519,16 @@ void frmTellYourStoryHere::imgStartMessage_Click()
 {
     RecordingPaused = false;
     ShowPauseButton();
+    // The timing file is there from the first moment of sound, so a telling cut short
+    // at any point leaves a story that plays.
+    QString problem;
+    TimingProblem(Timing.StartStory(TempStoryFolder, &problem), problem);
     // The sound goes straight into the story folder, so a telling cut short keeps it.
     const QPointer<frmTellYourStoryHere> self(this);
     SetRecordingProblemListener([self](const QString& words) {
         if (self) self->RecordingProblem(words);
     });
-    StartRecording(StoryRecordingPath());
+    const bool recording = StartRecording(StoryRecordingPath());
     m_recording = OpenRecordingSerial();
     imgStartMessage->hide();
     imgSpace->setVisible(Options.KbdSupport && EndingChosen);
@@ -508,8 +537,15 @@ void frmTellYourStoryHere::imgStartMessage_Click()
     NotStarted = false;
     StageTicks = 0;
     StartStageTimer();
-    imgAnimateRecording->show();
     timerRecord->start();
+    ShowRecordingAnimation();
+    if (!recording) CannotHear();
+}
+
+void frmTellYourStoryHere::ShowRecordingAnimation()
+{
+    // No animation over a recording that hears nothing.
+    if (!m_cannotHear) imgAnimateRecording->show();
 }
 
 void frmTellYourStoryHere::timStage_Timer()
@@ -538,9 +574,9 @@ void frmTellYourStoryHere::timerRecord_Timer()
 void frmTellYourStoryHere::imgNextPicMessage_Click()
 {
     PauseRecording();
-    Timing.LogPictureTime(RecordingPosition());
     // Kept on disk at once, so a telling cut short still has its times.
-    Timing.WriteTimingFile(TempStoryFolder);
+    QString problem;
+    TimingProblem(Timing.LogPictureTime(RecordingPosition(), QLocale::system(), &problem), problem);
     imgAnimateRecording->hide();
     imgPause->hide();
     imgP->hide();
@@ -560,13 +596,13 @@ void frmTellYourStoryHere::imgNextPicMessage_Click()
         StartStageTimer();
         ResumeRecording();
         // The pupil sees that the recording goes on.
-        imgAnimateRecording->show();
+        ShowRecordingAnimation();
         ShowPauseButton();
     } else if (!Chooser.AnyThumb()) {
         // No picture can be offered: the pupil tells on over this one and then finishes.
         ShowFinishedMessage();
         ResumeRecording();
-        imgAnimateRecording->show();
+        ShowRecordingAnimation();
         ShowPauseButton();
     } else {
         ShowThumbs();
@@ -584,7 +620,7 @@ void frmTellYourStoryHere::imgThumb_Click(int slot)
     PreviewThumb(slot);
     UseThumb(slot);
     ResumeRecording();
-    imgAnimateRecording->show();
+    ShowRecordingAnimation();
     ShowPauseButton();
     StartStageTimer();
     StageTicks = 0;
@@ -660,7 +696,7 @@ void frmTellYourStoryHere::HideThumbs()
 bool frmTellYourStoryHere::LoadThumb(int slot, const QString& path)
 {
     if (slot < 1 || slot > 6) return false;
-    const ShownPicture shown = LoadShownPicture(path, QSize(PictureChooser::ThumbSide, PictureChooser::ThumbSide));
+    const ShownPicture shown = Thumbnails.Take(path);
     if (!shown.ok()) return false;
     const QRect home = PictureChooser::ThumbHome(slot, ThumbCount());
     imgThumb[slot]->setGeometry(PlaceFitted(home, shown.fitted));
@@ -697,8 +733,7 @@ void frmTellYourStoryHere::UseThumb(int slot)
     if (Chooser.ThumbPath(slot).isEmpty()) return;
     RecordUsedPicture(CurrentPicture);
     const bool first = PictureNumber == 1;
-    SaveShownPicture();
-    ++PictureNumber;
+    if (SaveShownPicture()) ++PictureNumber;
     HideThumbs();
     if (first || !Options.UseVerbalPrompts || !SpeechOn) return;
     Prompt(EndingChosen ? QStringLiteral("chosend.wav") : QStringLiteral("carryon.wav"));
@@ -710,12 +745,12 @@ void frmTellYourStoryHere::imgPause_Click()
         ResumeRecording();
         RecordingPaused = false;
         imgAnimatePaused->hide();
-        imgAnimateRecording->show();
+        ShowRecordingAnimation();
         imgPause->setPixmap(frmGraphics::Picture(QStringLiteral("imgRecordPauseUp"), imgPause->size()));
     } else {
         RecordingPaused = true;
         imgAnimateRecording->hide();
-        imgAnimatePaused->show();
+        if (!m_cannotHear) imgAnimatePaused->show();
         imgPause->setPixmap(frmGraphics::Picture(QStringLiteral("imgRecordPauseDown"), imgPause->size()));
         PauseRecording();
     }
@@ -773,12 +808,20 @@ void frmTellYourStoryHere::FinishStory()
     imgAnimateRecording->hide();
     timStage->stop();
     QStringList problems;
+    qint64 heardMs = 0;
+    const bool soundLost = m_cannotHear || m_soundNotWrittenTold;
     if (m_recording != 0) {
         PauseRecording();
-        if (!SaveRecording()) problems << QStringLiteral("the recording could not be saved whole");
+        heardMs = RecordingPosition();
+        if (!SaveRecording() && !soundLost) problems << QStringLiteral("the recording could not be saved whole");
         CloseRecording();
         m_recording = 0;
     }
+    // A recording that heard nothing is no recording: the story is kept without one.
+    const QString recording = StoryRecordingPath();
+    if (m_cannotHear && heardMs == 0 && QFileInfo::exists(recording) && ReadWaveFileInfo(recording).valid &&
+        ReadWaveFileInfo(recording).frames == 0)
+        QFile::remove(recording);
     QString problem;
     if (!Timing.WriteTimingFile(TempStoryFolder, &problem)) problems << problem;
 
@@ -788,6 +831,16 @@ void frmTellYourStoryHere::FinishStory()
                                      "frmTellYourStoryHere")
                           .arg(problems.join(QStringLiteral("; "))));
     if (!saved) return;
+    // The pupil is never left thinking the story has sound it does not have.
+    if (soundLost)
+        MyMessageBox(QStringLiteral("Your story has been kept"),
+                     heardMs == 0    ? QStringLiteral("Your story has been kept with its pictures, but it has no "
+                                                      "sound, because Fablewick couldn't hear you.")
+                     : m_cannotHear ? QStringLiteral("Your story has been kept, but its sound stops where Fablewick "
+                                                     "stopped hearing you.")
+                                    : QStringLiteral("Your story has been kept, but its sound stops where the disk "
+                                                     "became full."),
+                     false, false, true);
     // The story has its name: this screen goes and the playback screen takes the menu's
     // place (or the menu comes back while there is none).
     m_closing = true;
@@ -868,6 +921,10 @@ void frmTellYourStoryHere::closeEvent(QCloseEvent* e)
     m_closing = true;
     timStage->stop();
     timerRecord->stop();
+    m_markTimer->stop();
+    // A story left unnamed stays under its random name, no longer being told.
+    UnmarkTelling(m_markedFolder);
+    m_markedFolder.clear();
     SetRecordingProblemListener(nullptr);
     if (m_recording != 0 && OpenRecordingSerial() == m_recording) CloseRecording();
     m_recording = 0;
@@ -876,9 +933,43 @@ void frmTellYourStoryHere::closeEvent(QCloseEvent* e)
 
 void frmTellYourStoryHere::RecordingProblem(const QString& problem)
 {
-    lblRecordingProblem->setText(problem);
+    if (problem == CannotHearMessage) {
+        CannotHear();
+        return;
+    }
+    TellOnce(m_soundNotWrittenTold, QStringLiteral("Fablewick problem"), problem);
+}
+
+void frmTellYourStoryHere::TellOnce(bool& told, const QString& title, const QString& words)
+{
+    if (told || m_closing) return;
+    told = true;
+    // It stays on the screen after the window is closed.
+    lblRecordingProblem->setText(words);
     lblRecordingProblem->show();
     lblRecordingProblem->raise();
+    MyMessageBox(title, words, false, false, true);
+}
+
+void frmTellYourStoryHere::CannotHear()
+{
+    if (m_cannotHear || m_closing) return;
+    m_cannotHear = true;
+    // Nothing is recorded: the animation must not say otherwise.
+    imgAnimateRecording->hide();
+    imgAnimatePaused->hide();
+    timerRecord->stop();
+    bool told = false;
+    TellOnce(told, CannotHearTitle, CannotHearMessage);
+}
+
+void frmTellYourStoryHere::TimingProblem(bool written, const QString& problem)
+{
+    if (written) return;
+    TellOnce(m_timingProblemTold, QStringLiteral("Fablewick problem"),
+             QStringLiteral("Fablewick could not write down when your pictures change, so your story may not play "
+                            "in step with its pictures. Carry on telling your story, and please tell your teacher.") +
+                 QStringLiteral("\r\n\r\n") + problem);
 }
 
 bool ShowTelling()

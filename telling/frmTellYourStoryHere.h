@@ -3,6 +3,7 @@
 // while it records. The rules (which pictures come, the story folder, the timing file,
 // the recorder) live beneath it; this screen shows them and reacts to the pupil.
 #include "telling/PictureChooser.h"
+#include "telling/ShownPicture.h"
 #include "telling/StoryFolder.h"
 
 #include <QList>
@@ -69,6 +70,7 @@ public:
 
     // The chooser's lists and draws (filePictureFolder, fileSymbolsfolder, fileEndingsFolder).
     PictureChooser Chooser;
+    ThumbnailRow Thumbnails{QSize(PictureChooser::ThumbSide, PictureChooser::ThumbSide)};
     TimingList Timing;
 
     // Screen state.
@@ -97,7 +99,8 @@ public:
     void imgSpeechBut_Click();
     void lblshowendings_Click();
     void EndNow();
-    // The recorder could not write the story's sound: told to the pupil at once.
+    // The recorder could not write the story's sound, or hears nothing: told to the
+    // pupil at once.
     void RecordingProblem(const QString& plainWords);
     // A key as the screen's key handler sees it (Qt key code); true when it acted.
     bool Form_KeyDown(int key);
@@ -131,7 +134,11 @@ private:
     void StartNewStory();
     void ChooseFirstPicture();
     void NextInSequence();
-    void SaveShownPicture();
+    bool SaveShownPicture();
+    void CannotHear();
+    void TellOnce(bool& told, const QString& title, const QString& words);
+    void TimingProblem(bool written, const QString& problem);
+    void ShowRecordingAnimation();
     void ShowFinishedMessage();
     void StartStageTimer();
     void HighlightKeyThumb();
@@ -145,6 +152,12 @@ private:
 
     quint64 m_recording = 0;   // the recording this screen started
     bool m_closing = false;
+    int m_sequenceStep = 1;          // sequence mode: the set's picture shown next
+    bool m_cannotHear = false;       // nothing is being recorded: told once
+    bool m_soundNotWrittenTold = false;
+    bool m_timingProblemTold = false;
+    QString m_markedFolder;          // the story folder this screen marks as being told
+    class QTimer* m_markTimer = nullptr;
 };
 
 // Opens the telling screen in place of the menu, which stays loaded and hidden meanwhile.

@@ -4,6 +4,7 @@
 MMControl::MMControl(QObject* parent, const QString& name) : QObject(parent)
 {
     setObjectName(name);
+    connect(&m_player, &WavePlayer::finished, this, &MMControl::moved);
 }
 
 void MMControl::setFrom(qint64 ms)
@@ -51,7 +52,16 @@ void MMControl::setCommand(const QString& command)
         m_fromSet = false;
     } else {
         m_error = SoundError::UnrecognizedCommand;
+        return;
     }
+    if (c != QLatin1String("open")) emit moved();
+}
+
+void MMControl::setSpeed(double speed)
+{
+    const double before = m_player.speed();
+    m_player.setSpeed(speed);
+    if (m_player.speed() != before) emit moved();
 }
 
 qint64 MMControl::Position() { return m_player.isOpen() ? m_player.positionMs() : 0; }

@@ -10,6 +10,8 @@
 //   From        start, in milliseconds, of the next "play"
 //   Position, Length  in milliseconds; 0 while nothing is open
 //   Mode        524 not open, 525 stopped, 526 playing, 529 paused
+//   Speed       how fast the recording plays (0.5 to 1.5; 1 normal), its pitch kept;
+//               positions and From stay in milliseconds of the recording at any speed
 // A file that cannot be opened, or no sound output, leaves the control closed or stopped:
 // nothing is reported and nothing waits for long.
 #include "platform/sound/WavePlayer.h"
@@ -41,6 +43,14 @@ public:
     int Mode();
     // 0 when the last command worked, else a non-zero code.
     int Error() const { return m_error; }
+    double Speed() const { return m_player.speed(); }
+    // Takes effect at once, also while playing.
+    void setSpeed(double speed);
+
+signals:
+    // The playing position jumped or started or stopped moving: after "play", "pause",
+    // "stop", "seek" and "close", when the sound ran to its end, and at a new speed.
+    void moved();
 
 private:
     QString m_fileName;

@@ -94,6 +94,7 @@ public:
     int execute(const QStringList& words, QString& reply);
     QString recordingFile() const { return m_state == State::Closed ? QString() : m_writer.path(); }
     bool writeFailed() const { return m_state != State::Closed && m_writer.failed(); }
+    bool inputLost() const { return m_state != State::Closed && m_inputLost; }
     void close();
 
 private:
@@ -124,6 +125,7 @@ private:
     int m_serial = 0;
     bool m_keepFile = false;          // recorded straight into a file of the caller's
     bool m_failureReported = false;
+    bool m_inputLost = false;   // the source failed under a recording
 };
 
 QString& NextRecordingFile()
@@ -135,6 +137,12 @@ QString& NextRecordingFile()
 SoundDevice::WriteFailureListener& FailureListener()
 {
     static SoundDevice::WriteFailureListener listener;
+    return listener;
+}
+
+SoundDevice::InputLostListener& InputListener()
+{
+    static SoundDevice::InputLostListener listener;
     return listener;
 }
 
@@ -236,6 +244,7 @@ int CaptureDevice::open(const QStringList& words)
     }
     m_format = DefaultWaveFormat();
     m_failureReported = false;
+    m_inputLost = false;
     if (!m_writer.create(path, m_format)) {
         m_writer.close();
         if (!m_keepFile) QFile::remove(path);
@@ -346,10 +355,21 @@ void CaptureDevice::pump()
             InputLevel().feed(buffer, n, m_format.bitsPerSample, LevelClock().elapsed());
         }
     }
+    const bool lost = sourceFailed() && !m_inputLost;
     if (sourceFailed() || m_writer.failed()) {
         // The server went away or the disk is full: keep what was recorded.
         stopSource();
         m_writer.updateHeader();
+    }
+    if (lost && (m_state == State::Recording || m_state == State::Paused)) {
+        m_inputLost = true;
+        // Told from the event loop, as a write failure is.
+        QMetaObject::invokeMethod(
+            this,
+            [] {
+                if (InputListener()) InputListener()();
+            },
+            Qt::QueuedConnection);
     }
     if (m_writer.failed() && !m_failureReported) {
         m_failureReported = true;
@@ -378,6 +398,7 @@ int CaptureDevice::record()
     m_state = State::Recording;
     if (!startSource()) {
         m_state = State::Stopped;
+        m_inputLost = true;
         return SoundError::WaveInputsUnsuitable;
     }
     pump();
@@ -416,6 +437,7 @@ int CaptureDevice::resume()
         pump();
         return SoundError::None;
     }
+    m_inputLost = true;
     return SoundError::Hardware;
 }
 
@@ -572,5 +594,9 @@ void SoundDevice::recordNextInto(const QString& path) { NextRecordingFile() = pa
 void SoundDevice::setWriteFailureListener(WriteFailureListener listener) { FailureListener() = std::move(listener); }
 
 bool SoundDevice::recordingWriteFailed() { return Device() && Device()->writeFailed(); }
+
+void SoundDevice::setInputLostListener(InputLostListener listener) { InputListener() = std::move(listener); }
+
+bool SoundDevice::recordingInputLost() { return Device() && Device()->inputLost(); }
 
 double SoundDevice::inputLevel() { return InputLevel().level(LevelClock().elapsed()); }

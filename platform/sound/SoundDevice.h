@@ -67,4 +67,11 @@ using WriteFailureListener = std::function<void(const QString& file)>;
 void setWriteFailureListener(WriteFailureListener listener);
 // True when the open recording's file refused sound.
 bool recordingWriteFailed();
+// Called from the event loop, once per recording, when the sound stops coming in while
+// recording or paused (the sound server went away, the microphone was unplugged): what
+// was recorded until then stays in the file.
+using InputLostListener = std::function<void()>;
+void setInputLostListener(InputLostListener listener);
+// True when the open recording lost its sound source (or never had one).
+bool recordingInputLost();
 }

@@ -8,7 +8,10 @@
 #include <QMediaDevices>
 #include <QThread>
 
+#include <SoundTouch.h>
 #include <sndfile.h>
+
+#include <cmath>
 
 namespace {
 constexpr int FeedIntervalMs = 20;
@@ -26,6 +29,23 @@ WavePlayer::WavePlayer(QObject* parent) : QObject(parent)
 }
 
 WavePlayer::~WavePlayer() { close(); }
+
+void WavePlayer::setSpeed(double speed)
+{
+    if (!std::isfinite(speed)) return;
+    speed = qBound(SlowestSpeed, speed, FastestSpeed);
+    if (qFuzzyCompare(speed, m_speed)) return;
+    if (m_state != State::Playing) {
+        m_speed = speed;
+        return;
+    }
+    const qint64 at = positionMs();
+    m_speed = speed;
+    releaseSink();
+    m_state = State::Stopped;
+    m_positionMs = at;
+    if (!startRun(at)) finish();
+}
 
 qint64 WavePlayer::frameToMs(qint64 frame) const { return m_rate > 0 ? frame * 1000 / m_rate : 0; }
 
@@ -73,7 +93,9 @@ qint64 WavePlayer::positionMs()
     if (m_state == State::Playing && m_sink) {
         const qint64 heardUs = qMax<qint64>(0, m_sink->processedUSecs());
         const qint64 heardFrames = qMin(heardUs * m_rate / 1000000, m_queuedFrames);
-        return qMin(frameToMs(m_startFrame + heardFrames), m_lengthMs);
+        // Each frame heard at another speed stands for `speed` frames of the file.
+        const qint64 fileFrames = m_stretch ? qint64(std::llround(double(heardFrames) * m_speed)) : heardFrames;
+        return qMin(frameToMs(m_startFrame + fileFrames), m_lengthMs);
     }
     return m_positionMs;
 }
@@ -117,6 +139,17 @@ bool WavePlayer::startRun(qint64 startMs)
     sf_seek(m_file, startFrame, SEEK_SET);
     m_startFrame = startFrame;
     m_queuedFrames = 0;
+    m_inputFrames = 0;
+    m_inputDone = false;
+    if (qFuzzyCompare(m_speed, 1.0)) {
+        m_stretch.reset();
+    } else {
+        if (!m_stretch) m_stretch = std::make_unique<soundtouch::SoundTouch>();
+        m_stretch->clear();
+        m_stretch->setSampleRate(uint(m_rate));
+        m_stretch->setChannels(uint(m_channels));
+        m_stretch->setTempo(m_speed);
+    }
     m_paddingBytes = 0;
     m_pending.clear();
     m_atEnd = false;
@@ -219,16 +252,13 @@ void WavePlayer::feed()
     while (room >= frameBytes) {
         if (!m_atEnd) {
             const qint64 want = qMin(room / frameBytes, MaxFramesPerRead);
-            QByteArray buffer(want * frameBytes, Qt::Uninitialized);
-            const sf_count_t got = sf_readf_short(m_file, reinterpret_cast<short*>(buffer.data()), want);
-            if (got <= 0 || m_startFrame + m_queuedFrames + got >= m_frames) {
-                m_atEnd = true;
+            const QByteArray buffer = nextFrames(want);
+            if (m_atEnd) {
                 const qint64 bytesPerMs = qint64(m_rate) * frameBytes / 1000;
                 m_paddingBytes = (TailSilenceMs * bytesPerMs) / frameBytes * frameBytes;
-                if (got <= 0) continue;
             }
-            buffer.truncate(got * frameBytes);
-            m_queuedFrames += got;
+            if (buffer.isEmpty()) continue;
+            m_queuedFrames += buffer.size() / frameBytes;
             const qint64 n = m_io->write(buffer);
             if (n < buffer.size()) {
                 m_pending = buffer.mid(qMax<qint64>(0, n));
@@ -247,6 +277,41 @@ void WavePlayer::feed()
             return;
         }
     }
+}
+
+QByteArray WavePlayer::nextFrames(qint64 want)
+{
+    const int frameBytes = 2 * m_channels;
+    if (!m_stretch) {
+        QByteArray buffer(want * frameBytes, Qt::Uninitialized);
+        const sf_count_t got = sf_readf_short(m_file, reinterpret_cast<short*>(buffer.data()), want);
+        if (got <= 0 || m_startFrame + m_queuedFrames + got >= m_frames) m_atEnd = true;
+        buffer.truncate(qMax<qint64>(0, got) * frameBytes);
+        return buffer;
+    }
+    // Stretched: the file goes into SoundTouch until it has enough to give.
+    while (!m_inputDone && qint64(m_stretch->numSamples()) < want) {
+        const qint64 left = m_frames - (m_startFrame + m_inputFrames);
+        const qint64 chunk = qMin(MaxFramesPerRead, left);
+        m_floats.resize(size_t(qMax<qint64>(chunk, want) * m_channels));
+        const sf_count_t got = chunk > 0 ? sf_readf_float(m_file, m_floats.data(), chunk) : 0;
+        if (got > 0) {
+            m_stretch->putSamples(m_floats.data(), uint(got));
+            m_inputFrames += got;
+        }
+        if (got <= 0 || m_startFrame + m_inputFrames >= m_frames) {
+            m_stretch->flush();   // what it still holds comes out
+            m_inputDone = true;
+        }
+    }
+    m_floats.resize(size_t(want * m_channels));
+    const uint got = m_stretch->receiveSamples(m_floats.data(), uint(want));
+    if (got == 0 && m_inputDone) m_atEnd = true;
+    QByteArray buffer(qint64(got) * frameBytes, Qt::Uninitialized);
+    auto* out = reinterpret_cast<short*>(buffer.data());
+    for (size_t i = 0; i < size_t(got) * size_t(m_channels); ++i)
+        out[i] = short(std::lround(qBound(-1.0f, m_floats[i], 1.0f) * 32767.0f));
+    return buffer;
 }
 
 void WavePlayer::finish()

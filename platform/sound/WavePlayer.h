@@ -3,13 +3,19 @@
 // reading it with libsndfile a little ahead of the sound, never whole. The playing
 // position counts the sound that has been heard, so the end comes when the last sample
 // has been played, not when it was handed over. Every wait is bounded: a device that
-// stops moving ends the playing instead of holding the program.
+// stops moving ends the playing instead of holding the program. At speeds other than
+// normal the sound goes through SoundTouch, which stretches it in time and keeps its
+// pitch; positions still count milliseconds of the file.
 #include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QTimer>
 
+#include <memory>
+#include <vector>
+
+namespace soundtouch { class SoundTouch; }
 class QAudioSink;
 class QIODevice;
 struct sf_private_tag;
@@ -47,6 +53,13 @@ public:
     // How long a device may show no progress before the playing is given up.
     static constexpr int StallLimitMs = 2000;
 
+    // Plays at this speed (held within 0.5 to 1.5; 1 is normal), the pitch kept. Takes
+    // effect at once: a playing sound goes on from the same place at the new speed.
+    void setSpeed(double speed);
+    double speed() const { return m_speed; }
+    static constexpr double SlowestSpeed = 0.5;
+    static constexpr double FastestSpeed = 1.5;
+
 signals:
     // The playing came to its end (or the device gave up).
     void finished();
@@ -55,6 +68,9 @@ private:
     bool startRun(qint64 startMs);
     void pump();
     void feed();
+    // The next frames to hand to the output (16-bit samples), at most `want`; sets
+    // m_atEnd when the sound is used up.
+    QByteArray nextFrames(qint64 want);
     void finish();
     void releaseSink();
     qint64 frameToMs(qint64 frame) const;
@@ -68,10 +84,16 @@ private:
     State m_state = State::Closed;
     qint64 m_positionMs = 0;      // while not playing
     qint64 m_startFrame = 0;      // where the present run started
-    qint64 m_queuedFrames = 0;    // frames of this run handed to the output
+    qint64 m_queuedFrames = 0;    // frames of this run handed to the output (after stretching)
     qint64 m_paddingBytes = 0;    // silence still to hand over after the end
     QByteArray m_pending;         // handed over but not yet taken by the output
     bool m_atEnd = false;
+
+    double m_speed = 1.0;
+    std::unique_ptr<soundtouch::SoundTouch> m_stretch;   // only at speeds other than normal
+    qint64 m_inputFrames = 0;     // frames of this run read from the file (stretching)
+    bool m_inputDone = false;     // the file is read to its end and the stretcher flushed
+    std::vector<float> m_floats;
 
     QAudioSink* m_sink = nullptr;
     QPointer<QIODevice> m_io;

@@ -304,7 +304,6 @@ void BmpRead(wmfAPI*, wmfBMP_Read_t* read)
     QBuffer buffer(&file);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, "bmp");
-    reader.setAllocationLimit(128);
     const QSize size = reader.size();
     if (!size.isValid() || size.isEmpty() || qint64(size.width()) * size.height() > kMaxBitmapPixels
         || size.width() > 0xFFFF || size.height() > 0xFFFF)

@@ -3,6 +3,8 @@
 #include "app/PictureFile.h"
 #include "tests/support/ExifJpeg.h"
 
+#include <QImageReader>
+#include <QThread>
 #include <QtTest>
 
 namespace {
@@ -201,6 +203,10 @@ private slots:
         QTest::newRow("zero bytes") << "empty.jpg" << QByteArray() << "empty";
         QTest::newRow("truncated jpeg") << "cut.jpg" << jpeg.left(jpeg.size() / 2) << "damaged";
         QTest::newRow("jpeg headers only") << "head.jpg" << jpeg.left(200) << "damaged";
+        // The only end marker is the embedded thumbnail's, and the photo itself is cut.
+        const QByteArray camera = WithExifThumbnail(jpeg, Encoded(Halves(160, 120), "JPEG"));
+        QTest::newRow("camera jpeg cut after its thumbnail")
+            << "cutcamera.jpg" << camera.left(camera.size() - 300) << "damaged";
         QTest::newRow("truncated bmp") << "cut.bmp" << bmp.left(bmp.size() / 2) << "damaged";
         QTest::newRow("truncated gif") << "cut.gif" << gif.left(gif.size() - 20) << "damaged";
         QTest::newRow("text named jpg") << "notes.jpg" << QByteArray("Once upon a time there was a fox.\n") << "not a picture";
@@ -250,6 +256,66 @@ private slots:
         QVERIFY2(p.problem.contains(problemHas, Qt::CaseInsensitive), qPrintable(p.problem));
         // Whole decoding refuses the same file just as well.
         QVERIFY(!LoadPictureFile(m_dir.filePath(name)).ok());
+    }
+
+    // Whole photos with bytes after their end marker (some cameras add them) still read.
+    void jpegWithBytesAfterItsEnd_data()
+    {
+        QTest::addColumn<QByteArray>("tail");
+        QTest::newRow("zero bytes") << QByteArray(4096, '\0');
+        QTest::newRow("another end marker") << QByteArray("\xFF\xD9\x00\x00", 4);
+        QTest::newRow("text") << QByteArray("camera maker's notes");
+    }
+    void jpegWithBytesAfterItsEnd()
+    {
+        QFETCH(QByteArray, tail);
+        const QByteArray camera = WithExifThumbnail(Encoded(Halves(400, 300), "JPEG"), Encoded(Halves(160, 120), "JPEG"));
+        const QString path = Write("tail.jpg", camera + tail);
+        for (const QSize& box : {QSize(), QSize(120, 120), QSize(600, 425)}) {
+            const LoadedPicture p = LoadPictureFile(path, box);
+            QVERIFY2(p.ok(), qPrintable(p.problem));
+            QCOMPARE(p.size, QSize(400, 300));
+        }
+    }
+
+    // Reading a camera's small thumbnail must not leave a low memory limit behind for the
+    // rest of the program: a large picture read afterwards, by the program's reader or by
+    // any other reader in the process, and from other threads, still decodes whole.
+    void largePictureReadsWholeAfterACameraThumbnail()
+    {
+        QImage green(160, 120, QImage::Format_RGB32);
+        green.fill(Qt::green);
+        const QString camera = Write("small-camera.jpg", WithExifThumbnail(Encoded(Halves(1600, 1200), "JPEG"),
+                                                                         Encoded(green, "JPEG")));
+        const LoadedPicture thumb = LoadPictureFile(camera, QSize(120, 120));
+        QVERIFY2(thumb.ok(), qPrintable(thumb.problem));
+        QVERIFY(Near(thumb.image.pixel(60, 45), Qt::green));   // it came from the thumbnail
+
+        // 4000 x 3000: 48 MB once decoded.
+        const QString large = Write("large.jpg", Encoded(Halves(4000, 3000), "JPEG"));
+        QImageReader other(large);
+        const QImage direct = other.read();
+        QVERIFY2(!direct.isNull(), qPrintable(other.errorString()));
+        QCOMPARE(direct.size(), QSize(4000, 3000));
+        const LoadedPicture whole = LoadPictureFile(large);
+        QVERIFY2(whole.ok(), qPrintable(whole.problem));
+        QCOMPARE(whole.image.size(), QSize(4000, 3000));
+
+        // Thumbnails and whole pictures read side by side in several threads.
+        QList<LoadedPicture> results(8);
+        QList<QThread*> threads;
+        for (int i = 0; i < results.size(); ++i) {
+            threads << QThread::create([&, i] { results[i] = LoadPictureFile(i % 2 ? large : camera, i % 2 ? QSize() : QSize(120, 120)); });
+            threads.last()->start();
+        }
+        for (QThread* t : threads) {
+            QVERIFY(t->wait(120000));
+            delete t;
+        }
+        for (int i = 0; i < results.size(); ++i) {
+            QVERIFY2(results[i].ok(), qPrintable(results[i].problem));
+            QCOMPARE(results[i].image.size(), i % 2 ? QSize(4000, 3000) : QSize(120, 90));
+        }
     }
 
     void missingAndFolderPaths()

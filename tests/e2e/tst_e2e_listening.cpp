@@ -130,7 +130,7 @@ private slots:
             QTest::qWait(100);
         }
         QCOMPARE(seen, (QList<int>{1, 2, 3}));
-        // Second 2 (1.5 rounds to even) and second 3, read once a second: in order and apart.
+        // At 1.5 s and 3 s of the recording: in order and apart.
         QVERIFY2(changedAt[0] >= 1000 && changedAt[1] > changedAt[0] + 400,
                  qPrintable(QString("%1 %2").arg(changedAt[0]).arg(changedAt[1])));
         QTest::qWait(4000);   // to the end: the last picture stays
@@ -149,6 +149,11 @@ private slots:
         ClickIn(type, {400, 178});
         ClickIn(type, {384, 420});
         QVERIFY(WaitUntil([&] { return PictureAt(type, {152, 93}) == 1; }));
+        // A click three quarters along the loudness strip (4.5 s of 6) plays from there,
+        // with the picture of that moment.
+        ClickIn(type, {32 + 752 * 3 / 4, 270});
+        QVERIFY(WaitUntil([&] { return PictureAt(type, {152, 93}) == 3; }, 5000));
+        Shot(type, "typeit-strip");
         ClickIn(type, {300, 400});
         Run("xdotool", {"type", "--delay", "30", "The dragon found a hat."});
         QTest::qWait(300);

@@ -184,6 +184,23 @@ void CheckRecordingHoldsTheTone(const QString& wav)
     QVERIFY2(std::abs(m.frequency - 440) < 40, qPrintable(QString::number(m.frequency)));
 }
 
+qint64 RecordedMs(const QString& wav) { return ReadSamples(wav).durationMs(); }
+
+bool WaitForRecording(const QString& wav, qint64 ms, int timeoutMs = 20000)
+{
+    for (int waited = 0; waited < timeoutMs; waited += 100) {
+        if (QFile::exists(wav) && RecordedMs(wav) >= ms) return true;
+        QTest::qWait(100);
+    }
+    return false;
+}
+
+QByteArray ReadBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
 QStringList TimingTimes(const QString& folder)
 {
     QFile f(folder + "/timing");
@@ -317,28 +334,48 @@ private slots:
     void twoTellingsAtOnceNeverShareAFolder()
     {
         StoryOptions o;
+        o.timePerStage = 1;   // no offer comes while both record
         TellingCopy app(o);
         QProcess first, second;
         // With no window manager the second program's windows cover the first's: each
-        // program is taken to its first picture in turn, and both then tell at once.
+        // program is taken to its first picture in turn, and both then record at once,
+        // started by a key sent to each window.
         const QString t1 = StartTelling(first, OpenMenu(first, app));
         QVERIFY(!t1.isEmpty());
         QVERIFY(WaitForPixel(t1, {400, 200}, IsSetPicture));
         const QString t2 = StartTelling(second, OpenMenu(second, app));
         QVERIFY(!t2.isEmpty());
         QVERIFY(WaitForPixel(t2, {400, 200}, IsSetPicture));
-        ClickIn(t2, StartMessage);
-        QTest::qWait(500);
         const QStringList folders = app.storyFolders();
         QCOMPARE(folders.size(), 2);
-        for (const QString& f : folders) {
-            QVERIFY(f.endsWith(".story"));
-            QCOMPARE(QDir(app.saved() + "/" + f).entryList({"picture*"}, QDir::Files), QStringList{"picture01.jpg"});
-        }
+        MicFeed feed(m_tone.filePath("tone.wav"));
+        QTest::qWait(300);
+        RunCommand("xdotool", {"key", "--window", t1, "space"});
+        RunCommand("xdotool", {"key", "--window", t2, "space"});
+        // Both record, each into its own folder, at the same time.
+        for (const QString& f : folders)
+            QVERIFY2(WaitForRecording(app.saved() + "/" + f + "/story.wav", 2000), qPrintable(f));
+        const qint64 a = RecordedMs(app.saved() + "/" + folders[0] + "/story.wav");
+        const qint64 b = RecordedMs(app.saved() + "/" + folders[1] + "/story.wav");
+        QTest::qWait(1000);
+        QVERIFY(RecordedMs(app.saved() + "/" + folders[0] + "/story.wav") > a);
+        QVERIFY(RecordedMs(app.saved() + "/" + folders[1] + "/story.wav") > b);
         first.kill();
         second.kill();
         first.waitForFinished(5000);
         second.waitForFinished(5000);
+        feed.stop();
+        QCOMPARE(app.storyFolders(), folders);
+        for (const QString& f : folders) {
+            const QString folder = app.saved() + "/" + f;
+            QVERIFY(f.endsWith(".story"));
+            QCOMPARE(QDir(folder).entryList(QDir::Files, QDir::Name),
+                     (QStringList{"picture01.jpg", "story.wav", "timing"}));
+            QCOMPARE(ReadBytes(folder + "/timing"), QByteArray(" \r\n"));
+            const Samples s = ReadSamples(folder + "/story.wav");
+            QVERIFY2(s.durationMs() >= 2500, qPrintable(QString::number(s.durationMs())));
+            QVERIFY(MeasureStretch(s, 0, s.durationMs()).rms > 0.05);
+        }
     }
 
     void killedTellingLeavesAPlayableStory()

@@ -22,7 +22,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProcess>
-#include <QProgressBar>
+#include "listening/WaveformStrip.h"
 #include <QTextEdit>
 #include <QtTest>
 #include <memory>
@@ -284,8 +284,9 @@ private slots:
         for (QWidget* w : QApplication::topLevelWidgets()) w->close();
     }
 
-    // The pictures change at the logged seconds of a recording playing on the sound
-    // server: at every tick the picture on screen is the one due at the playing position.
+    // The pictures change at the logged moments of a recording playing on the sound
+    // server: whenever it is looked at, the picture on screen is the one that belongs at
+    // the playing position.
     void picturesFollowThePlayingRecording()
     {
         Stories s;
@@ -295,29 +296,31 @@ private slots:
         QVERIFY(SameColour(ShownColour(screen.get()), PictureColour(1)));
         screen->imgPlay_Click();
         QVERIFY(screen->State().IsPlaying);
-        const QList<int> changes{0, 1, 2, 4};   // picture n+1 shows from changes[n] (2.5 rounds to 2)
+        const QList<qint64> changes{0, 1000, 2500, 4000};   // picture n+1 shows from changes[n]
+        const auto due = [&](qint64 position) {
+            int picture = 1;
+            for (int i = 0; i < changes.size(); ++i)
+                if (position >= changes[i]) picture = i + 1;
+            return picture;
+        };
         QList<int> seen;
         QElapsedTimer clock;
         clock.start();
         while (screen->State().IsPlaying && clock.elapsed() < 15000) {
             QTest::qWait(50);
-            // Right after each tick, the picture matches the position it read.
-            const qint64 position = screen->MMControlPlayOnly->Position();
-            screen->timePics_Timer();
-            const int second = SecondOfPosition(position);
-            int due = 1;
-            for (int i = 0; i < changes.size(); ++i)
-                if (second >= changes[i]) due = i + 1;
-            if (!screen->State().IsPlaying) break;
-            // At most one change per tick: the schedule may trail by a tick, never lead.
+            const qint64 before = screen->MMControlPlayOnly->Position();
             const QColor shown = ShownColour(screen.get());
+            const qint64 after = screen->MMControlPlayOnly->Position();
+            if (!screen->State().IsPlaying || after < before) break;
             int showing = 0;
             for (int n = 1; n <= 4; ++n)
                 if (SameColour(shown, PictureColour(n))) showing = n;
-            QVERIFY2(showing == due || showing == due - 1,
-                     qPrintable(QString("at %1 ms picture %2 shows, %3 is due").arg(position).arg(showing).arg(due)));
+            // Between the picture due when the screen was looked at and the one due after
+            // (a change comes within moments of its time; a busy machine may add some).
+            QVERIFY2(showing >= due(before - 250) && showing <= due(after),
+                     qPrintable(QString("between %1 and %2 ms picture %3 shows").arg(before).arg(after).arg(showing)));
             if (seen.isEmpty() || seen.last() != showing) seen << showing;
-            QTest::qWait(250);
+            QTest::qWait(150);
         }
         QCOMPARE(seen, (QList<int>{1, 2, 3, 4}));
         QVERIFY(messages.shown.isEmpty());
@@ -416,7 +419,7 @@ private slots:
         MessageRecorder messages;
         auto screen = Open<frmTypeIt>("Long");
         auto* mm = screen->MMControlPlayOnly;
-        QCOMPARE(screen->findChild<QProgressBar*>("pbWhereAreWe")->maximum(), int(mm->Length()));
+        QCOMPARE(screen->pbWhereAreWe->length(), mm->Length());
         screen->imgPause_Click();   // nothing before Play
         QVERIFY(!screen->State().IsPaused);
         screen->imgPlay_Click();
@@ -449,9 +452,9 @@ private slots:
         const qint64 from10 = mm->From();
         QVERIFY2(from10 >= 2000 && from10 < 6000, qPrintable(QString::number(from10)));
         QVERIFY(mm->Position() < from10 + 1500);
-        // The pictures do not go back with the recording.
-        screen->timePics_Timer();
-        QVERIFY(SameColour(ShownColour(screen.get()), PictureColour(3)));
+        // The pictures go back with the recording: the one of the new position shows.
+        QTRY_VERIFY(SameColour(ShownColour(screen.get()),
+                               PictureColour(screen->State().PictureAt(mm->Position()) + 1)));
         QTRY_VERIFY_WITH_TIMEOUT(mm->Position() > 9000, 10000);
         const qint64 before20 = mm->Position();
         screen->imgBackBack_MouseUp();

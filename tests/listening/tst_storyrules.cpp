@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -25,6 +26,53 @@ QByteArray ReadAll(const QString& path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+// Times as a teller's machine writes them, with a full stop or a comma, and the whole
+// second and the millisecond each must read as on any machine.
+struct WrittenTime {
+    const char* text;
+    int second;
+    qint64 ms;
+};
+const WrittenTime WrittenTimes[] = {
+    {"2", 2, 2000},
+    {"30", 30, 30000},
+    {"2.9", 3, 2900},
+    {"2,9", 3, 2900},
+    {"2.4", 2, 2400},
+    {"2,4", 2, 2400},
+    {"2.91", 3, 2910},
+    {"2,91", 3, 2910},
+    {"2.909", 3, 2909},
+    {"2,909", 3, 2909},
+    {"2.5", 2, 2500},
+    {"2,5", 2, 2500},
+    {"3.5", 4, 3500},
+    {"3,5", 4, 3500},
+    {"12.345", 12, 12345},
+    {"12,345", 12, 12345},
+    {"0.001", 0, 1},
+    {"0,001", 0, 1},
+    {"1234.5", 1234, 1234500},
+    {"1234,5", 1234, 1234500},
+    {"1234.501", 1235, 1234501},
+    {"1234,501", 1235, 1234501},
+    {"999,999", 1000, 999999},
+};
+
+// The seconds the reader gives under the regional settings of a process of its own.
+QStringList SecondsReadUnder(const QString& locale, const QStringList& entries)
+{
+    QProcess probe;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"LC_ALL", "LC_NUMERIC", "LANG", "LANGUAGE"}) env.remove(name);
+    env.insert("LC_ALL", locale);
+    env.insert("LANG", locale);
+    probe.setProcessEnvironment(env);
+    probe.start(QStringLiteral(FW_PROBE), QStringList{"timingseconds"} + entries);
+    if (!probe.waitForFinished(60000) || probe.exitCode() != 0) return {};
+    return QString::fromUtf8(probe.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
 }
 }
 
@@ -72,6 +120,51 @@ private slots:
         QCOMPARE(int(TimingSecond(entry)), second);
     }
 
+    // Every time written anywhere reads as the same second everywhere: the reader runs
+    // under regional settings with a decimal full stop (C, British English) and a decimal
+    // comma (German, French), in processes of their own.
+    void timesReadTheSameUnderEveryRegionalSetting_data()
+    {
+        QTest::addColumn<QString>("locale");
+        for (const char* locale : {"C", "en_GB.UTF-8", "de_DE.UTF-8", "fr_FR.UTF-8"}) QTest::newRow(locale) << locale;
+    }
+    void timesReadTheSameUnderEveryRegionalSetting()
+    {
+        QFETCH(QString, locale);
+        QStringList entries, expected;
+        for (const WrittenTime& t : WrittenTimes) {
+            entries << t.text;
+            expected << QStringLiteral("%1 %2").arg(t.second).arg(t.ms);
+            QCOMPARE(int(TimingSecond(t.text)), t.second);   // and in this process
+            QCOMPARE(TimingMs(t.text), t.ms);
+        }
+        const QStringList read = SecondsReadUnder(locale, entries);
+        QCOMPARE(read.size(), entries.size());
+        for (int i = 0; i < entries.size(); ++i)
+            QVERIFY2(read[i] == expected[i],
+                     qPrintable(QStringLiteral("%1 read as %2 under %3, not %4").arg(entries[i], read[i], locale,
+                                                                                     expected[i])));
+    }
+
+    // The exact moment of an entry, as the pictures are timed by it.
+    void timingMilliseconds_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<qint64>("ms");
+        QTest::newRow("2.7") << "2.7" << qint64(2700);
+        QTest::newRow("12.345") << "12.345" << qint64(12345);
+        QTest::newRow("decimal comma") << "4,1" << qint64(4100);
+        QTest::newRow("whole") << "30" << qint64(30000);
+        QTest::newRow("not a number") << "abc" << qint64(0);
+        QTest::newRow("negative") << "-3" << qint64(0);
+    }
+    void timingMilliseconds()
+    {
+        QFETCH(QString, entry);
+        QFETCH(qint64, ms);
+        QCOMPARE(TimingMs(entry), ms);
+    }
+
     void positionSeconds_data()
     {
         QTest::addColumn<qint64>("ms");
@@ -107,46 +200,84 @@ private slots:
         QCOMPARE(ReadTimingFile(dir.filePath("folder")).problem, TimingRead::Problem::Unreadable);
     }
 
-    // The schedule against a position that moves on: which picture shows at each tick.
+    // The schedule against a position that moves on: which picture each step changes to.
     void pictureSchedule_data()
     {
         QTest::addColumn<QString>("line");
-        QTest::addColumn<QList<qint64>>("ticks");     // positions in ms, one per tick
-        QTest::addColumn<QList<int>>("shown");        // the picture each tick changes to, -1 none
-        QTest::newRow("5 12 20") << " 5 12 20 " << QList<qint64>{1000, 4500, 4501, 11000, 12000, 20000, 25000, 40000}
+        QTest::addColumn<QList<qint64>>("steps");     // positions in ms, one per step
+        QTest::addColumn<QList<int>>("shown");        // the picture each step changes to, -1 none
+        QTest::newRow("5 12 20") << " 5 12 20 " << QList<qint64>{1000, 4999, 5000, 11000, 12000, 20000, 25000, 40000}
                                  << QList<int>{-1, -1, 1, -1, 2, 3, -1, -1};
-        QTest::newRow("halves: 6 and 12") << " 5.5 12.5 " << QList<qint64>{5000, 5600, 11400, 12400}
-                                          << QList<int>{-1, 1, -1, 2};
-        QTest::newRow("two in one second: consecutive ticks") << " 3 3 9 " << QList<qint64>{3000, 3000, 3000, 8000}
-                                                              << QList<int>{1, 2, -1, -1};
-        QTest::newRow("empty entry reads 0") << " 4  9 " << QList<qint64>{4000, 4000, 4000, 9000, 9000}
-                                             << QList<int>{1, 2, -1, 3, -1};
+        QTest::newRow("to the millisecond") << " 1.3 2.7 " << QList<qint64>{1299, 1300, 2699, 2700}
+                                            << QList<int>{-1, 1, -1, 2};
+        QTest::newRow("halves kept") << " 5.5 12.5 " << QList<qint64>{5000, 5499, 5500, 12400, 12500}
+                                     << QList<int>{-1, -1, 1, -1, 2};
+        QTest::newRow("two at one moment: the later one shows") << " 3 3 9 " << QList<qint64>{2999, 3000, 3000, 8000}
+                                                                << QList<int>{-1, 2, -1, -1};
+        QTest::newRow("a step over several changes") << " 1 2 3 " << QList<qint64>{2500, 9000}
+                                                     << QList<int>{2, 3};
+        QTest::newRow("empty entry follows the one before") << " 4  9 " << QList<qint64>{3999, 4000, 8999, 9000}
+                                                            << QList<int>{-1, 2, -1, 3};
         QTest::newRow("no change") << " " << QList<qint64>{0, 5000} << QList<int>{-1, -1};
-        QTest::newRow("a word for a time reads 0") << " 4 six 9 " << QList<qint64>{4000, 4000, 5000, 9000}
-                                                   << QList<int>{1, 2, -1, 3};
+        QTest::newRow("a word for a time reads 0") << " 4 six 9 " << QList<qint64>{4000, 5000, 9000}
+                                                   << QList<int>{2, -1, 3};
     }
     void pictureSchedule()
     {
         QFETCH(QString, line);
-        QFETCH(QList<qint64>, ticks);
+        QFETCH(QList<qint64>, steps);
         QFETCH(QList<int>, shown);
         PlaybackState s;
         s.TimingEntries = SplitTimingLine(line);
         QCOMPARE(s.PictureStep(50000), -1);   // nothing before the first picture was handled
         s.StartSchedule();
-        for (int i = 0; i < ticks.size(); ++i) QCOMPARE(s.PictureStep(ticks[i]), shown[i]);
+        for (int i = 0; i < steps.size(); ++i)
+            QVERIFY2(s.PictureStep(steps[i]) == shown[i], qPrintable(QString("step %1 at %2 ms").arg(i).arg(steps[i])));
     }
 
-    // The schedule only moves forward: a position moved back keeps the later picture.
-    void scheduleNeverGoesBack()
+    // A position moved back brings back the picture of that moment, and the next change
+    // is timed from there.
+    void scheduleFollowsThePositionBack()
     {
         PlaybackState s;
         s.TimingEntries = SplitTimingLine(" 5 12 ");
         s.StartSchedule();
+        QCOMPARE(s.NextChangeMs(), qint64(5000));
+        QCOMPARE(s.PictureStep(13000), 2);
+        QCOMPARE(s.NextChangeMs(), qint64(-1));   // the last picture: nothing follows
         QCOMPARE(s.PictureStep(6000), 1);
-        QCOMPARE(s.PictureStep(1000), -1);
         QCOMPARE(s.NextPictureIndex, qint16(2));
-        QCOMPARE(s.PictureStep(12000), 2);
+        QCOMPARE(s.NextChangeMs(), qint64(12000));
+        QCOMPARE(s.PictureStep(1000), 0);
+        QCOMPARE(s.NextChangeMs(), qint64(5000));
+        QCOMPARE(s.PictureStep(1200), -1);
+    }
+
+    // The picture that belongs at a position, for jumps anywhere in the recording.
+    void pictureAtAPosition_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QList<qint64>>("positions");
+        QTest::addColumn<QList<int>>("pictures");
+        QTest::newRow("uneven") << " 1.3 2.7 4.1 5.9 " << QList<qint64>{0, 1299, 1300, 4000, 5899, 5900, 99999}
+                                << QList<int>{0, 0, 1, 2, 3, 4, 4};
+        QTest::newRow("out of order: a later picture waits for the one before")
+            << " 6 2 8 " << QList<qint64>{1000, 2000, 5999, 6000, 8000} << QList<int>{0, 0, 0, 2, 3};
+        QTest::newRow("no changes") << " " << QList<qint64>{0, 5000} << QList<int>{0, 0};
+    }
+    void pictureAtAPosition()
+    {
+        QFETCH(QString, line);
+        QFETCH(QList<qint64>, positions);
+        QFETCH(QList<int>, pictures);
+        PlaybackState s;
+        s.TimingEntries = SplitTimingLine(line);
+        for (int i = 0; i < positions.size(); ++i) QCOMPARE(s.PictureAt(positions[i]), pictures[i]);
+        // The change moments seen from the other side.
+        for (int p = 1; p <= s.ChangeCount(); ++p) {
+            QCOMPARE(s.PictureAt(s.ChangeMs(p)) >= p, true);
+            QVERIFY(s.PictureAt(s.ChangeMs(p) - 1) < p);
+        }
     }
 
     void storyList_data()

@@ -175,6 +175,82 @@ private slots:
         mm.setCommand(QStringLiteral("close"));
     }
 
+    // At another speed the sound lasts longer or shorter by the factor and keeps its
+    // pitch (the speakers' monitor hears it); the position still counts milliseconds of
+    // the file, so it reaches the file's length at the end.
+    void speedKeepsThePitch_data()
+    {
+        QTest::addColumn<double>("speed");
+        QTest::newRow("half") << 0.5;
+        QTest::newRow("three quarters") << 0.75;
+        QTest::newRow("normal") << 1.0;
+        QTest::newRow("one and a half") << 1.5;
+    }
+    void speedKeepsThePitch()
+    {
+        QFETCH(double, speed);
+        MMControl mm;
+        QCOMPARE(mm.Speed(), 1.0);
+        mm.setSpeed(speed);
+        QCOMPARE(mm.Speed(), speed);
+        mm.setFileName(m_twoSeconds);
+        mm.setCommand(QStringLiteral("open"));
+        SpeakerTap tap(m_dir.filePath(QStringLiteral("speed.wav")));
+        QElapsedTimer clock;
+        clock.start();
+        mm.setCommand(QStringLiteral("play"));
+        QTRY_VERIFY_WITH_TIMEOUT(mm.Position() >= 500, 5000);
+        const qint64 took = clock.elapsed();
+        // Half a second of the file takes 1 / speed times as long.
+        QVERIFY2(took >= 500 / speed - 150, qPrintable(QString("%1 ms for 500 ms of the file").arg(took)));
+        waitWhilePlaying(mm, 8000);
+        QCOMPARE(mm.Position(), qint64(2000));
+        QTest::qWait(200);
+        const Samples heard = tap.stop();
+        const qint64 loud = LoudMs(heard);
+        const double expected = 2000 / speed;
+        QVERIFY2(qAbs(loud - expected) <= 0.06 * expected + 60,
+                 qPrintable(QString("heard %1 ms, expected %2").arg(loud).arg(expected)));
+        // The pitch: the middle of the heard tone, well away from its ends.
+        qint64 start = 0;
+        const size_t window = size_t(heard.rate / 50);
+        for (size_t i = 0; i + window <= heard.values.size(); i += window) {
+            if (MeasureStretch(heard, qint64(i) * 1000 / heard.rate, qint64(i + window) * 1000 / heard.rate).rms > 0.05) {
+                start = qint64(i) * 1000 / heard.rate;
+                break;
+            }
+        }
+        const Measure middle = MeasureStretch(heard, start + 200, start + qint64(expected) - 200);
+        QVERIFY2(qAbs(middle.frequency - 440) < 12, qPrintable(QString("heard %1 Hz").arg(middle.frequency)));
+        qInfo("speed %.2f: heard %lld ms of a 2000 ms tone at %.1f Hz", speed, loud, middle.frequency);
+    }
+
+    // Changing the speed while playing goes on from the same place.
+    void speedChangedWhilePlaying()
+    {
+        MMControl mm;
+        mm.setFileName(m_twoSeconds);
+        mm.setCommand(QStringLiteral("open"));
+        int moved = 0;
+        connect(&mm, &MMControl::moved, this, [&] { ++moved; });
+        mm.setCommand(QStringLiteral("play"));
+        QTRY_VERIFY_WITH_TIMEOUT(mm.Position() >= 600, 5000);
+        const qint64 before = mm.Position();
+        const int movedBefore = moved;
+        mm.setSpeed(0.5);
+        QCOMPARE(moved, movedBefore + 1);
+        QCOMPARE(mm.Mode(), int(MMControl::ModePlaying));
+        const qint64 after = mm.Position();
+        QVERIFY2(after >= before - 50 && after < before + 200, qPrintable(QString("%1 then %2").arg(before).arg(after)));
+        mm.setSpeed(7.0);   // held at the fastest
+        QCOMPARE(mm.Speed(), 1.5);
+        mm.setSpeed(0.1);
+        QCOMPARE(mm.Speed(), 0.5);
+        waitWhilePlaying(mm, 8000);
+        QCOMPARE(mm.Position(), qint64(2000));
+        mm.setCommand(QStringLiteral("close"));
+    }
+
     // A closed control and a file that cannot be opened: nothing plays, nothing waits.
     void nothingToPlay_data()
     {

@@ -9,9 +9,20 @@
 //   fwprobe dosave SAVEDFOLDER STORYFOLDER NAME
 //                                      (names a told story; prints "saved" or the message)
 //   fwprobe timing FOLDER MS...        (logs the times and writes FOLDER/timing)
+//   fwprobe timingseconds ENTRY...     (prints the whole second and the milliseconds each
+//                                       timing entry reads as, one a line, under this
+//                                       process's regional settings)
 //   fwprobe record FOLDER              (records the microphone into FOLDER/story.wav and
 //                                       prints the recorded milliseconds every 100 ms until
 //                                       it is killed)
+//   fwprobe tell SAVEDFOLDER NAME PICTURE...
+//                                      (a pupil's telling without windows: makes the story
+//                                       folder, shows the first picture and records; then
+//                                       for each "next" line on standard input logs the
+//                                       time and shows the next picture, and at "end" saves
+//                                       the story and names it. Prints "folder NAME",
+//                                       "recording", "logged MS" and at last "saved FOLDER"
+//                                       or "kept FOLDER|MESSAGE" when the name was refused)
 //   fwprobe saveoptions ADMINFOLDER THUMBS   (loads, sets the thumbnails, saves)
 //   fwprobe saveanduse ADMINFOLDER THUMBS    (the same through the options screen's
 //                                             "Save and use"; prints whether the menu shows)
@@ -30,6 +41,7 @@
 #include "telling/StoryNaming.h"
 #include "teacher/frmOptions.h"
 #include "app/UpDown.h"
+#include "listening/StoryTiming.h"
 #include "listening/TypingFiles.h"
 #include "organiser/PictureSaving.h"
 #include "platform/jpeg/JpegWriter.h"
@@ -37,12 +49,78 @@
 
 #include <QApplication>
 #include <QPushButton>
+#include <QSocketNotifier>
 #include <QTimer>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <memory>
 #include <sys/resource.h>
+#include <unistd.h>
+
+namespace {
+void Say(const QString& line)
+{
+    std::printf("%s\n", qPrintable(line));
+    std::fflush(stdout);
+}
+
+// The telling screen's file and sound work for one story, driven by lines on standard
+// input so that a test can run a class of these at once.
+int Tell(QCoreApplication& app, const QString& savedFolder, const QString& name, const QStringList& pictures)
+{
+    Options.SavedStoriesFolder = savedFolder;
+    Options.EndingsFolder = savedFolder + QStringLiteral("/no endings here");
+    Options.RecordQuality = 2;
+    const StoryFolderResult folder = MakeTempStoryFolder();
+    if (!folder.ok) {
+        Say(QStringLiteral("failed ") + folder.problem);
+        return 4;
+    }
+    Say(QStringLiteral("folder ") + TempStoryName);
+    PictureNumber = 1;
+    TimingList timing;
+    const auto show = [&pictures] {
+        const SavePictureResult saved = SaveCurrentPicture(pictures.value(PictureNumber - 1));
+        if (!saved.ok) Say(QStringLiteral("failed ") + saved.errorText);
+        ++PictureNumber;
+    };
+    show();
+    StartRecording(StoryRecordingPath());
+    Say(QStringLiteral("recording"));
+
+    QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
+    QObject::connect(&input, &QSocketNotifier::activated, [&] {
+        char line[64];
+        const ssize_t n = ::read(STDIN_FILENO, line, sizeof line - 1);
+        const QByteArray command = n > 0 ? QByteArray(line, int(n)).trimmed() : QByteArray("end");
+        if (command == "next") {
+            PauseRecording();
+            const qint64 at = RecordingPosition();
+            timing.LogPictureTime(at);
+            timing.WriteTimingFile(TempStoryFolder);
+            show();
+            ResumeRecording();
+            Say(QStringLiteral("logged %1").arg(at));
+            return;
+        }
+        input.setEnabled(false);
+        PauseRecording();
+        if (!SaveRecording()) Say(QStringLiteral("failed to save the recording"));
+        CloseRecording();
+        timing.WriteTimingFile(TempStoryFolder);
+        const NamingResult named = DoSaveFiles(name);
+        if (named.ok) {
+            Say(QStringLiteral("saved ") + CurrentStoryFolder);
+        } else {
+            KeepStoryUnderRandomName();
+            Say(QStringLiteral("kept ") + CurrentStoryFolder + QLatin1Char('|') + named.message);
+        }
+        app.quit();
+    });
+    return app.exec();
+}
+}  // namespace
 
 int main(int argc, char* argv[])
 {
@@ -102,6 +180,11 @@ int main(int argc, char* argv[])
         TimingList list;
         for (int i = 3; i < args.size(); ++i) list.LogPictureTime(args[i].toLongLong());
         return list.WriteTimingFile(args[2]) ? 0 : 4;
+    } else if (args[1] == QLatin1String("timingseconds")) {
+        QStringList seconds;
+        for (int i = 2; i < args.size(); ++i)
+            seconds << QStringLiteral("%1 %2").arg(TimingSecond(args[i])).arg(TimingMs(args[i]));
+        answer = seconds.join(QLatin1Char('\n'));
     } else if (args[1] == QLatin1String("record")) {
         TempStoryFolder = args[2];
         Options.RecordQuality = 2;
@@ -113,6 +196,8 @@ int main(int argc, char* argv[])
         });
         tick.start(100);
         return app->exec();
+    } else if (args[1] == QLatin1String("tell") && args.size() > 4) {
+        return Tell(*app, args[2], args[3], args.mid(4));
     } else if (args[1] == QLatin1String("saveoptions") && args.size() > 3) {
         ApplicationFolder = args[2];
         AdminFolder = args[2];

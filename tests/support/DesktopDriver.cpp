@@ -77,8 +77,17 @@ bool RequestClose(const QString& window)
     return sent != 0;
 }
 
+QString TestFolderRoot()
+{
+    const QString root = qEnvironmentVariable("FW_TEST_FOLDER_ROOT");
+    return root.isEmpty() ? QDir::tempPath() : root;
+}
+
 AppFolderCopy::AppFolderCopy()
 {
+    // Nothing a test does here means anything without its folder.
+    if (!dir.isValid())
+        qFatal("Cannot make a test folder in %s: %s", qPrintable(TestFolderRoot()), qPrintable(dir.errorString()));
     const QString from = FW_APPDIR;
     QFile::copy(from + "/fablewick", program());
     QFile::setPermissions(program(), QFile::permissions(from + "/fablewick"));

@@ -22,6 +22,10 @@ QSize RootSize();
 // Asks a window to close as a desktop's close button or Alt+F4 does (WM_DELETE_WINDOW).
 bool RequestClose(const QString& window);
 
+// Where tests make their application folders: FW_TEST_FOLDER_ROOT when set (the network
+// share, for the runs over it), else the usual temporary folder.
+QString TestFolderRoot();
+
 // A copy of the built application folder in a fresh temporary folder: the program, a
 // link to its art and empty data folders (no path file, no options).
 struct AppFolderCopy {
@@ -30,5 +34,5 @@ struct AppFolderCopy {
     QString path() const { return dir.path(); }
     QByteArray read(const QString& name) const;
     void write(const QString& name, const QByteArray& bytes) const;
-    QTemporaryDir dir;
+    QTemporaryDir dir{TestFolderRoot() + QStringLiteral("/fablewick-XXXXXX")};
 };

@@ -233,6 +233,57 @@ private slots:
         QCOMPARE(asked, QStringList({"1:b.jpg", "1:c.jpg", "2:d.jpg"}));
     }
 
+    // A row prepared ahead (decoded on every core) is the row that is then drawn, with the
+    // same random numbers used: the preparer changes nothing but the speed. Scripted and
+    // seeded numbers, symbols and endings, and a picture that turns out unloadable.
+    void preparedRowIsTheRowDrawn_data()
+    {
+        QTest::addColumn<quint32>("seed");
+        QTest::addColumn<bool>("endingsDue");
+        QTest::addColumn<QString>("unloadable");
+        QTest::newRow("seed 1") << 1u << false << QString();
+        QTest::newRow("seed 7, endings due") << 7u << true << QString();
+        QTest::newRow("seed 3, one picture unloadable") << 3u << false << QStringLiteral("c.jpg");
+        QTest::newRow("seed 5, endings due, one ending unloadable") << 5u << true << QStringLiteral("e1.bmp");
+    }
+    void preparedRowIsTheRowDrawn()
+    {
+        QFETCH(quint32, seed);
+        QFETCH(bool, endingsDue);
+        QFETCH(QString, unloadable);
+        Options.NumberOfThumbs = 4;
+        Options.SymbolChance = 5;
+        const auto run = [&](bool prepared, QStringList& preparedPaths, QStringList& loaded) {
+            PictureChooser c = Chooser(m_set);
+            c.SetThumbLoader([&](int, const QString& path) {
+                loaded << path;
+                return unloadable.isEmpty() || !path.endsWith(unloadable);
+            });
+            if (prepared) c.SetRowPreparer([&](const QStringList& paths) { preparedPaths << paths; });
+            SeedRnd(seed);
+            ScriptRnd({0.1f, 0.7f, 0.35f});
+            QStringList rows;
+            for (int row = 0; row < 3; ++row) {
+                c.LoadThumbFiles(row == 0, endingsDue);
+                rows << Row(c, 4).join(',');
+            }
+            rows << QString::number(Rnd());   // what comes next is unchanged too
+            return rows;
+        };
+        QStringList noPreparing, plainLoaded, preparedPaths, loaded;
+        const QStringList plain = run(false, noPreparing, plainLoaded);
+        QVERIFY(noPreparing.isEmpty());
+        const QStringList withPreparer = run(true, preparedPaths, loaded);
+        QCOMPARE(withPreparer, plain);
+        QCOMPARE(loaded, plainLoaded);
+        // Every picture loaded had been prepared, but for those drawn again in place of
+        // one that could not be loaded.
+        int notPrepared = 0;
+        for (const QString& path : loaded) notPrepared += preparedPaths.contains(path) ? 0 : 1;
+        if (unloadable.isEmpty()) QCOMPARE(notPrepared, 0);
+        QVERIFY(preparedPaths.size() >= 4);
+    }
+
     void nothingLoadableLeavesSlotsEmpty_data()
     {
         QTest::addColumn<bool>("emptySet");

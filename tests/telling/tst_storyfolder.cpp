@@ -289,7 +289,7 @@ private slots:
         QCOMPARE(Read(dir.filePath("timing")), QByteArray(" 5 12 20 \r\n"));   // the old file stays whole
     }
 
-    void timingFileKeptUpToDate()
+    void timingListWritesItsFileAtEveryChange()
     {
         // Written when the telling begins and after every time logged: a crash keeps them.
         QTemporaryDir dir;
@@ -306,6 +306,26 @@ private slots:
         QVERIFY(!list.LogPictureTime(45000, english, &problem));
         QVERIFY(!problem.isEmpty());
         QCOMPARE(list.Line(), QStringLiteral(" 15.123 30 45 "));   // the times are still held
+    }
+
+    void takingBackTheLastTime()
+    {
+        QTemporaryDir dir;
+        const QLocale english(QLocale::English);
+        TimingList list;
+        QVERIFY(list.StartStory(dir.path()));
+        QVERIFY(list.DropLastTime());   // nothing to take back
+        QCOMPARE(list.Entries(), QStringList({"", ""}));
+        QVERIFY(list.LogPictureTime(5000, english));
+        QVERIFY(list.LogPictureTime(9500, english));
+        QVERIFY(list.DropLastTime());
+        QCOMPARE(list.Entries(), QStringList({"", "5", ""}));
+        QCOMPARE(Read(dir.filePath("timing")), QByteArray(" 5 \r\n"));
+        QVERIFY(list.LogPictureTime(12000, english));
+        QCOMPARE(Read(dir.filePath("timing")), QByteArray(" 5 12 \r\n"));
+        QVERIFY(list.DropLastTime());
+        QVERIFY(list.DropLastTime());
+        QCOMPARE(Read(dir.filePath("timing")), QByteArray(" \r\n"));
     }
 };
 

@@ -12,6 +12,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <unistd.h>
 
 using namespace SoundTestKit;
 
@@ -142,8 +143,10 @@ private slots:
 
     void fullDiskIsReportedAndTheSoundKept()
     {
+        // The test command runs as root (as CI does), where the small disk is always made.
+        if (::geteuid() != 0) QSKIP("mounting a tmpfs needs root");
         TinyDisk disk(m_dir.filePath("tiny"), 96);
-        if (!disk.mounted()) QSKIP("mounting a tmpfs needs root");
+        QVERIFY2(disk.mounted(), "could not mount a tmpfs as root");
         const QString folder = m_dir.filePath("tiny/full.story");
         QVERIFY(QDir().mkpath(folder));
         TempStoryFolder = folder + "/";

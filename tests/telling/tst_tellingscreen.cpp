@@ -7,6 +7,8 @@
 #include "app/Random.h"
 #include "app/ScreenTimer.h"
 #include "app/frmSplash.h"
+#include "listening/frmPlayStory.h"
+#include "platform/sound/WaveFile.h"
 #include "telling/Recorder.h"
 #include "telling/StoryFolder.h"
 #include "telling/frmNameStory.h"
@@ -19,10 +21,14 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QElapsedTimer>
 #include <QPointer>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QtTest>
 #include <memory>
+#include <unistd.h>
 
 namespace {
 void CloseAllWindows()
@@ -130,6 +136,42 @@ QStringList StoryFiles(const QString& folder)
 }
 
 bool Shows(QWidget* w) { return w && !w->isHidden(); }
+
+QByteArray ReadFile(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+// Waits, running the event loop in real time, until the condition holds or the time is up.
+template <typename Condition>
+bool WaitUntil(Condition condition, int timeoutMs)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!condition() && t.elapsed() < timeoutMs) QTest::qWait(20);
+    return condition();
+}
+
+// A small RAM disk for as long as it lives (root only).
+class TinyDisk {
+public:
+    TinyDisk(const QString& folder, int kilobytes) : m_folder(folder)
+    {
+        QDir().mkpath(folder);
+        m_mounted = QProcess::execute("mount", {"-t", "tmpfs", "-o", QStringLiteral("size=%1k").arg(kilobytes),
+                                                "tmpfs", folder}) == 0;
+    }
+    ~TinyDisk()
+    {
+        if (m_mounted) QProcess::execute("umount", {"-l", m_folder});
+    }
+    bool mounted() const { return m_mounted; }
+
+private:
+    QString m_folder;
+    bool m_mounted = false;
+};
 }
 
 class TestTellingScreen : public QObject {
@@ -309,11 +351,13 @@ private slots:
         const QByteArray line = timing.readAll();
         QVERIFY(line.endsWith("\r\n"));
         QCOMPARE(line.count(' '), 3);   // " t1 t2 ": two logged times
-        // Either the playback screen replaced the menu, or its notice showed and the menu is back.
-        if (messages.shown.isEmpty())
-            QVERIFY(!MenuWindow());
-        else
-            QVERIFY(frmSplash::Current() && frmSplash::Current()->isVisible());
+        // The playback screen took the menu's place with the new story, and nothing was
+        // reported on the way.
+        QVERIFY2(messages.shown.isEmpty(), qPrintable(messages.texts().join(" | ")));
+        QVERIFY(!MenuWindow());
+        auto* play = FindOne<frmPlayStory>();
+        QVERIFY(play && play->isVisible());
+        QCOMPARE(CurrentStoryFolder, named);
     }
 
     void sequenceModeStepsThroughTheSet()
@@ -513,17 +557,131 @@ private slots:
         QCOMPARE(FindOne<frmTellYourStoryHere>(), s);
     }
 
+    // The saved stories folder on a disk that fills up while the pupil tells: the real
+    // recorder's file refuses sound, and the pupil is told at once, once.
     void recordingProblemIsShownAtOnce()
+    {
+        if (::geteuid() != 0) QSKIP("mounting a small disk needs root (the test command runs as root)");
+        TellingFixture fx;
+        const QString disk = fx.app.file("small disk");
+        TinyDisk tiny(disk, 64);
+        QVERIFY2(tiny.mounted(), "could not mount a tmpfs");
+        Options.SavedStoriesFolder = disk;
+        Options.RecordQuality = 3;   // 176 KB a second: full within a second
+        auto* s = OpenScreen();
+        ChooseSet(s, "Animals");
+        Click(s->imgOK_new_story);
+        QVERIFY(TempStoryFolder.startsWith(disk));
+        MessageRecorder messages;
+        Click(s->imgStartMessage);
+        QVERIFY(!Shows(s->lblRecordingProblem));
+        QVERIFY(WaitUntil([&] { return !messages.shown.isEmpty(); }, 20000));
+        QCOMPARE(messages.shown.size(), 1);
+        QVERIFY(messages.shown[0].own);
+        QCOMPARE(messages.shown[0].text, RecordingNotWrittenMessage);
+        QVERIFY(Shows(s->lblRecordingProblem));
+        QCOMPARE(s->lblRecordingProblem->text(), RecordingNotWrittenMessage);
+        QTest::qWait(1500);
+        QCOMPARE(messages.shown.size(), 1);   // told once
+        QVERIFY(RecordingWriteFailed());
+        QVERIFY(ReadWaveFileInfo(TempStoryFolder + "story.wav").valid);   // what was recorded stays playable
+    }
+
+    // The timing file is on disk from the first moment of recording and follows every
+    // change of picture, so a telling cut short at any moment leaves a story that plays.
+    void timingFileKeptUpToDate()
     {
         TellingFixture fx;
         auto* s = OpenScreen();
         ChooseSet(s, "Animals");
         Click(s->imgOK_new_story);
+        const QString timing = TempStoryFolder + "timing";
+        QVERIFY(!QFile::exists(timing));   // nothing told yet: a story left now is discarded
         Click(s->imgStartMessage);
-        QVERIFY(!Shows(s->lblRecordingProblem));
-        s->RecordingProblem(RecordingNotWrittenMessage);
+        QCOMPARE(ReadFile(timing), QByteArray(" \r\n"));
+        VirtualClock::Advance(15000);
+        Click(s->imgNextPicMessage);
+        const QByteArray one = ReadFile(timing);
+        QVERIFY2(QRegularExpression("^ \\d+([.,]\\d+)? \r\n$").match(QString::fromUtf8(one)).hasMatch(), one);
+        Click(s->imgThumb[1]);
+        VirtualClock::Advance(15000);
+        Click(s->imgNextPicMessage);
+        QCOMPARE(ReadFile(timing).count(' '), 3);   // " t1 t2 "
+        QCOMPARE(ReadFile(timing).left(one.size() - 2), one.left(one.size() - 2));
+    }
+
+    // A picture that cannot be copied into the story leaves no gap in the numbers and no
+    // time without its picture; the pupil is told in plain words and tells on.
+    void pictureThatCannotBeKeptLeavesNoGap_data()
+    {
+        QTest::addColumn<bool>("sequence");
+        QTest::newRow("random") << false;
+        QTest::newRow("sequence") << true;
+    }
+    void pictureThatCannotBeKeptLeavesNoGap()
+    {
+        QFETCH(bool, sequence);
+        TellingFixture fx;
+        Options.UseSequence = sequence;
+        auto* s = OpenScreen();
+        ChooseSet(s, "Animals");
+        Click(s->imgOK_new_story);
+        Click(s->imgStartMessage);
+        VirtualClock::Advance(15000);
+        MessageRecorder messages;
+        QString lost;
+        if (sequence) {
+            lost = CurrentPicFolder + "/B dog.bmp";
+            QVERIFY(QFile::remove(lost));
+            Click(s->imgNextPicMessage);
+        } else {
+            Click(s->imgNextPicMessage);
+            lost = s->Chooser.ThumbPath(1);
+            QVERIFY(QFile::remove(lost));
+            Click(s->imgThumb[1]);
+        }
+        QCOMPARE(messages.shown.size(), 1);
+        QCOMPARE(messages.shown[0].title, PictureNotKeptTitle);
+        QCOMPARE(messages.shown[0].text, PictureNotKept);
+        QVERIFY(!messages.shown[0].text.contains("Error"));
+        QCOMPARE(PictureNumber, 2);
+        QCOMPARE(s->Timing.TimesLogged(), 0);
+        QCOMPARE(ReadFile(TempStoryFolder + "timing"), QByteArray(" \r\n"));
+        // The telling goes on: the next picture is picture 2, shown at the next time.
+        VirtualClock::Advance(15000);
+        Click(s->imgNextPicMessage);
+        if (!sequence) Click(s->imgThumb[1]);
+        QCOMPARE(StoryFiles(TempStoryFolder).filter(QRegularExpression("^picture")).size(), 2);
+        QVERIFY(QFile::exists(TempStoryFolder + "picture02." + QFileInfo(s->CurrentPicture).suffix()));
+        QCOMPARE(s->Timing.TimesLogged(), 1);
+        QCOMPARE(ReadFile(TempStoryFolder + "timing").count(' '), 2);
+        if (sequence) QVERIFY(s->CurrentPicture.endsWith("/c hen.jpg"));   // the set moved on
+        QCOMPARE(messages.shown.size(), 1);
+    }
+
+    // A timing file that cannot be written is told once, however often it fails, and the
+    // finishing step reports it as well.
+    void timingFileThatCannotBeWrittenIsToldOnce()
+    {
+        TellingFixture fx;
+        auto* s = OpenScreen();
+        ChooseSet(s, "Animals");
+        Click(s->imgOK_new_story);
+        // A folder where the file should go: nothing can be written over it.
+        QVERIFY(QDir(TempStoryFolder).mkdir("timing"));
+        MessageRecorder messages;
+        Click(s->imgStartMessage);
+        QCOMPARE(messages.shown.size(), 1);
+        QVERIFY(messages.shown[0].own);
+        QVERIFY(messages.shown[0].text.startsWith("Fablewick could not write down when your pictures change"));
         QVERIFY(Shows(s->lblRecordingProblem));
-        QCOMPARE(s->lblRecordingProblem->text(), RecordingNotWrittenMessage);
+        for (int i = 0; i < 2; ++i) {
+            VirtualClock::Advance(15000);
+            Click(s->imgNextPicMessage);
+            Click(s->imgThumb[1]);
+        }
+        QCOMPARE(messages.shown.size(), 1);
+        QCOMPARE(s->Timing.TimesLogged(), 2);   // still held for the finishing step
     }
 };
 

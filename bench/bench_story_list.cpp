@@ -1,0 +1,108 @@
+// Clicking Listen on the menu until the playback screen's story list is filled, with
+// 5,000 saved stories beside its floor, the same click with one story, measured in pairs
+// in one run on Qt's offscreen platform. The target: within 15 ms of the one-story click.
+// usage: bench_story_list [stories, default 5000] [pairs, default 15]
+#include "app/Globals.h"
+#include "app/ImageButton.h"
+#include "app/Navigation.h"
+#include "app/frmGraphics.h"
+#include "app/frmSplash.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QListWidget>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+QString MakeStories(const QTemporaryDir& dir, const QString& name, int count)
+{
+    const QString saved = dir.filePath(name);
+    QDir().mkpath(saved);
+    for (int i = 0; i < count; ++i) {
+        // Mixed case and a few plain folders, as a school's folder has.
+        const QString story = (i % 3 ? QStringLiteral("Story %1.story") : QStringLiteral("dragon %1.story")).arg(i);
+        QDir(saved).mkdir(story);
+        if (i % 100 == 0) QDir(saved).mkdir(QStringLiteral("old %1").arg(i));
+    }
+    return saved;
+}
+
+void CloseEverything()
+{
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        w->close();
+        w->deleteLater();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+// One click on Listen with the saved stories folder given: milliseconds until the list
+// holds the stories and the screen has been drawn; -1 when the list is not as expected.
+double ClickListen(const QString& saved, int stories)
+{
+    Options.SavedStoriesFolder = saved;
+    CurrentStoryFolder.clear();
+    ShowMenu();
+    QCoreApplication::processEvents();
+    auto* listen = frmSplash::Current()->findChild<ImageButton*>(QStringLiteral("imgListen"));
+    if (!listen) return -1;
+    QElapsedTimer clock;
+    clock.start();
+    emit listen->activated(Qt::LeftButton);
+    QListWidget* list = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && (list = w->findChild<QListWidget*>(QStringLiteral("lstGetStory")))) break;
+    if (list) list->window()->repaint();
+    const double ms = double(clock.nsecsElapsed()) / 1e6;
+    const bool filled = list && list->count() == stories;
+    CloseEverything();
+    return filled ? ms : -1;
+}
+
+double Median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    const int many = argc > 1 ? qMax(2, QString::fromLocal8Bit(argv[1]).toInt()) : 5000;
+    const int pairs = argc > 2 ? qMax(3, QString::fromLocal8Bit(argv[2]).toInt()) : 15;
+    ApplicationFolder = QStringLiteral(FW_APPDIR);
+    AdminFolder = ApplicationFolder;
+    QTemporaryDir dir;
+    const QString one = MakeStories(dir, QStringLiteral("one"), 1);
+    const QString lots = MakeStories(dir, QStringLiteral("many"), many);
+
+    ClickListen(one, 1);   // the art is drawn once, whichever comes first
+    ClickListen(lots, many);
+    std::vector<double> floor, measured, differences;
+    for (int i = 0; i < pairs; ++i) {
+        const double a = ClickListen(one, 1), b = ClickListen(lots, many);
+        if (a < 0 || b < 0) {
+            std::printf("The story list was not filled.\n");
+            return 1;
+        }
+        floor.push_back(a);
+        measured.push_back(b);
+        differences.push_back(b - a);
+    }
+    std::printf("Click on Listen to a filled story list, median of %d pairs (ms)\n", pairs);
+    std::printf("  %-28s %8.2f\n", "one story (the floor)", Median(floor));
+    std::printf("  %-28s %8.2f\n", QStringLiteral("%1 stories").arg(many).toUtf8().constData(), Median(measured));
+    std::printf("  %-28s %8.2f   (target: at most 15 ms)\n", "difference", Median(differences));
+    std::printf("  %-28s %8.2fx\n", "ratio", Median(measured) / Median(floor));
+    return 0;
+}

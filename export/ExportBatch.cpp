@@ -1,0 +1,33 @@
+#include "export/ExportBatch.h"
+#include "listening/StoryFolder.h"
+
+QList<BatchOutcome> ExportStories(const QStringList& storyFolders, const QString& toFolder, ExportKind kind,
+                                  PaperSize paper, const BatchProgress& progress)
+{
+    QList<BatchOutcome> outcomes;
+    bool stopped = false;
+    for (int i = 0; i < storyFolders.size() && !stopped; ++i) {
+        BatchOutcome outcome;
+        outcome.story = StoryNameOf(storyFolders.at(i));
+        outcome.result = ExportStoryAs({storyFolders.at(i), toFolder, kind, paper}, [&](int percent) {
+            if (progress && !progress(i, percent)) stopped = true;
+            return !stopped;
+        });
+        outcomes << outcome;
+    }
+    return outcomes;
+}
+
+QString BatchSummary(const QList<BatchOutcome>& outcomes, const QString& toFolder)
+{
+    int made = 0;
+    QStringList problems;
+    for (const BatchOutcome& o : outcomes) {
+        if (o.result.ok()) ++made;
+        else problems << QStringLiteral("%1: %2").arg(o.story, o.result.problem);
+    }
+    QString text = made == 1 ? QStringLiteral("1 story was exported to %1.").arg(toFolder)
+                             : QStringLiteral("%1 stories were exported to %2.").arg(made).arg(toFolder);
+    if (!problems.isEmpty()) text += QStringLiteral("\n\nNot exported:\n") + problems.join(QLatin1Char('\n'));
+    return text;
+}

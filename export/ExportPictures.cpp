@@ -1,0 +1,33 @@
+#include "export/ExportPictures.h"
+#include "app/PictureFile.h"
+#include "app/PictureFit.h"
+#include "app/Units.h"
+#include "listening/PlaybackLook.h"
+
+#include <QPainter>
+
+QColor ScreenBackground() { return BgrColour(PlaybackScreenColour); }
+
+QImage PictureOnBackground(const QString& path, const QSize& frame)
+{
+    QImage out(frame, QImage::Format_RGB32);
+    out.fill(ScreenBackground());
+    const LoadedPicture picture = LoadPictureFile(path, frame);
+    if (!picture.ok()) return out;
+    const QRect place = PlaceFitted(QRect(QPoint(0, 0), frame), picture.image.size());
+    QPainter painter(&out);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(place, picture.image);
+    return out;
+}
+
+QImage PictureWithin(const QString& path, const QSize& maxSize)
+{
+    const LoadedPicture picture = LoadPictureFile(path, maxSize);
+    if (!picture.ok()) return {};
+    QImage out(picture.image.size(), QImage::Format_RGB32);
+    out.fill(ScreenBackground());
+    QPainter painter(&out);
+    painter.drawImage(0, 0, picture.image);
+    return out;
+}

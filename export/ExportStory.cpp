@@ -1,0 +1,70 @@
+#include "export/ExportStory.h"
+#include "app/modFiling.h"
+#include "listening/PlaybackState.h"
+#include "listening/StoryFolder.h"
+#include "listening/StoryTiming.h"
+#include "listening/TypingFiles.h"
+#include "platform/sound/WaveFile.h"
+
+#include <QFileInfo>
+
+QList<ShownPicture> PictureSchedule(const QStringList& picturePaths, const QStringList& timingEntries,
+                                    qint64 lengthMs)
+{
+    QList<ShownPicture> shown;
+    if (picturePaths.isEmpty()) return shown;   // no first picture: the schedule never starts
+    shown.append({picturePaths.first(), 0});
+    PlaybackState state;
+    state.TimingEntries = timingEntries;
+    for (int i = 1; i <= state.ChangeCount(); ++i) {
+        const qint64 moment = state.ChangeMs(i);
+        // After the recording's end nothing more is seen; a story with fewer pictures
+        // than times keeps its last picture.
+        if (moment >= lengthMs || i >= picturePaths.size()) break;
+        // Two pictures due at the same moment: only the later one is ever on screen.
+        if (shown.last().startMs == moment) shown.removeLast();
+        shown.append({picturePaths.at(i), moment});
+    }
+    return shown;
+}
+
+StoryForExport ReadStoryForExport(const QString& storyFolder)
+{
+    StoryForExport story;
+    story.folder = CleanPath(storyFolder);
+    while (story.folder.size() > 1 && story.folder.endsWith(QLatin1Char('/'))) story.folder.chop(1);
+    story.name = StoryNameOf(story.folder);
+    const QFileInfo info(story.folder);
+    if (!info.isDir()) {
+        story.problem = QStringLiteral("There is no story folder at %1.").arg(story.folder);
+        return story;
+    }
+    if (!story.folder.endsWith(QLatin1String(".story"))) {
+        story.problem = QStringLiteral("%1 is not a story: a story's folder name ends in \".story\".").arg(story.folder);
+        return story;
+    }
+    const TimingRead timing = ReadTimingFile(CleanPath(story.folder + QStringLiteral("/timing")));
+    if (!timing.ok()) {
+        story.problem = timing.problem == TimingRead::Problem::Missing
+                            ? QStringLiteral("The story \"%1\" has no timing information.").arg(story.name)
+                            : QStringLiteral("The story \"%1\" could not be read (%2).").arg(story.name, timing.description);
+        return story;
+    }
+    const QStringList recordings = StoryRecordings(story.folder);
+    if (!recordings.isEmpty()) {
+        const QString path = CleanPath(story.folder + QLatin1Char('/') + recordings.first());
+        const WaveFileInfo wave = ReadWaveFileInfo(path);
+        if (wave.valid && wave.frames > 0) {
+            story.recordingPath = path;
+            story.lengthMs = wave.durationMs();
+        }
+    }
+    QStringList pictures;
+    for (const QString& name : StoryPictures(story.folder)) pictures << CleanPath(story.folder + QLatin1Char('/') + name);
+    // Without a recording (a storybook can still be made) every change time counts: they
+    // are whole seconds that fit 16 bits.
+    const qint64 scheduleLength = story.lengthMs > 0 ? story.lengthMs : qint64(32768) * 1000;
+    story.shown = PictureSchedule(pictures, timing.entries, scheduleLength);
+    story.typing = KeptTyping(story.folder);
+    return story;
+}

@@ -1,0 +1,212 @@
+#include "export/ExportWeb.h"
+#include "export/ExportPictures.h"
+
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QSaveFile>
+
+#include <sndfile.h>
+#include <memory>
+#include <vector>
+
+namespace {
+// Large enough for a full-screen picture on a tablet, small enough for a phone's data.
+const QSize WebPictureSize(1600, 1200);
+
+const char* PageTemplate = R"HTML(<!DOCTYPE html>
+<html lang="en">
+<head>
+<meta charset="utf-8">
+<meta name="viewport" content="width=device-width, initial-scale=1">
+<meta name="generator" content="Fablewick">
+<title>@TITLE@</title>
+<style>
+  html { background: @BACKGROUND@; }
+  body { margin: 0 auto; max-width: 60em; padding: 0.5em; font-family: sans-serif; color: #1a1a1a; }
+  h1 { font-size: 1.6em; text-align: center; margin: 0.3em 0; overflow-wrap: anywhere; }
+  #stage { width: 100%; aspect-ratio: 4 / 3; display: flex; align-items: center; justify-content: center; }
+  #picture { max-width: 100%; max-height: 100%; object-fit: contain; }
+  #controls { display: flex; align-items: center; gap: 0.6em; margin: 0.6em 0; }
+  #play { font-size: 1.2em; min-width: 5em; min-height: 2.5em; border-radius: 0.5em; }
+  #progress { flex: 1; height: 1.4em; cursor: pointer; }
+  #clock { font-variant-numeric: tabular-nums; white-space: nowrap; }
+  #typing { white-space: pre-wrap; overflow-wrap: anywhere; font-size: 1.1em; line-height: 1.5; }
+</style>
+</head>
+<body>
+<h1 id="title">@TITLE@</h1>
+<div id="stage"><img id="picture" alt="" @FIRST@></div>
+<div id="controls">
+  <button id="play" type="button">Play</button>
+  <progress id="progress" max="@LENGTH@" value="0"></progress>
+  <span id="clock">0:00</span>
+</div>
+<audio id="sound" src="story.mp3" preload="auto"></audio>
+<div id="typing">@TYPING@</div>
+<script>
+"use strict";
+// When each picture appears, in milliseconds of the sound.
+const pictures = @SCHEDULE@;
+const lengthMs = @LENGTH@;
+const sound = document.getElementById("sound");
+const picture = document.getElementById("picture");
+const play = document.getElementById("play");
+const progress = document.getElementById("progress");
+const clock = document.getElementById("clock");
+let showing = -1;
+pictures.forEach(p => { const i = new Image(); i.src = p.src; });
+function moment(ms) {
+  const s = Math.floor(ms / 1000);
+  return Math.floor(s / 60) + ":" + String(s % 60).padStart(2, "0");
+}
+function pictureAt(ms) {
+  let i = 0;
+  while (i + 1 < pictures.length && pictures[i + 1].at <= ms) i++;
+  return i;
+}
+function update() {
+  const ms = sound.currentTime * 1000;
+  if (pictures.length > 0) {
+    const i = pictureAt(ms);
+    if (i !== showing) { showing = i; picture.src = pictures[i].src; }
+  }
+  progress.value = Math.min(ms, lengthMs);
+  clock.textContent = moment(ms) + " / " + moment(lengthMs);
+  play.textContent = sound.paused ? "Play" : "Pause";
+}
+function everyFrame() { update(); if (!sound.paused) requestAnimationFrame(everyFrame); }
+play.addEventListener("click", () => { if (sound.paused) sound.play(); else sound.pause(); });
+progress.addEventListener("click", e => {
+  const box = progress.getBoundingClientRect();
+  sound.currentTime = Math.max(0, Math.min(1, (e.clientX - box.left) / box.width)) * lengthMs / 1000;
+  update();
+});
+["timeupdate", "seeked", "pause", "ended", "loadedmetadata"].forEach(e => sound.addEventListener(e, update));
+sound.addEventListener("play", () => { update(); requestAnimationFrame(everyFrame); });
+update();
+</script>
+</body>
+</html>
+)HTML";
+
+QString Escaped(const QString& text) { return text.toHtmlEscaped(); }
+
+bool WriteWhole(const QString& path, const QByteArray& bytes)
+{
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+}
+
+struct SndFileCloser {
+    void operator()(SNDFILE* f) const { sf_close(f); }
+};
+using SndFile = std::unique_ptr<SNDFILE, SndFileCloser>;
+}
+
+QByteArray WebPageHtml(const QString& name, const QString& typing, qint64 lengthMs, const QList<qint64>& startsMs,
+                       const QStringList& pictureFiles)
+{
+    QString schedule = QStringLiteral("[");
+    for (int i = 0; i < startsMs.size() && i < pictureFiles.size(); ++i) {
+        if (i > 0) schedule += QLatin1Char(',');
+        // The names are the page's own ("pictures/03.jpg"): nothing of the pupil's here.
+        schedule += QStringLiteral("{\"at\":%1,\"src\":\"%2\"}").arg(startsMs.at(i)).arg(pictureFiles.at(i));
+    }
+    schedule += QLatin1Char(']');
+    QString typed = typing;
+    typed.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    const QHash<QString, QString> fill = {
+        {QStringLiteral("BACKGROUND"), ScreenBackground().name()},
+        {QStringLiteral("LENGTH"), QString::number(lengthMs)},
+        {QStringLiteral("SCHEDULE"), schedule},
+        {QStringLiteral("FIRST"), pictureFiles.isEmpty() ? QString()
+                                                         : QStringLiteral("src=\"%1\"").arg(pictureFiles.first())},
+        {QStringLiteral("TITLE"), Escaped(name)},
+        {QStringLiteral("TYPING"), Escaped(typed)},
+    };
+    // One pass over the template: what is filled in is never looked at again.
+    const QString source = QString::fromUtf8(PageTemplate);
+    QString page;
+    qsizetype at = 0;
+    for (;;) {
+        const qsizetype open = source.indexOf(QLatin1Char('@'), at);
+        const qsizetype close = open < 0 ? -1 : source.indexOf(QLatin1Char('@'), open + 1);
+        if (close < 0) break;
+        const QString key = source.mid(open + 1, close - open - 1);
+        if (!fill.contains(key)) {
+            page += source.mid(at, close - at);
+            at = close;
+            continue;
+        }
+        page += source.mid(at, open - at) + fill.value(key);
+        at = close + 1;
+    }
+    page += source.mid(at);
+    return page.toUtf8();
+}
+
+QString WriteMp3(const QString& wavePath, const QString& mp3Path, const ExportProgress& progress)
+{
+    SF_INFO in{};
+    SndFile wave(sf_open(QFile::encodeName(wavePath).constData(), SFM_READ, &in));
+    if (!wave || in.channels < 1 || in.channels > 2 || in.samplerate < 8000 || in.samplerate > 48000)
+        return QStringLiteral("The story's recording could not be read.");
+    SF_INFO out{};
+    out.samplerate = in.samplerate;
+    out.channels = in.channels;
+    out.format = SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III;
+    SndFile mp3(sf_open(QFile::encodeName(mp3Path).constData(), SFM_WRITE, &out));
+    if (!mp3) return QStringLiteral("Fablewick could not make the MP3 sound: %1").arg(QString::fromUtf8(sf_strerror(nullptr)));
+    // A steady bit rate lets every browser tell the length before it has read the file.
+    int mode = SF_BITRATE_MODE_CONSTANT;
+    sf_command(mp3.get(), SFC_SET_BITRATE_MODE, &mode, sizeof mode);
+    double level = 0.4;
+    sf_command(mp3.get(), SFC_SET_COMPRESSION_LEVEL, &level, sizeof level);
+    std::vector<float> block(size_t(8192) * in.channels);
+    sf_count_t done = 0;
+    for (;;) {
+        const sf_count_t got = sf_readf_float(wave.get(), block.data(), 8192);
+        if (got <= 0) break;
+        if (sf_writef_float(mp3.get(), block.data(), got) != got) return QStringLiteral("Fablewick could not write the MP3 sound.");
+        done += got;
+        if (in.frames > 0 && !progress(int(done * 80 / in.frames))) return QStringLiteral("The export was stopped.");
+    }
+    if (sf_error(mp3.get()) != SF_ERR_NO_ERROR) return QStringLiteral("Fablewick could not write the MP3 sound.");
+    mp3.reset();   // closing writes the last frames
+    return {};
+}
+
+QString WriteWebPage(const StoryForExport& story, const QString& folder, const ExportProgress& progress)
+{
+    const QString problem = WriteMp3(story.recordingPath, folder + QStringLiteral("/story.mp3"), progress);
+    if (!problem.isEmpty()) return problem;
+    if (!QDir(folder).mkdir(QStringLiteral("pictures"))) return QStringLiteral("Fablewick could not write the web page.");
+    // Every picture is drawn afresh as a JPEG of the page's own name: whatever a story's
+    // file holds, the page only ever gets a plain picture.
+    QHash<QString, QString> written;
+    QList<qint64> starts;
+    QStringList files;
+    for (int i = 0; i < story.shown.size(); ++i) {
+        const ShownPicture& shown = story.shown.at(i);
+        QString file = written.value(shown.path);
+        if (file.isEmpty()) {
+            file = QStringLiteral("pictures/%1.jpg").arg(written.size() + 1, 2, 10, QLatin1Char('0'));
+            QImage image = PictureWithin(shown.path, WebPictureSize);
+            if (image.isNull()) {   // as on the screen: the background where it cannot be shown
+                image = QImage(8, 6, QImage::Format_RGB32);
+                image.fill(ScreenBackground());
+            }
+            if (!image.save(folder + QLatin1Char('/') + file, "JPEG", 90))
+                return QStringLiteral("Fablewick could not write the web page's pictures.");
+            written.insert(shown.path, file);
+        }
+        starts << shown.startMs;
+        files << file;
+        if (!progress(80 + (i + 1) * 18 / int(story.shown.size()))) return QStringLiteral("The export was stopped.");
+    }
+    if (!WriteWhole(folder + QStringLiteral("/index.html"),
+                    WebPageHtml(story.name, story.typing, story.lengthMs, starts, files)))
+        return QStringLiteral("Fablewick could not write the web page.");
+    return {};
+}

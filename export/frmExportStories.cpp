@@ -1,0 +1,128 @@
+#include "export/frmExportStories.h"
+#include "app/MessageBoxes.h"
+#include "export/ExportBatch.h"
+#include "teacher/StoryManagement.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStandardPaths>
+#include <QVBoxLayout>
+
+frmExportStories::frmExportStories(const QString& savedStoriesFolder, const QStringList& stories,
+                                   const QStringList& chosen, QWidget* parent)
+    : QDialog(parent), m_saved(savedStoriesFolder)
+{
+    setObjectName(QStringLiteral("frmExportStories"));
+    setWindowTitle(QStringLiteral("Export stories"));
+    setModal(true);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel(QStringLiteral("Tick the stories to export:"), this));
+    lstExportStories = new QListWidget(this);
+    lstExportStories->setObjectName(QStringLiteral("lstExportStories"));
+    for (const QString& name : stories) {
+        auto* item = new QListWidgetItem(name, lstExportStories);
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+        item->setCheckState(chosen.contains(name) ? Qt::Checked : Qt::Unchecked);
+    }
+    layout->addWidget(lstExportStories);
+    comChooseAll = new QPushButton(QStringLiteral("Tick all"), this);
+    comChooseAll->setObjectName(QStringLiteral("comChooseAll"));
+    layout->addWidget(comChooseAll, 0, Qt::AlignLeft);
+
+    auto* kinds = new QGroupBox(QStringLiteral("Make"), this);
+    auto* kindsLayout = new QVBoxLayout(kinds);
+    optWeb = new QRadioButton(QStringLiteral("A web page (sound and pictures, for a browser)"), kinds);
+    optVideo = new QRadioButton(QStringLiteral("A video (MP4, for phones and video sites)"), kinds);
+    optBook = new QRadioButton(QStringLiteral("A storybook to print (PDF)"), kinds);
+    optWeb->setObjectName(QStringLiteral("optWeb"));
+    optVideo->setObjectName(QStringLiteral("optVideo"));
+    optBook->setObjectName(QStringLiteral("optBook"));
+    optWeb->setChecked(true);
+    auto* paperRow = new QHBoxLayout;
+    cboPaper = new QComboBox(kinds);
+    cboPaper->setObjectName(QStringLiteral("cboPaper"));
+    cboPaper->addItems({QStringLiteral("A4"), QStringLiteral("US Letter")});
+    cboPaper->setEnabled(false);
+    paperRow->addSpacing(24);
+    paperRow->addWidget(new QLabel(QStringLiteral("Paper:"), kinds));
+    paperRow->addWidget(cboPaper);
+    paperRow->addStretch();
+    kindsLayout->addWidget(optWeb);
+    kindsLayout->addWidget(optVideo);
+    kindsLayout->addWidget(optBook);
+    kindsLayout->addLayout(paperRow);
+    layout->addWidget(kinds);
+
+    auto* buttons = new QHBoxLayout;
+    comExport = new QPushButton(QStringLiteral("Export..."), this);
+    comExport->setObjectName(QStringLiteral("comExport"));
+    comCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    comCancel->setObjectName(QStringLiteral("comCancel"));
+    buttons->addStretch();
+    buttons->addWidget(comExport);
+    buttons->addWidget(comCancel);
+    layout->addLayout(buttons);
+    resize(420, 480);
+
+    chooseFolder = [this] {
+        return QFileDialog::getExistingDirectory(
+            this, QStringLiteral("Choose the folder to export to"),
+            QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    };
+    connect(optBook, &QRadioButton::toggled, cboPaper, &QComboBox::setEnabled);
+    connect(comChooseAll, &QPushButton::clicked, this, [this] {
+        for (int i = 0; i < lstExportStories->count(); ++i) lstExportStories->item(i)->setCheckState(Qt::Checked);
+    });
+    connect(comExport, &QPushButton::clicked, this, &frmExportStories::comExport_Click);
+    connect(comCancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+QStringList frmExportStories::ChosenStories() const
+{
+    QStringList names;
+    for (int i = 0; i < lstExportStories->count(); ++i)
+        if (lstExportStories->item(i)->checkState() == Qt::Checked) names << lstExportStories->item(i)->text();
+    return names;
+}
+
+void frmExportStories::comExport_Click()
+{
+    const QStringList names = ChosenStories();
+    if (names.isEmpty()) {
+        MyMessageBox(QStringLiteral("Problem..."), QStringLiteral("Tick at least one story to export."), false, false, true);
+        return;
+    }
+    const QString folder = chooseFolder ? chooseFolder() : QString();
+    if (folder.isEmpty()) return;   // the teacher changed their mind
+    const ExportKind kind = optBook->isChecked() ? ExportKind::Book : optVideo->isChecked() ? ExportKind::Video
+                                                                                            : ExportKind::Web;
+    QStringList folders;
+    for (const QString& name : names) folders << StoryFolderPath(m_saved, name);
+
+    // One thread: the progress window keeps the screen alive and offers a way to stop.
+    QProgressDialog progress(QStringLiteral("Exporting..."), QStringLiteral("Stop"), 0, 100 * int(folders.size()), this);
+    progress.setObjectName(QStringLiteral("dlgExportProgress"));
+    progress.setWindowTitle(QStringLiteral("Export stories"));
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(500);
+    const QList<BatchOutcome> outcomes = ExportStories(
+        folders, folder, kind, cboPaper->currentIndex() == 1 ? PaperSize::Letter : PaperSize::A4,
+        [&](int story, int percent) {
+            progress.setLabelText(QStringLiteral("Exporting \"%1\"...").arg(names.at(story)));
+            progress.setValue(story * 100 + percent);
+            QApplication::processEvents();
+            return !progress.wasCanceled();
+        });
+    progress.reset();
+    MyMessageBox(QStringLiteral("Export stories"), BatchSummary(outcomes, folder), false, false, true);
+    accept();
+}

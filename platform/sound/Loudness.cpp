@@ -1,0 +1,39 @@
+#include "platform/sound/Loudness.h"
+
+#include <QFile>
+#include <sndfile.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+QList<float> LoudnessOutline(const QString& path, int columns)
+{
+    if (columns <= 0) return {};
+    SF_INFO info{};
+    SNDFILE* file = sf_open(QFile::encodeName(path).constData(), SFM_READ, &info);
+    if (!file) return {};
+    QList<float> outline(columns, 0.0f);
+    if (info.channels < 1 || info.frames <= 0) {
+        sf_close(file);
+        return info.channels < 1 ? QList<float>() : outline;
+    }
+    const sf_count_t frames = info.frames;
+    const int channels = info.channels;
+    constexpr sf_count_t Block = 8192;
+    std::vector<float> block(size_t(Block * channels));
+    sf_count_t done = 0;
+    while (done < frames) {
+        const sf_count_t got = sf_readf_float(file, block.data(), std::min(Block, frames - done));
+        if (got <= 0) break;
+        for (sf_count_t i = 0; i < got; ++i) {
+            const int column = int(std::min<sf_count_t>(columns - 1, (done + i) * columns / frames));
+            float loudest = outline[column];
+            for (int c = 0; c < channels; ++c) loudest = std::max(loudest, std::abs(block[size_t(i * channels + c)]));
+            outline[column] = std::min(1.0f, loudest);
+        }
+        done += got;
+    }
+    sf_close(file);
+    return outline;
+}

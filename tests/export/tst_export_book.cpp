@@ -1,0 +1,141 @@
+// The storybook PDF, read back with poppler's tools: the cover, a page for each picture
+// at its moment, the typing kept with the story, on A4 and on US Letter.
+#include "export/Exporter.h"
+#include "listening/TypingFiles.h"
+#include "tests/export/ExportTestKit.h"
+
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace ExportTestKit;
+
+namespace {
+// The text of one page (pdftotext keeps the reading order of the page).
+QString PageText(const QString& pdf, int page)
+{
+    const ToolRun run = Run(QStringLiteral("pdftotext"), {"-f", QString::number(page), "-l", QString::number(page),
+                                                        "-enc", "UTF-8", pdf, "-"});
+    return run.exitCode == 0 ? QString::fromUtf8(run.out) : QStringLiteral("<pdftotext failed>");
+}
+
+QString Info(const QString& pdf, const QString& field)
+{
+    const ToolRun run = Run(QStringLiteral("pdfinfo"), {pdf});
+    for (const QString& line : QString::fromUtf8(run.out).split('\n'))
+        if (line.startsWith(field + QLatin1Char(':'))) return line.mid(field.size() + 1).trimmed();
+    return {};
+}
+
+// The pictures on each page (pdfimages -list), page number to count.
+QMap<int, int> ImagesPerPage(const QString& pdf)
+{
+    QMap<int, int> pages;
+    const ToolRun run = Run(QStringLiteral("pdfimages"), {"-list", pdf});
+    for (const QString& line : QString::fromUtf8(run.out).split('\n').mid(2)) {
+        const QStringList cells = line.simplified().split(' ');
+        if (cells.size() > 3 && cells.at(2) == QLatin1String("image")) pages[cells.at(0).toInt()]++;
+    }
+    return pages;
+}
+
+// The colour in the middle of the picture on a page.
+QColor PictureColourOnPage(const QString& pdf, int page, const QString& scratch)
+{
+    const QString prefix = scratch + QStringLiteral("/page%1").arg(page);
+    Run(QStringLiteral("pdfimages"), {"-png", "-f", QString::number(page), "-l", QString::number(page), pdf, prefix});
+    const QImage image(prefix + QStringLiteral("-000.png"));
+    return image.isNull() ? QColor() : image.pixelColor(image.width() / 2, image.height() / 2);
+}
+}
+
+class TestExportBook : public QObject {
+    Q_OBJECT
+private slots:
+    void storybook_data();
+    void storybook();
+    void longTypingRunsOnOverPages();
+    void storyWithoutTypingOrSound();
+};
+
+void TestExportBook::storybook_data()
+{
+    QTest::addColumn<int>("paper");
+    QTest::addColumn<QString>("pageSize");
+    QTest::newRow("A4") << int(PaperSize::A4) << "595 x 842 pts (A4)";
+    QTest::newRow("US Letter") << int(PaperSize::Letter) << "612 x 792 pts (letter)";
+}
+
+void TestExportBook::storybook()
+{
+    QFETCH(int, paper);
+    QFETCH(QString, pageSize);
+    QTemporaryDir saved, out, scratch;
+    // A name and a typing that look like markup stay plain text.
+    const QString name = QStringLiteral("<b class=\"x\">Tom & Jerry's <i>tale");
+    const auto s = StoryFixture::MakeStory(saved.path(), name, 0, 8.0, " 2 5,4 ");
+    const QString folder = s.folder;
+    QVERIFY(AddPicture(s, 1, QSize(800, 400), StoryFixture::PictureColour(1)));
+    QVERIFY(AddPicture(s, 2, QSize(300, 600), StoryFixture::PictureColour(2), "bmp"));
+    QVERIFY(AddPicture(s, 3, QSize(400, 300), StoryFixture::PictureColour(3), "gif"));
+    QVERIFY(KeepTyping(folder, QStringLiteral("<script>alert('hi')</script> & friends\nThe end.")));
+    const auto before = Fingerprint(saved.path());
+
+    const ExportResult result = ExportStoryAs({folder, out.path(), ExportKind::Book, PaperSize(paper)});
+    QVERIFY2(result.ok(), qPrintable(result.problem));
+    QCOMPARE(result.path, out.path() + QStringLiteral("/_b class=_x__Tom & Jerry's _i_tale.pdf"));
+    QCOMPARE(Entries(out.path()), QStringList({"_b class=_x__Tom & Jerry's _i_tale.pdf"}));
+    QCOMPARE(Fingerprint(saved.path()), before);
+
+    QCOMPARE(Info(result.path, "Pages"), QStringLiteral("5"));   // cover, three pictures, the typing
+    QCOMPARE(Info(result.path, "Page size"), pageSize);
+    QCOMPARE(Info(result.path, "Title"), name);
+    QCOMPARE(PageText(result.path, 1).simplified(), name);
+    QCOMPARE(PageText(result.path, 2).simplified(), QStringLiteral("Picture 1 \u00b7 from 0:00"));
+    QCOMPARE(PageText(result.path, 3).simplified(), QStringLiteral("Picture 2 \u00b7 from 0:02"));
+    QCOMPARE(PageText(result.path, 4).simplified(), QStringLiteral("Picture 3 \u00b7 from 0:05"));
+    QCOMPARE(PageText(result.path, 5).simplified(),
+             QStringLiteral("<script>alert('hi')</script> & friends The end."));
+
+    // The cover and every picture page hold one picture: the right one.
+    const QMap<int, int> images = ImagesPerPage(result.path);
+    QCOMPARE(images, (QMap<int, int>{{1, 1}, {2, 1}, {3, 1}, {4, 1}}));
+    const QList<int> colourOfPage = {1, 1, 2, 3};
+    for (int page = 1; page <= 4; ++page) {
+        const QColor seen = PictureColourOnPage(result.path, page, scratch.path());
+        QVERIFY2(StoryFixture::SameColour(seen, StoryFixture::PictureColour(colourOfPage.at(page - 1))),
+                 qPrintable(QStringLiteral("page %1 shows %2").arg(page).arg(seen.name())));
+    }
+}
+
+void TestExportBook::longTypingRunsOnOverPages()
+{
+    QTemporaryDir saved, out;
+    const auto story = StoryFixture::MakeStory(saved.path(), QStringLiteral("Long one"), 1, 2.0, " ");
+    QStringList lines;
+    for (int i = 1; i <= 150; ++i) lines << QStringLiteral("Line %1 of the story.").arg(i);
+    QVERIFY(KeepTyping(story.folder, lines.join('\n')));
+    const ExportResult result = ExportStoryAs({story.folder, out.path(), ExportKind::Book, PaperSize::Letter});
+    QVERIFY2(result.ok(), qPrintable(result.problem));
+    const int pages = Info(result.path, "Pages").toInt();
+    QVERIFY2(pages >= 5, qPrintable(QString::number(pages)));   // cover, picture, three or more of text
+    // Every line is there once, in order, and none is cut between pages.
+    QString all;
+    for (int page = 3; page <= pages; ++page) all += PageText(result.path, page);
+    // pdftotext ends each page with a form feed.
+    const QStringList found = all.split(QRegularExpression("[\n\f]"), Qt::SkipEmptyParts).filter(QRegularExpression("^Line \\d+ of the story\\.$"));
+    QCOMPARE(found, lines);
+}
+
+void TestExportBook::storyWithoutTypingOrSound()
+{
+    QTemporaryDir saved, out;
+    const auto story = StoryFixture::MakeStory(saved.path(), QStringLiteral("Quiet"), 2, 0, " 3 ");
+    const ExportResult result = ExportStoryAs({story.folder, out.path(), ExportKind::Book, PaperSize::A4});
+    QVERIFY2(result.ok(), qPrintable(result.problem));
+    QCOMPARE(Info(result.path, "Pages"), QStringLiteral("3"));
+    QCOMPARE(PageText(result.path, 3).simplified(), QStringLiteral("Picture 2 \u00b7 from 0:03"));
+}
+
+QTEST_MAIN(TestExportBook)
+#include "tst_export_book.moc"

@@ -1,0 +1,196 @@
+// The command line for batch exports, run as the real program: what it makes, the
+// exit codes and messages on bad input, and the progress line on long work.
+#include "tests/export/ExportTestKit.h"
+#include "tests/support/TestSupport.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace ExportTestKit;
+
+namespace {
+const QString Program = QStringLiteral(FW_APPDIR "/fablewick");
+
+ToolRun Fablewick(const QStringList& arguments)
+{
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("DISPLAY"));   // batch work needs no desktop
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    p.setProcessEnvironment(env);
+    p.start(Program, arguments);
+    ToolRun run;
+    if (!p.waitForFinished(300000)) {
+        p.kill();
+        p.waitForFinished();
+        return run;
+    }
+    run.out = p.readAllStandardOutput();
+    run.err = p.readAllStandardError();
+    run.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    return run;
+}
+}
+
+class TestExportCommand : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void badInput_data();
+    void badInput();
+    void makesEachKind_data();
+    void makesEachKind();
+    void pathLikeNamesStayInTheChosenFolder();
+    void longWorkTellsItsProgress();
+    void folderTheUserCannotWrite();
+
+private:
+    QTemporaryDir m_saved;
+    QString m_story;
+};
+
+void TestExportCommand::initTestCase()
+{
+    QVERIFY(QFile::exists(Program));
+    // Written on a machine whose decimal separator is a comma.
+    m_story = StoryFixture::MakeStory(m_saved.path(), QStringLiteral("Anna's dragon"), 3, 5.0, " 1,5 3,4 ").folder;
+    QDir().mkpath(m_saved.path() + QStringLiteral("/notes"));
+}
+
+void TestExportCommand::badInput_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("message");
+    const QString out = QStringLiteral("/tmp");
+    const QString story = QStringLiteral("STORY");
+    QTest::newRow("no folder to") << QStringList{"--export", story, "--as", "web"} << 2 << "Name the folder to export to with --to.";
+    QTest::newRow("no kind") << QStringList{"--export", story, "--to", out} << 2 << "Say what to make with --as web, --as video or --as book.";
+    QTest::newRow("unknown kind") << QStringList{"--export", story, "--to", out, "--as", "gif"} << 2
+                                  << "\"gif\" is not something Fablewick can make: use web, video or book.";
+    QTest::newRow("unknown option") << QStringList{"--export", story, "--to", out, "--as", "web", "--fast", "1"} << 2
+                                    << "Unknown option \"--fast\".";
+    QTest::newRow("missing value") << QStringList{"--export", story, "--to", out, "--as"} << 2 << "The option --as needs a value.";
+    QTest::newRow("twice") << QStringList{"--export", story, "--to", out, "--to", out, "--as", "web"} << 2
+                           << "The option --to is given twice.";
+    QTest::newRow("unknown paper") << QStringList{"--export", story, "--to", out, "--as", "book", "--paper", "a5"} << 2
+                                   << "\"a5\" is not a paper size Fablewick knows: use a4 or letter.";
+    QTest::newRow("no such story") << QStringList{"--export", "MISSING", "--to", out, "--as", "book"} << 1
+                                   << "There is no story folder at MISSING.";
+    QTest::newRow("not a story") << QStringList{"--export", "NOTES", "--to", out, "--as", "book"} << 1
+                                 << "NOTES is not a story: a story's folder name ends in \".story\".";
+    QTest::newRow("no such folder to") << QStringList{"--export", story, "--to", "/nonexistent/x", "--as", "video"} << 1
+                                       << "The folder /nonexistent/x does not exist.";
+}
+
+void TestExportCommand::badInput()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, message);
+    for (QString& a : arguments) {
+        a.replace(QStringLiteral("STORY"), m_story);
+        a.replace(QStringLiteral("MISSING"), m_saved.path() + QStringLiteral("/Gone.story"));
+        a.replace(QStringLiteral("NOTES"), m_saved.path() + QStringLiteral("/notes"));
+    }
+    message.replace(QStringLiteral("MISSING"), m_saved.path() + QStringLiteral("/Gone.story"));
+    message.replace(QStringLiteral("NOTES"), m_saved.path() + QStringLiteral("/notes"));
+    const auto before = Fingerprint(m_saved.path());
+    const auto tmpBefore = Entries(QStringLiteral("/tmp")).filter(QStringLiteral(".fablewick-export"));
+    const ToolRun run = Fablewick(arguments);
+    QCOMPARE(run.exitCode, exitCode);
+    const QStringList lines = QString::fromUtf8(run.err).split('\n', Qt::SkipEmptyParts);
+    QVERIFY(!lines.isEmpty());
+    QCOMPARE(lines.first(), message);
+    if (exitCode == 2) QVERIFY(run.err.contains("Usage: fablewick --export STORYFOLDER --to FOLDER --as web|video|book"));
+    QVERIFY(run.out.isEmpty());
+    QCOMPARE(Fingerprint(m_saved.path()), before);
+    QCOMPARE(Entries(QStringLiteral("/tmp")).filter(QStringLiteral(".fablewick-export")), tmpBefore);
+}
+
+void TestExportCommand::makesEachKind_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("made");
+    QTest::newRow("web") << "web" << "Anna's dragon";
+    QTest::newRow("video") << "video" << "Anna's dragon.mp4";
+    QTest::newRow("book") << "book" << "Anna's dragon.pdf";
+}
+
+void TestExportCommand::makesEachKind()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, made);
+    QTemporaryDir out;
+    const auto before = Fingerprint(m_saved.path());
+    for (int round = 1; round <= 2; ++round) {
+        const ToolRun run = Fablewick({"--export", m_story + "/", "--to", out.path(), "--as", kind});
+        QVERIFY2(run.exitCode == 0, run.err.constData());
+        // A second export never replaces the first.
+        const QString expected = round == 1 ? made
+                                 : kind == "web" ? made + " (2)"
+                                                 : QString(made).insert(made.lastIndexOf('.'), " (2)");
+        QCOMPARE(QString::fromUtf8(run.out).trimmed(), out.path() + QLatin1Char('/') + expected);
+        QVERIFY(QFileInfo::exists(out.path() + QLatin1Char('/') + expected));
+    }
+    QCOMPARE(Entries(out.path()).size(), 2);
+    QCOMPARE(Fingerprint(m_saved.path()), before);
+    if (kind == "book") {
+        const ToolRun text = Run("pdftotext", {out.path() + "/" + made, "-"});
+        QVERIFY(text.out.contains("Picture 2 \xc2\xb7 from 0:01"));   // 1,5 s
+        QVERIFY(text.out.contains("Picture 3 \xc2\xb7 from 0:03"));
+    }
+}
+
+void TestExportCommand::pathLikeNamesStayInTheChosenFolder()
+{
+    QTemporaryDir saved, out;
+    QDir().mkpath(out.path() + "/inside");
+    for (const QString& name : {QStringLiteral(".."), QStringLiteral("..\\..\\evil"), QStringLiteral("-rf")}) {
+        const QString story = StoryFixture::MakeStory(saved.path(), name, 1, 1.0, " ").folder;
+        const ToolRun run = Fablewick({"--export", story, "--to", out.path() + "/inside", "--as", "book"});
+        QVERIFY2(run.exitCode == 0, run.err.constData());
+    }
+    QCOMPARE(Entries(out.path()), QStringList({"inside"}));
+    QCOMPARE(Entries(out.path() + "/inside"), QStringList({"_.._evil.pdf", "rf.pdf", "story.pdf"}));
+}
+
+void TestExportCommand::longWorkTellsItsProgress()
+{
+    QTemporaryDir saved, out;
+    const QString story = StoryFixture::MakeStory(saved.path(), QStringLiteral("Long"), 2, 60.0, " 30 ").folder;
+    const ToolRun run = Fablewick({"--export", story, "--to", out.path(), "--as", "video"});
+    QVERIFY2(run.exitCode == 0, run.err.constData());
+    const QStringList lines = QString::fromUtf8(run.err).split('\n', Qt::SkipEmptyParts);
+    QVERIFY2(!lines.isEmpty(), "no progress was told");
+    int last = 0;
+    for (const QString& line : lines) {
+        QVERIFY2(line.startsWith("Exporting video: ") && line.endsWith("% done"), qPrintable(line));
+        const int percent = line.mid(17, line.size() - 17 - 6).toInt();
+        QVERIFY(percent > last && percent < 100 && percent % 10 == 0);
+        last = percent;
+    }
+}
+
+void TestExportCommand::folderTheUserCannotWrite()
+{
+    const QString root = NobodyReachableTempRoot();
+    QTemporaryDir place(root + QStringLiteral("/export-XXXXXX"));
+    QFile::setPermissions(place.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther |
+                                            QFile::ExeOther);
+    const QString story = StoryFixture::MakeStory(place.path(), QStringLiteral("Mine"), 1, 1.0, " ").folder;
+    QDir().mkpath(place.path() + "/closed");
+    QFile::setPermissions(place.path() + "/closed", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                                        QFile::ReadOther | QFile::ExeOther);
+    QFile::setPermissions(story, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther |
+                                     QFile::ExeOther);
+    QByteArray output;
+    const int code = RunAsNobody(Program, {"--export", story, "--to", place.path() + "/closed", "--as", "book"}, &output);
+    QCOMPARE(code, 1);
+    QVERIFY2(output.contains("Fablewick cannot write in the folder " + QFile::encodeName(place.path()) + "/closed."),
+             output.constData());
+    QVERIFY(Entries(place.path() + "/closed").isEmpty());
+}
+
+QTEST_MAIN(TestExportCommand)
+#include "tst_export_command.moc"

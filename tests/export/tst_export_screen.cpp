@@ -1,0 +1,132 @@
+// "Export..." in Manage stories and the export window: which stories are ticked, what
+// is made where, and what the teacher is told. The folder dialog's answer is scripted;
+// everything else is real (files, PDF writer, message seam).
+#include "app/Globals.h"
+#include "app/Navigation.h"
+#include "app/Options.h"
+#include "export/frmExportStories.h"
+#include "teacher/frmOptions.h"
+#include "tests/export/ExportTestKit.h"
+#include "tests/support/TestSupport.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+using namespace ExportTestKit;
+
+namespace {
+void CloseAllWindows()
+{
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        w->close();
+        w->deleteLater();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+struct Saved {
+    Saved()
+    {
+        AdminFolder = app.path();
+        DefaultStartup();
+        for (const char* name : {"Anna's dragon", "Ben", "Zoo trip"})
+            StoryFixture::MakeStory(folder(), QString::fromUtf8(name), 2, 2.0, " 1 ");
+        QFile::remove(folder() + "/Ben.story/timing");   // Ben cannot be exported
+    }
+    QString folder() const { return app.file("saved stories"); }
+    ScratchAppFolder app;
+    MessageRecorder messages;
+};
+
+QStringList Ticked(const frmExportStories& dialog) { return dialog.ChosenStories(); }
+}
+
+class TestExportScreen : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() { CloseAllWindows(); }
+    void manageStoriesOpensTheWindowWithTheSelectedStory();
+    void exportsTheTickedStories();
+    void nothingTickedOrNoFolder();
+};
+
+void TestExportScreen::manageStoriesOpensTheWindowWithTheSelectedStory()
+{
+    Saved s;
+    ShowOptions();
+    frmOptions* options = frmOptions::Current();
+    QVERIFY(options);
+    QCOMPARE(options->comExportStories->text(), QStringLiteral("Export..."));
+    QVERIFY(options->frmManageStories->rect().contains(options->comExportStories->geometry()));
+    const auto items = options->lstGetStory->findItems("Zoo trip", Qt::MatchExactly);
+    QCOMPARE(items.size(), 1);
+    options->lstGetStory->setCurrentItem(items.first());
+    StoryFixture::MakeStory(s.folder(), QStringLiteral("Told just now"), 1, 1.0, " ");
+
+    QStringList listed, ticked;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<frmExportStories*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        for (int i = 0; i < dialog->lstExportStories->count(); ++i) listed << dialog->lstExportStories->item(i)->text();
+        ticked = Ticked(*dialog);
+        dialog->comCancel->click();
+    });
+    options->comExportStories->click();
+    QCOMPARE(listed, QStringList({"Anna's dragon", "Ben", "Told just now", "Zoo trip"}));
+    QCOMPARE(ticked, QStringList({"Zoo trip"}));
+}
+
+void TestExportScreen::exportsTheTickedStories()
+{
+    Saved s;
+    QTemporaryDir out;
+    const auto before = Fingerprint(s.folder());
+    frmExportStories dialog(s.folder(), {"Anna's dragon", "Ben", "Zoo trip"}, {"Ben"});
+    QVERIFY(!dialog.cboPaper->isEnabled());
+    dialog.comChooseAll->click();
+    QCOMPARE(Ticked(dialog), QStringList({"Anna's dragon", "Ben", "Zoo trip"}));
+    dialog.optBook->setChecked(true);
+    QVERIFY(dialog.cboPaper->isEnabled());
+    dialog.cboPaper->setCurrentIndex(1);   // US Letter
+    dialog.chooseFolder = [&] { return out.path(); };
+    dialog.comExport->click();
+
+    QCOMPARE(Entries(out.path()), QStringList({"Anna's dragon.pdf", "Zoo trip.pdf"}));
+    const ToolRun info = Run("pdfinfo", {out.path() + "/Zoo trip.pdf"});
+    QVERIFY(info.out.contains("612 x 792 pts (letter)"));
+    QCOMPARE(s.messages.shown.size(), 1);
+    QCOMPARE(s.messages.shown.first().title, QStringLiteral("Export stories"));
+    QCOMPARE(s.messages.shown.first().text,
+             QStringLiteral("2 stories were exported to %1.\n\nNot exported:\nBen: The story \"Ben\" has no timing "
+                            "information.").arg(out.path()));
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(Fingerprint(s.folder()), before);
+}
+
+void TestExportScreen::nothingTickedOrNoFolder()
+{
+    Saved s;
+    QTemporaryDir out;
+    frmExportStories dialog(s.folder(), {"Anna's dragon", "Zoo trip"}, {});
+    int asked = 0;
+    dialog.chooseFolder = [&] { ++asked; return QString(); };
+    dialog.comExport->click();
+    QCOMPARE(asked, 0);
+    QCOMPARE(s.messages.texts(), QStringList({"Tick at least one story to export."}));
+    dialog.lstExportStories->item(1)->setCheckState(Qt::Checked);
+    dialog.comExport->click();   // the folder dialog is cancelled: nothing happens
+    QCOMPARE(asked, 1);
+    QCOMPARE(s.messages.shown.size(), 1);
+    QVERIFY(Entries(out.path()).isEmpty());
+    QVERIFY(Entries(s.folder()).filter(".fablewick-export").isEmpty());
+}
+
+QTEST_MAIN(TestExportScreen)
+#include "tst_export_screen.moc"

@@ -1,0 +1,161 @@
+// The video export, read back with FFmpeg's own tools: the streams and the length
+// (ffprobe), and the frames at the picture changes, each picture fitted and centred on
+// the playback screen's background colour.
+#include "export/ExportPictures.h"
+#include "export/Exporter.h"
+#include "tests/export/ExportTestKit.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cmath>
+
+using namespace ExportTestKit;
+
+namespace {
+// One frame of the video at a moment, as 1280x720 RGB.
+QImage FrameAt(const QString& video, double seconds)
+{
+    const ToolRun run = Run(QStringLiteral("ffmpeg"), {"-v", "error", "-ss", QString::number(seconds, 'f', 3), "-i", video,
+                                                     "-frames:v", "1", "-f", "rawvideo", "-pix_fmt", "rgb24", "-"});
+    if (run.exitCode != 0 || run.out.size() != 1280 * 720 * 3) return {};
+    return QImage(reinterpret_cast<const uchar*>(run.out.constData()), 1280, 720, 1280 * 3, QImage::Format_RGB888).copy();
+}
+
+bool Near(const QColor& a, const QColor& b) { return StoryFixture::SameColour(a, b); }
+}
+
+class TestExportVideo : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void streamsAndLength();
+    void framesAtTheChanges_data();
+    void framesAtTheChanges();
+    void soundIsTheRecording();
+
+private:
+    QTemporaryDir m_saved, m_out;
+    QString m_video;
+};
+
+void TestExportVideo::initTestCase()
+{
+    // A wide, a tall and an unreadable picture, from 0, 2 and 4.6 seconds; then a small one at 6.
+    const auto story = StoryFixture::MakeStory(m_saved.path(), QStringLiteral("Tall and wide"), 0, 8.0, " 2 4,6 6 ");
+    QVERIFY(AddPicture(story, 1, QSize(800, 400), StoryFixture::PictureColour(1)));
+    QVERIFY(AddPicture(story, 2, QSize(300, 600), StoryFixture::PictureColour(2), "bmp"));
+    QFile broken(story.file("picture03.jpg"));
+    QVERIFY(broken.open(QIODevice::WriteOnly));
+    broken.write("this is not a picture");
+    broken.close();
+    QVERIFY(AddPicture(story, 4, QSize(40, 30), StoryFixture::PictureColour(4), "gif"));
+    const auto before = Fingerprint(m_saved.path());
+    const ExportResult result = ExportStoryAs({story.folder, m_out.path(), ExportKind::Video, PaperSize::A4});
+    QVERIFY2(result.ok(), qPrintable(result.problem));
+    QCOMPARE(Fingerprint(m_saved.path()), before);
+    QCOMPARE(result.path, m_out.path() + QStringLiteral("/Tall and wide.mp4"));
+    QCOMPARE(Entries(m_out.path()), QStringList({"Tall and wide.mp4"}));
+    m_video = result.path;
+}
+
+void TestExportVideo::streamsAndLength()
+{
+    const ToolRun run = Run(QStringLiteral("ffprobe"), {"-v", "error", "-print_format", "json", "-show_format",
+                                                      "-show_streams", m_video});
+    QCOMPARE(run.exitCode, 0);
+    const QJsonObject probe = QJsonDocument::fromJson(run.out).object();
+    const QJsonArray streams = probe.value("streams").toArray();
+    QCOMPARE(streams.size(), 2);
+    QJsonObject video, audio;
+    for (const QJsonValue& s : streams)
+        (s.toObject().value("codec_type").toString() == "video" ? video : audio) = s.toObject();
+    QCOMPARE(video.value("codec_name").toString(), QStringLiteral("h264"));
+    QCOMPARE(video.value("width").toInt(), 1280);
+    QCOMPARE(video.value("height").toInt(), 720);
+    QCOMPARE(video.value("pix_fmt").toString(), QStringLiteral("yuv420p"));   // what phones decode
+    QCOMPARE(audio.value("codec_type").toString(), QStringLiteral("audio"));
+    QCOMPARE(audio.value("codec_name").toString(), QStringLiteral("aac"));
+    QVERIFY(probe.value("format").toObject().value("format_name").toString().contains("mp4"));
+    const double length = probe.value("format").toObject().value("duration").toString().toDouble();
+    QVERIFY2(std::abs(length - 8.0) < 0.1, qPrintable(QString::number(length)));
+    QVERIFY(std::abs(video.value("duration").toString().toDouble() - 8.0) < 0.05);
+    QVERIFY(std::abs(audio.value("duration").toString().toDouble() - 8.0) < 0.1);
+}
+
+void TestExportVideo::framesAtTheChanges_data()
+{
+    QTest::addColumn<double>("at");
+    QTest::addColumn<int>("picture");   // 0: the bare background
+    QTest::newRow("start") << 0.0 << 1;
+    QTest::newRow("just before 2 s") << 1.9 << 1;
+    QTest::newRow("just after 2 s") << 2.1 << 2;
+    QTest::newRow("just before 4.6 s") << 4.5 << 2;
+    QTest::newRow("unreadable picture from 4.6 s") << 4.7 << 0;
+    QTest::newRow("small picture from 6 s") << 6.1 << 4;
+    QTest::newRow("last frame") << 7.9 << 4;
+}
+
+void TestExportVideo::framesAtTheChanges()
+{
+    QFETCH(double, at);
+    QFETCH(int, picture);
+    const QImage frame = FrameAt(m_video, at);
+    QVERIFY(!frame.isNull());
+    const QColor background = ScreenBackground();
+    const QColor centre = frame.pixelColor(640, 360);
+    const QColor colour = picture == 0 ? background : StoryFixture::PictureColour(picture);
+    QVERIFY2(Near(centre, colour), qPrintable(QStringLiteral("%1 s: %2").arg(at).arg(centre.name())));
+    switch (picture) {
+    case 1:   // 800x400 fills the width: 1280x640, bands of background above and below
+        QVERIFY(Near(frame.pixelColor(640, 20), background));
+        QVERIFY(Near(frame.pixelColor(640, 700), background));
+        QVERIFY(Near(frame.pixelColor(10, 360), colour));
+        QVERIFY(Near(frame.pixelColor(1270, 360), colour));
+        break;
+    case 2:   // 300x600 fills the height: 360x720, centred from x 460 to 820
+        QVERIFY(Near(frame.pixelColor(440, 360), background));
+        QVERIFY(Near(frame.pixelColor(840, 360), background));
+        QVERIFY(Near(frame.pixelColor(480, 360), colour));
+        QVERIFY(Near(frame.pixelColor(800, 360), colour));
+        QVERIFY(Near(frame.pixelColor(640, 5), colour));
+        break;
+    case 4:   // 40x30 is enlarged as on the screen: 960x720, x 160 to 1120
+        QVERIFY(Near(frame.pixelColor(140, 360), background));
+        QVERIFY(Near(frame.pixelColor(180, 360), colour));
+        QVERIFY(Near(frame.pixelColor(1100, 700), colour));
+        break;
+    default:
+        QVERIFY(Near(frame.pixelColor(10, 10), background));
+        QVERIFY(Near(frame.pixelColor(1270, 710), background));
+    }
+}
+
+void TestExportVideo::soundIsTheRecording()
+{
+    // The fixture's recording is a 440 Hz tone: the video's sound, decoded, is loud
+    // throughout and crosses zero about 880 times a second.
+    const ToolRun run = Run(QStringLiteral("ffmpeg"), {"-v", "error", "-i", m_video, "-vn", "-ac", "1", "-ar", "44100",
+                                                     "-f", "s16le", "-"});
+    QCOMPARE(run.exitCode, 0);
+    const auto* samples = reinterpret_cast<const qint16*>(run.out.constData());
+    const qsizetype count = run.out.size() / 2;
+    QVERIFY2(std::abs(count / 44100.0 - 8.0) < 0.1, qPrintable(QString::number(count)));
+    const qsizetype from = 44100, to = 44100 * 7;   // a second in from each end
+    double power = 0;
+    int crossings = 0;
+    for (qsizetype i = from; i < to; ++i) {
+        power += double(samples[i]) * samples[i];
+        if ((samples[i - 1] < 0) != (samples[i] < 0)) ++crossings;
+    }
+    const double rms = std::sqrt(power / double(to - from));
+    QVERIFY2(rms > 3000, qPrintable(QString::number(rms)));
+    const double hz = crossings / 2.0 / 6.0;
+    QVERIFY2(std::abs(hz - 440) < 10, qPrintable(QString::number(hz)));
+}
+
+QTEST_MAIN(TestExportVideo)
+#include "tst_export_video.moc"
