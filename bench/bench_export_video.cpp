@@ -54,7 +54,7 @@ bool MakePicture(const QString& path, int seed)
     sky.setColorAt(0, QColor::fromHsv(seed * 37 % 360, 120, 240));
     sky.setColorAt(1, QColor::fromHsv(seed * 71 % 360, 200, 120));
     p.fillRect(image.rect(), sky);
-    std::mt19937 r(uint(seed));
+    std::mt19937 r{static_cast<uint>(seed)};
     for (int i = 0; i < 40; ++i) {
         p.setBrush(QColor::fromHsv(int(r() % 360), 180, 200));
         p.drawEllipse(int(r() % 1024), int(r() % 768), int(r() % 200) + 20, int(r() % 200) + 20);

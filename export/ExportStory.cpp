@@ -8,10 +8,10 @@
 
 #include <QFileInfo>
 
-QList<ShownPicture> PictureSchedule(const QStringList& picturePaths, const QStringList& timingEntries,
+QList<PictureMoment> PictureSchedule(const QStringList& picturePaths, const QStringList& timingEntries,
                                     qint64 lengthMs)
 {
-    QList<ShownPicture> shown;
+    QList<PictureMoment> shown;
     if (picturePaths.isEmpty()) return shown;   // no first picture: the schedule never starts
     shown.append({picturePaths.first(), 0});
     PlaybackState state;

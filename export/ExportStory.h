@@ -8,7 +8,7 @@
 #include <QStringList>
 
 // One picture of the story and the moment it appears.
-struct ShownPicture {
+struct PictureMoment {
     QString path;       // the picture file in the story folder
     qint64 startMs = 0; // when it appears, in milliseconds of the recording
 };
@@ -18,7 +18,7 @@ struct StoryForExport {
     QString name;              // the story's name as the lists show it
     QString recordingPath;     // empty when the story has no recording
     qint64 lengthMs = 0;       // the recording's length; 0 without a recording
-    QList<ShownPicture> shown; // in the order they appear; the first from 0
+    QList<PictureMoment> shown; // in the order they appear; the first from 0
     QString typing;            // the typing kept with the story (may be empty)
     QString problem;           // empty when the story could be read
     bool ok() const { return problem.isEmpty(); }
@@ -33,5 +33,5 @@ StoryForExport ReadStoryForExport(const QString& storyFolder);
 // one), then each picture from its logged moment, never before an earlier one's; a
 // picture due at the same moment as the next is never seen, and when the pictures run
 // out the last one stays.
-QList<ShownPicture> PictureSchedule(const QStringList& picturePaths, const QStringList& timingEntries,
+QList<PictureMoment> PictureSchedule(const QStringList& picturePaths, const QStringList& timingEntries,
                                     qint64 lengthMs);

@@ -188,7 +188,7 @@ QString WriteWebPage(const StoryForExport& story, const QString& folder, const E
     QList<qint64> starts;
     QStringList files;
     for (int i = 0; i < story.shown.size(); ++i) {
-        const ShownPicture& shown = story.shown.at(i);
+        const PictureMoment& shown = story.shown.at(i);
         QString file = written.value(shown.path);
         if (file.isEmpty()) {
             file = QStringLiteral("pictures/%1.jpg").arg(written.size() + 1, 2, 10, QLatin1Char('0'));

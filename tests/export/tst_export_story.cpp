@@ -56,7 +56,7 @@ void TestExportStory::schedule()
     QStringList paths;
     for (int i = 1; i <= pictures; ++i) paths << QString::number(i);
     QStringList got;
-    for (const ShownPicture& p : PictureSchedule(paths, SplitTimingLine(line), lengthMs))
+    for (const PictureMoment& p : PictureSchedule(paths, SplitTimingLine(line), lengthMs))
         got << QStringLiteral("%1@%2").arg(p.path).arg(p.startMs);
     QCOMPARE(got.join(' '), expected);
 }
