@@ -79,6 +79,18 @@ QString OptionsFilePath()
     return CleanPath(AdminFolder + QStringLiteral("/fablewick.options"));
 }
 
+bool FitsOptionsFile(const QString& text)
+{
+    return !text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r')) && !text.contains(QLatin1Char('"'));
+}
+
+QString FolderNameProblem(const QString& folder)
+{
+    return QStringLiteral("Fablewick can't use this folder, because its name has a line break or a double quote (\") "
+                          "in it:\r\n%1\r\nPlease choose a folder whose name has neither, or rename this one.")
+        .arg(folder);
+}
+
 QByteArray FormatOptionsFile(const OptionsRecord& o)
 {
     const QList<QByteArray> lines = {
@@ -187,6 +199,16 @@ bool SaveOptions()
     // this machine or another, sees the old file or the new one, never half of one. There
     // is no writing in place: a folder that cannot take the new file keeps the old one.
     const QString path = OptionsFilePath();
+    for (const QString* text : {&Options.PicSetsFolder, &Options.SymbolsFolder, &Options.EndingsFolder,
+                                &Options.TypeFontName, &Options.SavedStoriesFolder, &Options.Password}) {
+        if (FitsOptionsFile(*text)) continue;
+        StdMessageBox(QStringLiteral("Fablewick has not saved its options, because one of them has a line break or a "
+                                     "double quote (\") in it, which the options file cannot hold:\r\n%1\r\nPlease "
+                                     "choose another folder or font on the options screen.")
+                          .arg(*text),
+                      MsgIcon::Exclamation, QStringLiteral("Fablewick file problem"));
+        return false;
+    }
     QSaveFile file(path);
     bool ok = file.open(QIODevice::WriteOnly);
     OwnershipResult kept;

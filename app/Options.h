@@ -9,12 +9,20 @@
 void LoadOptions();
 // Writes Options to the options file, whole or not at all, keeping the old file's group
 // and mode. On failure says so (in plain words when the folder may not be changed),
-// leaves the file as it was and answers false.
+// leaves the file as it was and answers false. A text setting that the file cannot hold
+// (see FitsOptionsFile) is never written: the file stays as it was, and the user is told.
 bool SaveOptions();
 // Every setting takes its default (the folders under the present AdminFolder), then saved.
 void DefaultStartup();
 
 QString OptionsFilePath();
+
+// True when a text can stand in the options file (and the path file): no line break and
+// no double quote, which would end its line or its quotes early and shift what follows.
+// Linux allows both in folder names, so folders are checked when they are chosen.
+bool FitsOptionsFile(const QString& text);
+// What to tell someone who chose a folder whose name the options file cannot hold.
+QString FolderNameProblem(const QString& folder);
 
 // The file's text for a record.
 QByteArray FormatOptionsFile(const OptionsRecord& options);

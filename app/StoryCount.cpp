@@ -1,10 +1,14 @@
 #include "app/StoryCount.h"
 
 #include <QDir>
-#include <QDirIterator>
+#include <QFile>
+
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <utility>
 #include <vector>
-#include <algorithm>
 
 namespace {
 struct HandedOver {
@@ -22,19 +26,30 @@ QStringList ListSubfolders(const QString& folder)
 {
     if (folder.isEmpty()) return {};
     const QDir dir(folder);
-    if (!dir.exists()) return {};
+    // Read with readdir: the directory's own entries tell which are folders, so no entry
+    // is looked up on its own unless the file system leaves its kind unsaid or it is a
+    // link (followed, as a folder list shows a link to a folder as a folder).
+    DIR* stream = ::opendir(QFile::encodeName(dir.path()).constData());
+    if (!stream) return {};
     // The order of QDir's case-blind name sort: names compared in lower case (ties, which
     // only names differing in case make, in their own order so the list is always the same).
     struct Entry {
         QString key, name;
     };
     std::vector<Entry> entries;
-    QDirIterator it(dir.path(), QDir::Dirs | QDir::NoDotAndDotDot);
-    while (it.hasNext()) {
-        it.next();
-        QString name = it.fileName();
-        entries.push_back({name.toLower(), std::move(name)});
+    while (const dirent* entry = ::readdir(stream)) {
+        const char* name = entry->d_name;
+        if (name[0] == '.') continue;   // ".", ".." and hidden folders
+        bool isFolder = entry->d_type == DT_DIR;
+        if (entry->d_type == DT_UNKNOWN || entry->d_type == DT_LNK) {
+            struct stat info {};
+            isFolder = ::fstatat(::dirfd(stream), name, &info, 0) == 0 && S_ISDIR(info.st_mode);
+        }
+        if (!isFolder) continue;
+        QString decoded = QFile::decodeName(name);
+        entries.push_back({decoded.toLower(), std::move(decoded)});
     }
+    ::closedir(stream);
     std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
         const int byKey = a.key.compare(b.key);
         return byKey != 0 ? byKey < 0 : a.name.compare(b.name) < 0;

@@ -10,6 +10,7 @@
 #include "app/modChangeRes.h"
 #include "app/modFiling.h"
 #include "app/modItemExist.h"
+#include "platform/FileOwnership.h"
 
 #include <QApplication>
 #include <QDir>
@@ -49,10 +50,15 @@ QString ParsePathFile(const QByteArray& text)
 
 bool WritePathFile(const QString& folder)
 {
-    QSaveFile file(PathFilePath());
-    file.setDirectWriteFallback(true);
+    // Written beside the old file and renamed over it, as the options file is: never
+    // written in place, where a half-written file or a link put in its place would do harm.
+    const QString path = PathFilePath();
+    QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) return false;
-    file.write('"' + folder.toUtf8() + "\"\r\n");
+    if (!KeepOwnershipAndMode(file.handle(), path).ok || file.write('"' + folder.toUtf8() + "\"\r\n") < 0) {
+        file.cancelWriting();
+        return false;
+    }
     return file.commit();
 }
 

@@ -12,10 +12,13 @@ struct CopyProgress {
 using CopyProgressFn = std::function<void(const CopyProgress&)>;
 
 // Copies the source folder, with all it holds, into the destination folder, replacing
-// files of the same name. A trailing "/" is taken off the caller's source. Symbolic links
-// inside the folder are copied as links, never followed; sockets, pipes and devices are
-// left out. A destination inside the source is refused with a message. False when the
-// destination does not exist or something could not be copied (the user is told what).
+// files of the same name. A trailing "/" is taken off the caller's source. Links are
+// copied as links and never followed, the source folder itself included, and nothing is
+// written through a link found at the destination. Modes and group come from the
+// destination folder, never the source's special bits (platform/files/TreeCopy.h).
+// Sockets, pipes and devices are left out. A destination inside the source is refused
+// with a message. False when the destination does not exist or something could not be
+// copied (the user is told what).
 bool CopyFolder(QString& source, const QString& destination, const CopyProgressFn& progress = {});
 
 // The bytes of file content in a folder and everything under it, links not followed.

@@ -2,6 +2,7 @@
 #include "app/MessageBoxes.h"
 #include "app/modItemExist.h"
 #include "platform/drives.h"
+#include "platform/files/WriteCheck.h"
 
 #include <QDir>
 #include <QFile>
@@ -69,17 +70,14 @@ bool OkToWrite(const QString& path, bool quiet)
                           MsgIcon::Exclamation, kFileProblem);
         return false;
     }
-    const QString temp = MakeTempFileName(folder, QStringLiteral("tto"));
-    QFile file(temp);
-    if (temp.isEmpty() || !file.open(QIODevice::WriteOnly)) {
-        if (!temp.isEmpty()) QFile::remove(temp);
+    // Created and removed through one folder handle: a file swapped for a link meanwhile
+    // is never opened again by its name.
+    if (!CanCreateFileIn(folder, QStringLiteral("tto"))) {
         if (!quiet)
             StdMessageBox(QStringLiteral("Fablewick was not able to write to this folder:\r\n") + folder,
                           MsgIcon::Exclamation, kFileProblem);
         return false;
     }
-    file.close();
-    file.remove();
     return true;
 }
 

@@ -104,6 +104,8 @@ public:
     // cannot be read. False then, or when the file is missing.
     bool GetTiming();
     void LoadMainPic(const QString& path);
+    // The story was renamed while it was open: its files are found in its new folder.
+    void FollowStory(const QString& folder);
     // Re-reads the timing file and shows the first picture again.
     void ResetPictureSchedule();
     // The picture part of each tick: the picture that belongs at the playing position.

@@ -145,6 +145,26 @@ frmTypeIt::frmTypeIt()
                                     "Use the Save button to keep what you type."),
                      false, false, true);
     };
+    Keeper->onUnreadable = [](const QString& aside) {
+        MyMessageBox(QStringLiteral("Your earlier typing"),
+                     aside.isEmpty()
+                         ? QStringLiteral("The typing kept with this story could not be read. It has been left as it "
+                                          "is, and what you type now is kept in a file of its own. Ask your teacher "
+                                          "to look at it.")
+                         : QStringLiteral("The typing kept with this story could not be read, so it has been put "
+                                          "aside as \"%1\" in the story's folder. Ask your teacher to look at it. "
+                                          "What you type now is kept as usual.")
+                               .arg(aside),
+                     false, false, true);
+    };
+    Keeper->onOwnFile = [](const QString& own) {
+        MyMessageBox(QStringLiteral("Someone else is typing this story"),
+                     QStringLiteral("Someone else is typing this story at the same time. So that nobody's typing is "
+                                    "lost, yours is now kept in a file of its own, \"%1\", in the story's folder.")
+                         .arg(own),
+                     false, false, true);
+    };
+    Keeper->onFollowed = [this](const QString& folder) { Player->FollowStory(folder); };
 
     Player->hideControlButtons = [this] { HideControlButtons(); };
     Player->showControlButtons = [this] { ShowControlButtons(); };
@@ -180,6 +200,10 @@ frmTypeIt::frmTypeIt()
 
 frmTypeIt::~frmTypeIt()
 {
+    // Whatever is left is written; the screen is going, so nothing is shown now.
+    Keeper->onFailure = nullptr;
+    Keeper->onOwnFile = nullptr;
+    Keeper->onFollowed = nullptr;
     Keeper->Flush();
 }
 
@@ -275,10 +299,12 @@ bool frmTypeIt::PlayUntilPlaying(int timesInARow)
 void frmTypeIt::imgPlay_Click()
 {
     PlaybackState& s = State();
-    if (s.IsPaused) {
+    if (s.IsPaused && s.IsPlaying) {
         imgPause_Click();
         return;
     }
+    // A pause left over from a recording that has since run to its end starts afresh.
+    s.IsPaused = false;
     if (s.IsPlaying) return;
     Player->ResetPictureSchedule();
     MMControl* mm = MMControlPlayOnly;
@@ -390,6 +416,8 @@ void frmTypeIt::timePics_Timer()
         MMControlPlayOnly->setWait(true);
         MMControlPlayOnly->setCommand(QStringLiteral("close"));
         State().IsPlaying = false;
+        // A pause given in the moment before the end was noticed ends with the playing.
+        State().IsPaused = false;
     }
     pbWhereAreWe->setPosition(MMControlPlayOnly->Position());
     Player->PictureStep();

@@ -40,6 +40,14 @@ bool CanSaveOptions()
 }
 
 const QString kFileProblem = QStringLiteral("Fablewick file problem");
+
+// A folder whose name the options and path files cannot hold is refused, in plain words.
+bool RefusedName(const QString& folder)
+{
+    if (FitsOptionsFile(folder)) return false;
+    StdMessageBox(FolderNameProblem(folder), MsgIcon::Exclamation, kFileProblem);
+    return true;
+}
 }
 
 void NetworkSetup::Open()
@@ -85,6 +93,7 @@ bool NetworkSetup::WritePathFileOrTell()
 
 void NetworkSetup::UseApplicationFolder()
 {
+    if (RefusedName(WithoutTrailingSlash(CleanPath(ApplicationFolder)))) return;
     m_previousAdmin = AdminFolder;
     const QString previousSaved = Options.SavedStoriesFolder;
     MarkChanged();
@@ -114,6 +123,7 @@ void NetworkSetup::UseApplicationFolder()
 
 void NetworkSetup::UseNewFolder(QString& typed, const CopyProgressFn& progress)
 {
+    if (RefusedName(WithoutTrailingSlash(CleanPath(typed)))) return;
     m_previousAdmin = AdminFolder;
     typed = CleanPath(typed + QLatin1Char('/'));
     AdminFolder = WithoutTrailingSlash(typed);
@@ -187,14 +197,16 @@ void NetworkSetup::UseNewFolder(QString& typed, const CopyProgressFn& progress)
     SaveOptions();
 }
 
-void NetworkSetup::ChooseStoryLocation(StoryLocation location, bool byUser)
+bool NetworkSetup::ChooseStoryLocation(StoryLocation location, bool byUser)
 {
+    const QString documents = location == EachUsersDocuments ? GetSpecialFolder(CSIDL_PERSONAL) : QString();
+    if (byUser && RefusedName(documents)) return false;
     if (byUser) MarkChanged();
     switch (location) {
     case EachUsersDocuments:
         Options.UseMyDocuments = true;
         Options.UseManualStoryPath = false;
-        Options.SavedStoriesFolder = GetSpecialFolder(CSIDL_PERSONAL);
+        Options.SavedStoriesFolder = documents;
         break;
     case TypedFolder:
         Options.UseMyDocuments = false;
@@ -205,19 +217,24 @@ void NetworkSetup::ChooseStoryLocation(StoryLocation location, bool byUser)
         Options.UseManualStoryPath = false;
         break;
     }
+    return true;
 }
 
-void NetworkSetup::UseTypedStoryFolder(QString& typed)
+bool NetworkSetup::UseTypedStoryFolder(QString& typed)
 {
+    if (RefusedName(CleanPath(typed))) return false;
     typed = CleanPath(typed + QLatin1Char('/'));
     Options.SavedStoriesFolder = typed;
     MarkChanged();
+    return true;
 }
 
-void NetworkSetup::ChooseStoryFolder(const QString& folder)
+bool NetworkSetup::ChooseStoryFolder(const QString& folder)
 {
+    if (RefusedName(folder)) return false;
     Options.SavedStoriesFolder = folder;
     MarkChanged();
+    return true;
 }
 
 bool NetworkSetup::SaveAndUse()

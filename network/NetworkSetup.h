@@ -26,12 +26,16 @@ public:
     // "Use my new folder": typed is the text of the folder box, which is rewritten to end in "/".
     // The progress reports the copy of the picture sets, symbols, endings and stories as one.
     void UseNewFolder(QString& typed, const CopyProgressFn& progress = {});
+    // A folder whose name the options file cannot hold (a line break or a double quote in
+    // it) is refused with a message wherever it is chosen; nothing changes then, and the
+    // answer is false.
+
     // A story location option chosen; on opening, the option matching the settings.
-    void ChooseStoryLocation(StoryLocation location, bool byUser = true);
+    bool ChooseStoryLocation(StoryLocation location, bool byUser = true);
     // "Use it": typed is the text of the folder box, rewritten to end in "/".
-    void UseTypedStoryFolder(QString& typed);
+    bool UseTypedStoryFolder(QString& typed);
     // A folder chosen in the story folder list.
-    void ChooseStoryFolder(const QString& folder);
+    bool ChooseStoryFolder(const QString& folder);
     // "Save and use": true when the screen may close.
     bool SaveAndUse();
     // "Cancel": the folders as they were on opening.

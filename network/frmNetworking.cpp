@@ -181,7 +181,11 @@ frmNetworking::frmNetworking(QWidget* parent)
     connect(DirAdminFolder, &FolderList::folderChosen, txtNewAdminFolder, &QLineEdit::setText);
     connect(dirStories, &FolderList::folderChosen, this, [this](const QString& folder) {
         if (m_loading) return;
-        m_setup.ChooseStoryFolder(folder);
+        if (!m_setup.ChooseStoryFolder(folder)) {
+            m_loading = true;   // back to the folder in use
+            dirStories->setPath(Options.SavedStoriesFolder);
+            m_loading = false;
+        }
         ShowSavedStories();
         ShowState();
     });
@@ -329,7 +333,10 @@ void frmNetworking::cmdNewAdminDir_Click()
 
 void frmNetworking::optStoryLocationType_Click(int index)
 {
-    m_setup.ChooseStoryLocation(NetworkSetup::StoryLocation(index));
+    if (!m_setup.ChooseStoryLocation(NetworkSetup::StoryLocation(index))) {
+        optStoryLocationType[m_setup.Location()]->setChecked(true);
+        return;
+    }
     ShowStoryControls(index);
     ShowSavedStories();
     ShowState();
@@ -338,7 +345,7 @@ void frmNetworking::optStoryLocationType_Click(int index)
 void frmNetworking::cmdUseManualStory_Click()
 {
     QString typed = txtOwnPaths->text();
-    m_setup.UseTypedStoryFolder(typed);
+    if (!m_setup.UseTypedStoryFolder(typed)) return;
     txtOwnPaths->setText(typed);
     ShowSavedStories();
     ShowState();

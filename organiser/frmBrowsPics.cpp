@@ -487,9 +487,39 @@ void frmBrowsPics::DropFiles(const QMimeData* data)
         QApplication::restoreOverrideCursor();
         return;
     }
+    const bool wasPending = NewPicturePending();
+    const QString shownPath = CurrentPicPath, shownName = lblPicName->text(), shownNumber = lblPicNumber->text();
     SetPending(true);
-    LoadThisPic(file);
+    if (!LoadThisPic(file)) {
+        // Nothing new came in. A picture dropped or pasted before stays the new one; the
+        // folder's own picture shown before is never offered as a "new" one to save.
+        if (wasPending) {
+            CurrentPicPath = shownPath;
+            lblPicName->setText(shownName);
+            lblPicNumber->setText(shownNumber);
+            imgMainPic->resize(DisplayWidth, DisplayHeight);
+            ReSizePic(imgMainPic);
+            CentreMainPic();
+        } else {
+            SetPending(false);
+            ShowFolderPictureAgain();
+        }
+        return;
+    }
     lblPicNumber->setText(QStringLiteral("Dragged picture file"));
+    CentreMainPic();
+}
+
+void frmBrowsPics::ShowFolderPictureAgain()
+{
+    filPics.Refresh();
+    if (filPics.ListCount() == 0) {
+        ShowFolderPicture();
+        return;
+    }
+    CurrentPicIndex = qint16(qBound(0, int(CurrentPicIndex), filPics.ListCount() - 1));
+    LoadThisPic(filPics.FullPath(CurrentPicIndex));
+    ShowPositionText();
     CentreMainPic();
 }
 
@@ -550,7 +580,7 @@ void frmBrowsPics::imgOK_Save_MouseUp()
     }
     const QString stem = BrowsedFolder() + QLatin1Char('/') + name;
     if (chkSaveJpg->isChecked()) {
-        SaveJpegFile(CleanPath(stem + QStringLiteral(".jpg")));
+        if (!SaveJpegFile(CleanPath(stem + QStringLiteral(".jpg")))) return;   // said so; the panel stays
     } else {
         const QString path = CleanPath(stem + QStringLiteral(".bmp"));
         const QString failure = SavePictureAsBitmap(picGetPicSize, path);
@@ -566,12 +596,13 @@ void frmBrowsPics::imgOK_Save_MouseUp()
     picSavePicture->hide();
 }
 
-void frmBrowsPics::SaveJpegFile(const QString& path)
+bool frmBrowsPics::SaveJpegFile(const QString& path)
 {
     const int result = SavePictureAsJpegSilent(picGetPicSize, path, 100);
     const QString problems = JpegProblemList(result);
-    if (problems.isEmpty()) return;
+    if (problems.isEmpty()) return true;
     StdMessageBox(QStringLiteral("Error Returned\r\r") + problems);
+    return false;
 }
 
 void frmBrowsPics::imgBack_no_save_MouseUp()
@@ -606,14 +637,28 @@ void frmBrowsPics::DeletePic()
                      false, false, true);
         return;
     }
-    CurrentPicIndex = qint16(qBound(0, int(CurrentPicIndex), filPics.ListCount() - 1));
-    const MoveOutcome moved = MoveKeepingName(filPics.FullPath(CurrentPicIndex), hidden, &Rnd);
+    // The picture on screen is the one removed, found by its name: files added to the
+    // folder since it was shown move the others' places in the list.
+    const int shown = filPics.Names().indexOf(QFileInfo(CurrentPicPath).fileName());
+    if (CurrentPicPath.isEmpty() || QFileInfo(CurrentPicPath).path() != filPics.Path() || shown < 0) {
+        MyMessageBox(QStringLiteral("Delete Pictures Problem"),
+                     QStringLiteral("The picture shown is no longer in this folder, so nothing was removed."), false,
+                     false, true);
+        if (filPics.ListCount() > 0) {
+            CurrentPicIndex = qint16(qBound(0, int(CurrentPicIndex), filPics.ListCount() - 1));
+            LoadThisPic(filPics.FullPath(CurrentPicIndex));
+            ShowPositionText();
+            CentreMainPic();
+        }
+        return;
+    }
+    const MoveOutcome moved = MoveKeepingName(filPics.FullPath(shown), hidden, &Rnd);
     if (!moved.ok) {
         ReportError(moved.errorNumber, moved.description, QStringLiteral("DeletePic"), kForm);
         return;
     }
     filPics.Refresh();
-    if (CurrentPicIndex > filPics.ListCount() - 1) CurrentPicIndex = qint16(filPics.ListCount() - 1);
+    CurrentPicIndex = qint16(qMin(shown, filPics.ListCount() - 1));
     LoadThisPic(filPics.FullPath(CurrentPicIndex));
     ShowPositionText();
     CentreMainPic();

@@ -88,8 +88,11 @@ public:
     void ListPicSets();
     void ShowChooseSetFirst();
     void ShowFolderPicture();
+    // The browsed folder's picture at CurrentPicIndex again, with the list re-read.
+    void ShowFolderPictureAgain();
     void NextFreePicName();
-    void SaveJpegFile(const QString& path);
+    // False (and said so) when the file could not be written.
+    bool SaveJpegFile(const QString& path);
     void DeletePic();
     void RestorePics();
 

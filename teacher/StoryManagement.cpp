@@ -1,9 +1,9 @@
 #include "teacher/StoryManagement.h"
 #include "app/modFiling.h"
+#include "listening/TypingFiles.h"
+#include "platform/files/FolderRemoval.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
+#include <cerrno>
 
 QStringList StoryNames(const QStringList& folderPaths)
 {
@@ -24,18 +24,11 @@ QString StoryFolderPath(const QString& savedStoriesFolder, const QString& name)
 
 std::optional<DeleteProblem> DeleteStoryFolder(const QString& path)
 {
-    const DeleteProblem denied{70, QStringLiteral("Permission denied")};
-    const DeleteProblem accessError{75, QStringLiteral("Path/File access error")};
-
-    // Anyone who may write the saved stories folder can put a link there; deleting
-    // through it would empty a folder the teacher never chose.
-    if (QFileInfo(path).isSymLink()) return QFile::remove(path) ? std::nullopt : std::optional(denied);
-
-    const QDir dir(path);
-    const QStringList files = dir.entryList(QDir::Files | QDir::NoDotAndDotDot);
-    for (const QString& name : files) {
-        if (!QFile::remove(dir.filePath(name))) return denied;
-    }
-    if (!QDir().rmdir(path)) return accessError;
-    return std::nullopt;
+    // Anyone who may write the saved stories folder can put a link there, or swap the
+    // story for one while it is being deleted: the removal works through a handle on the
+    // folder itself and never leaves it. The program's own notes go with the story.
+    const int error = RemoveFolderWithFiles(path, {QByteArray(EarlierNameNote)});
+    if (error == 0) return std::nullopt;
+    if (error == EACCES || error == EPERM || error == EROFS) return DeleteProblem{70, QStringLiteral("Permission denied")};
+    return DeleteProblem{75, QStringLiteral("Path/File access error")};
 }

@@ -19,5 +19,6 @@ struct DeleteProblem {
 
 // Deletes a story folder: its ordinary files (hidden ones are not touched), then the
 // folder itself, which must then be empty. Files deleted before a problem stay deleted.
-// A story folder that is a symbolic link loses the link only, never what it points to.
+// A story folder that is a symbolic link loses the link only, never what it points to;
+// one swapped for a link while it is deleted loses nothing outside itself.
 std::optional<DeleteProblem> DeleteStoryFolder(const QString& path);

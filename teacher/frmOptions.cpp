@@ -12,7 +12,7 @@
 #include "app/modFiling.h"
 #include "app/modItemExist.h"
 #include "teacher/OptionsRules.h"
-#include "teacher/PasswordHash.h"
+#include "teacher/PasswordChoice.h"
 #include "teacher/StoryManagement.h"
 
 #include <QApplication>
@@ -374,6 +374,12 @@ void frmOptions::ChooseTypeFont()
     if (dialog.exec() != QDialog::Accepted) return;
     const QFont chosen = dialog.selectedFont();
     if (chosen.family().isEmpty()) return;
+    if (!FitsOptionsFile(chosen.family())) {
+        StdMessageBox(QStringLiteral("Fablewick can't use this font, because its name has a line break or a double "
+                                     "quote (\") in it. Please choose another font."),
+                      MsgIcon::Exclamation, QStringLiteral("Fablewick file problem"));
+        return;
+    }
     Options.TypeFontName = chosen.family();
     Options.TypeFontSize = WholePoints(chosen.pointSizeF() > 0 ? chosen.pointSizeF() : Options.TypeFontSize);
     ShowFontSample();
@@ -411,20 +417,18 @@ void frmOptions::ChooseTypeBackColour()
 
 void frmOptions::Command1_Click()
 {
-    // "Save and use": a typed password is kept only in its stored form, and the typed
-    // text does not stay in the box.
+    // "Save and use": a password is kept only in its stored form, and the typed text does
+    // not stay in the box. "Use this" without any password is refused: the screen stays.
     const QString typed = txtPassword->text();
-    txtPassword->clear();
-    if (!typed.isEmpty()) {
-        const QString stored = MakeStoredPassword(typed);
-        if (stored.isEmpty()) {
-            StdMessageBox(QStringLiteral("Fablewick could not make the new password safe to keep, so the password "
-                                         "has not been changed."),
-                          MsgIcon::Exclamation);
-        } else {
-            Options.Password = stored;
-        }
+    const PasswordChoice choice = ChoosePasswordToKeep(typed, Options.Password, Options.UsePassword);
+    if (!choice.ok) {
+        MyMessageBox(EmptyPasswordTitle, choice.message, false, false, true);
+        txtPassword->setFocus();
+        return;
     }
+    txtPassword->clear();
+    if (!choice.message.isEmpty()) StdMessageBox(choice.message, MsgIcon::Exclamation);
+    Options.Password = choice.stored;
     SaveOptions();
     ShowMenu();
     close();

@@ -2,6 +2,7 @@
 #include "app/Globals.h"
 #include "app/Random.h"
 #include "app/modFiling.h"
+#include "platform/files/FolderSharing.h"
 #include "telling/PictureChooser.h"
 #include "telling/TellingMark.h"
 
@@ -19,18 +20,6 @@ namespace {
 constexpr int RandomNameTries = 200;
 // Numbers tried after that; far more than any folder holds.
 constexpr int NumberedNameTries = 1000000;
-
-enum class MadeFolder { Made, Clash, Failed };
-
-// Creates the folder only if nothing of that name exists: mkdir is exclusive, so two
-// programs drawing the same name at once never both get it.
-MadeFolder MakeNewFolder(const QString& path)
-{
-    if (QDir().mkdir(path)) return MadeFolder::Made;
-    // Asked without the trailing "/", so that a file of that name is seen too.
-    const QFileInfo there(QDir::cleanPath(path));
-    return there.exists() || there.isSymLink() ? MadeFolder::Clash : MadeFolder::Failed;
-}
 
 QString FolderForName(const QString& savedStories, const QString& name)
 {
@@ -73,16 +62,18 @@ StoryFolderResult MakeTempStoryFolder()
             name = base + QString::number(tries - RandomNameTries + 2);
         }
         const QString folder = FolderForName(saved, name);
+        // Exclusive, so two pupils drawing the same name at once never share a folder; in
+        // a saved stories folder shared by group the story is the group's too.
         switch (MakeNewFolder(folder)) {
-        case MadeFolder::Made:
+        case NewFolder::Made:
             TempStoryName = name;
             TempStoryFolder = folder;
             // Marked at once: from now on no naming removes it while it is being told.
             MarkTelling(folder);
             result.ok = true;
             return result;
-        case MadeFolder::Clash: continue;
-        case MadeFolder::Failed:
+        case NewFolder::Exists: continue;
+        case NewFolder::Failed:
             result.problem =
                 QStringLiteral("Fablewick was not able to make a new story folder in this folder:\r\n") + saved;
             return result;
@@ -131,6 +122,7 @@ SavePictureResult SaveCurrentPicture(const QString& currentPicture)
         result.errorText = ErrorText(70, QStringLiteral("Permission denied"), currentPicture, target);
         return result;
     }
+    ShareLikeFolder(out.handle(), QFileInfo(target).path());
     bool written = true;
     QByteArray chunk;
     while (written && !(chunk = in.read(1 << 20)).isEmpty()) written = out.write(chunk) == chunk.size();
@@ -197,7 +189,8 @@ bool TimingList::WriteTimingFile(const QString& storyFolder, QString* problem) c
     const QString path = CleanPath(storyFolder + QStringLiteral("/timing"));
     QSaveFile file(path);
     const QByteArray bytes = (Line() + QStringLiteral("\r\n")).toUtf8();
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit()) return true;
+    if (file.open(QIODevice::WriteOnly)) ShareLikeFolder(file.handle(), storyFolder);
+    if (file.isOpen() && file.write(bytes) == bytes.size() && file.commit()) return true;
     if (problem)
         *problem = QStringLiteral("Fablewick could not write the times of the pictures to this file:\r\n") + path;
     return false;

@@ -1,6 +1,7 @@
 #include "telling/StoryNaming.h"
 #include "app/Globals.h"
 #include "app/modFiling.h"
+#include "listening/TypingFiles.h"
 #include "telling/TellingMark.h"
 
 #include <QDateTime>
@@ -145,11 +146,15 @@ NamingResult DoSaveFiles(const QString& name)
         return result;
     }
 
+    // Typing made while the story was told follows it to its new name (a typing screen
+    // elsewhere finds the story again by the name it notes).
+    if (target != folder) NoteStoryFolderName(folder);
     if (target != folder && !QDir().rename(folder, target)) {
         result.message = DoSaveError(75, QStringLiteral("Path/File access error"));
         return result;
     }
     UnmarkTelling(target);
+    KeptTypingTakesNewName(target);
     CurrentStoryFolder = target;
     TempStoryFolder = target + QLatin1Char('/');
     TempStoryName = name;

@@ -241,7 +241,9 @@ frmTellYourStoryHere::frmTellYourStoryHere(QWidget* parent)
         if (!m_markedFolder.isEmpty()) MarkTelling(m_markedFolder);
     });
 
-    connect(lstCurrentStoryPicFolders, &QListWidget::currentRowChanged, this,
+    // A set is chosen by selecting it (a click or the arrows), never by the current row
+    // alone: the list makes its first row current when it gets the focus.
+    connect(lstCurrentStoryPicFolders, &QListWidget::itemSelectionChanged, this,
             [this] { lstCurrentStoryPicFolders_Click(); });
     // A row selected without moving the current one (a screen reader's select) chooses too.
     connect(lstCurrentStoryPicFolders, &QListWidget::itemSelectionChanged, this, [this] {
@@ -334,7 +336,8 @@ void frmTellYourStoryHere::ListPicSets()
 
 void frmTellYourStoryHere::lstCurrentStoryPicFolders_Click()
 {
-    const int row = lstCurrentStoryPicFolders->currentRow();
+    const QList<QListWidgetItem*> selected = lstCurrentStoryPicFolders->selectedItems();
+    const int row = selected.isEmpty() ? -1 : lstCurrentStoryPicFolders->row(selected.first());
     if (row < 0 || row >= dirFolderOfFolders.size()) return;
     const QString name = lstCurrentStoryPicFolders->item(row)->text();
     CurrentPicFolder = CleanPath(Options.PicSetsFolder + QStringLiteral("/") + name + PictureSetSuffix);

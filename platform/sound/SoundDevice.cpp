@@ -1,4 +1,5 @@
 #include "platform/sound/SoundDevice.h"
+#include "platform/sound/RecordingTimeline.h"
 #include "platform/sound/SoundLevel.h"
 #include "platform/sound/SoundServer.h"
 #include "platform/sound/WaveFile.h"
@@ -15,6 +16,7 @@
 #include <QPointer>
 #include <QStandardPaths>
 #include <QStringList>
+#include <QThread>
 #include <QTimer>
 
 #include <unistd.h>
@@ -37,8 +39,16 @@ const QElapsedTimer& LevelClock()
     return clock;
 }
 
-// The source delivers sound in pieces of this length.
-constexpr int FragmentMs = 20;
+// The source delivers sound in pieces of this length: long enough that the server,
+// the program and the disk are woken ten times a second rather than fifty, each piece
+// written at once with the header brought up to date. The recording's position is not
+// counted in pieces: it includes what the source has captured and not yet delivered.
+constexpr int FragmentMs = 100;
+// Captured but undelivered sound is at most about a piece; an estimate of more than two
+// means the server has stalled, and only what arrived counts.
+constexpr int MostUndeliveredMs = 2 * FragmentMs;
+// How long a pause or a stop waits for the last of the sound captured before it.
+constexpr int SettleLimitMs = 3 * FragmentMs;
 
 // Splits a command into words; a double-quoted part is one word without its quotes.
 bool SplitCommand(const QString& command, QStringList& words)
@@ -112,7 +122,9 @@ private:
     void stopSource();
     void pump();
     bool sourceFailed() const;
-    qint64 recordedMs() const { return m_writer.durationMs(); }
+    qint64 streamPlace() const;
+    void settle();
+    qint64 recordedMs() const;
 
     State m_state = State::Closed;
     QString m_alias;
@@ -120,6 +132,8 @@ private:
     WaveFileWriter m_writer;
     QAudioSource* m_source = nullptr;
     QPointer<QIODevice> m_input;
+    RecordingTimeline m_timeline;   // which of the source's bytes go into the file
+    qint64 m_streamRead = 0;        // bytes read from the source so far
     QTimer m_pumpTimer;
     WavePlayer m_player;
     int m_serial = 0;
@@ -314,6 +328,8 @@ bool CaptureDevice::startSource()
     m_source = new QAudioSource(input, format);
     m_source->setBufferSize(format.bytesForDuration(FragmentMs * 1000));
     m_input = m_source->start();
+    m_streamRead = 0;
+    m_timeline.start(m_writer.frames() * m_format.blockAlign());
     if (!m_input || sourceFailed()) {
         stopSource();
         return false;
@@ -342,7 +358,44 @@ bool CaptureDevice::sourceFailed() const
     return e == QAudio::OpenError || e == QAudio::FatalError || e == QAudio::IOError;
 }
 
-// Moves what the source has delivered into the file; while paused it is let go.
+// Where the source has got to: what it has delivered, and what it has captured since and
+// not yet delivered (the stream's own clock, from the sound server's timing).
+qint64 CaptureDevice::streamPlace() const
+{
+    if (!m_source) return m_streamRead;
+    const QAudioFormat format = m_format.toQt();
+    const qint64 ahead = format.bytesForDuration(m_source->processedUSecs()) - m_streamRead;
+    if (ahead <= 0 || ahead > format.bytesForDuration(qint64(MostUndeliveredMs) * 1000)) return m_streamRead;
+    return m_streamRead + ahead;
+}
+
+// Recorded milliseconds at this moment, the sound on its way from the source included:
+// the moment a picture is shown is placed where its sound is in the file.
+qint64 CaptureDevice::recordedMs() const
+{
+    if (!m_source || (m_state != State::Recording && m_state != State::Paused)) return m_writer.durationMs();
+    const qint64 place = qMax(streamPlace(), m_timeline.pausePlace());
+    const qint64 frames = m_timeline.recordedAt(place) / m_format.blockAlign();
+    return frames * 1000 / m_format.samplesPerSecond;
+}
+
+// Reads on until the sound captured before the pause is in the file: briefly, as it is
+// at most a piece away, and never longer than the limit (the server may have stalled;
+// then the recording ends with what came).
+void CaptureDevice::settle()
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (m_source && m_timeline.paused() && m_streamRead < m_timeline.pausePlace() &&
+           waited.elapsed() < SettleLimitMs) {
+        QThread::msleep(5);
+        pump();
+    }
+    if (m_source) m_timeline.pullPauseBackTo(m_streamRead);
+}
+
+// Moves what the source has delivered into the file; sound that came while paused is
+// let go.
 void CaptureDevice::pump()
 {
     if (!m_source || !m_input) return;
@@ -350,10 +403,12 @@ void CaptureDevice::pump()
     for (int guard = 0; guard < 4096; ++guard) {
         const qint64 n = m_input->read(buffer, sizeof buffer);
         if (n <= 0) break;
-        if (m_state == State::Recording) {
-            m_writer.append(buffer, n);
+        const qint64 at = m_streamRead;
+        m_streamRead += n;
+        if (m_state != State::Recording && m_state != State::Paused) continue;
+        m_timeline.split(at, n, [&](qint64 offset, qint64 count) { m_writer.append(buffer + offset, count); });
+        if (m_state == State::Recording)
             InputLevel().feed(buffer, n, m_format.bitsPerSample, LevelClock().elapsed());
-        }
     }
     const bool lost = sourceFailed() && !m_inputLost;
     if (sourceFailed() || m_writer.failed()) {
@@ -413,8 +468,10 @@ int CaptureDevice::pause()
     }
     if (m_state != State::Recording) return SoundError::None;
     // The stream goes on while paused and what it brings is let go: pausing Qt's source
-    // would wait for the server without a limit.
+    // would wait for the server without a limit. What was captured up to now still
+    // comes into the file.
     pump();
+    m_timeline.pauseAt(streamPlace());
     m_state = State::Paused;
     return SoundError::None;
 }
@@ -428,6 +485,7 @@ int CaptureDevice::resume()
     if (m_state != State::Paused) return SoundError::None;
     if (m_source) {
         pump();   // what came while paused is let go
+        m_timeline.resumeAt(streamPlace());
         m_state = State::Recording;
         return SoundError::None;
     }
@@ -450,6 +508,8 @@ int CaptureDevice::stop()
     }
     if (m_state == State::Recording || m_state == State::Paused) {
         pump();
+        m_timeline.pauseAt(streamPlace());
+        settle();
         stopSource();
         m_writer.updateHeader();
         m_state = State::Stopped;
@@ -494,6 +554,7 @@ int CaptureDevice::save(const QStringList& words)
         if (w != QLatin1String("wait") && w != QLatin1String("notify")) return SoundError::UnrecognizedKeyword;
     }
     if (m_state == State::Recording || m_state == State::Paused) pump();
+    if (m_state == State::Paused) settle();
     if (SameFile(words.at(2), m_writer.path())) {
         // Recorded straight into that file: it only needs its header brought up to date.
         m_writer.updateHeader();
@@ -538,6 +599,8 @@ void CaptureDevice::close()
 {
     if (m_state == State::Closed) return;
     m_player.close();
+    // A recording straight into a story's file ends with all the sound captured.
+    if (m_keepFile && (m_state == State::Recording || m_state == State::Paused)) stop();
     stopSource();
     const QString path = m_writer.path();
     m_writer.updateHeader();

@@ -1,4 +1,5 @@
 #include "platform/sound/WaveFile.h"
+#include "platform/files/FolderSharing.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,6 +9,9 @@
 #include <sndfile.h>
 
 #include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 bool WaveFormat::isValidPcm() const
 {
@@ -45,8 +49,18 @@ bool WaveFileWriter::create(const QString& path, const WaveFormat& format)
     info.samplerate = format.samplesPerSecond;
     info.channels = format.channels;
     info.format = format.sndfileFormat();
-    m_file = sf_open(QFile::encodeName(path).constData(), SFM_WRITE, &info);
-    if (!m_file) return false;
+    // Never through a link put in the file's place, and only ever an ordinary file, emptied;
+    // in a folder shared by group the file is the group's too.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0) return false;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || ::ftruncate(fd, 0) != 0) {
+        ::close(fd);
+        return false;
+    }
+    ShareLikeFolder(fd, QFileInfo(path).path());
+    m_file = sf_open_fd(fd, SFM_WRITE, &info, SF_TRUE);
+    if (!m_file) return false;   // sf_open_fd closes the handle itself when it fails
     // The header follows every write, so the file is whole even if the program dies.
     sf_command(m_file, SFC_SET_UPDATE_HEADER_AUTO, nullptr, SF_TRUE);
     sf_command(m_file, SFC_UPDATE_HEADER_NOW, nullptr, 0);
@@ -108,6 +122,7 @@ bool WaveFileWriter::saveCopy(const QString& path)
     if (!in.open(QIODevice::ReadOnly)) return false;
     QSaveFile out(path);
     if (!out.open(QIODevice::WriteOnly)) return false;
+    ShareLikeFolder(out.handle(), QFileInfo(path).path());   // a story in a folder shared by group
     // In pieces: a long recording is never held whole in memory.
     QByteArray chunk;
     while (!(chunk = in.read(1 << 20)).isEmpty()) {

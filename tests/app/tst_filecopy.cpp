@@ -6,6 +6,7 @@
 
 #include <QtTest>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 void WriteFile(const QString& path, const QByteArray& bytes)
@@ -15,6 +16,42 @@ void WriteFile(const QString& path, const QByteArray& bytes)
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(bytes);
 }
+
+QByteArray Read(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Every entry under a folder, links not followed: its path and whether it is a link.
+QStringList Entries(const QString& folder)
+{
+    QStringList out;
+    QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo info(it.next());
+        out << QDir(folder).relativeFilePath(info.filePath()) + (info.isSymLink() ? " ->" : "");
+    }
+    out.sort();
+    return out;
+}
+
+mode_t ModeOf(const QString& path)
+{
+    struct stat st {};
+    ::lstat(QFile::encodeName(path).constData(), &st);
+    return st.st_mode & 07777;
+}
+
+gid_t GroupOf(const QString& path)
+{
+    struct stat st {};
+    ::lstat(QFile::encodeName(path).constData(), &st);
+    return st.st_gid;
+}
+
+void SetMode(const QString& path, mode_t mode) { QCOMPARE(::chmod(QFile::encodeName(path).constData(), mode), 0); }
 }
 
 class TestFileCopy : public QObject {
@@ -63,6 +100,117 @@ private slots:
         QVERIFY2(CopyFolder(source, to.path()), qPrintable(messages.texts().join('\n')));
         QVERIFY(QFileInfo(to.filePath("symbols/alias.gif")).isSymLink());
         QCOMPARE(QFile::symLinkTarget(to.filePath("symbols/alias.gif")), to.filePath("symbols/real.gif"));
+    }
+
+    void aStoryThatIsALinkIsCopiedAsTheLink_data()
+    {
+        QTest::addColumn<bool>("trailingSlash");
+        QTest::newRow("as listed") << false;
+        QTest::newRow("with a trailing slash") << true;
+    }
+    void aStoryThatIsALinkIsCopiedAsTheLink()
+    {
+        // A pupil's "story" pointing at a teacher's home: "Use my new folder" copies the
+        // stories one by one, and must not pull that home into the pupils' folder.
+        QFETCH(bool, trailingSlash);
+        QTemporaryDir home, from, to;
+        WriteFile(home.filePath(".bashrc"), "teacher's settings");
+        WriteFile(home.filePath("marks/class4.txt"), "marks");
+        QDir().mkpath(from.filePath("saved stories"));
+        QVERIFY(QFile::link(home.path(), from.filePath("saved stories/Leak.story")));
+        QDir().mkpath(to.filePath("saved stories"));
+
+        MessageRecorder messages;
+        QString source = from.filePath("saved stories/Leak.story") + (trailingSlash ? "/" : "");
+        QVERIFY2(CopyFolder(source, to.filePath("saved stories")), qPrintable(messages.texts().join('\n')));
+        QCOMPARE(Entries(to.filePath("saved stories")), QStringList{"Leak.story ->"});
+        QCOMPARE(QFile::symLinkTarget(to.filePath("saved stories/Leak.story")), home.path());
+        QCOMPARE(FolderContentSize(from.filePath("saved stories/Leak.story")), 0);
+    }
+
+    void linksAtTheDestinationAreNeverWrittenThrough_data()
+    {
+        QTest::addColumn<QString>("planted");   // where the link is put, in the destination
+        QTest::addColumn<QString>("target");    // what it points at, in the victim's folder
+        QTest::newRow("a file of the story") << "Mine.story/story.wav" << ".bashrc";
+        QTest::newRow("the story folder") << "Mine.story" << "";
+        QTest::newRow("a folder inside the story") << "Mine.story/extra" << "";
+        QTest::newRow("a file inside a folder of the story") << "Mine.story/extra/notes.txt" << ".bashrc";
+        QTest::newRow("a dangling link for a file") << "Mine.story/timing" << "not there yet";
+    }
+    void linksAtTheDestinationAreNeverWrittenThrough()
+    {
+        QFETCH(QString, planted);
+        QFETCH(QString, target);
+        QTemporaryDir victim, from, to;
+        WriteFile(victim.filePath(".bashrc"), "teacher's settings");
+        const QStringList victimBefore = Entries(victim.path());
+        WriteFile(from.filePath("Mine.story/story.wav"), "RIFF the story");
+        WriteFile(from.filePath("Mine.story/timing"), " 5 ");
+        WriteFile(from.filePath("Mine.story/extra/notes.txt"), "notes");
+        QDir().mkpath(QFileInfo(to.filePath(planted)).path());
+        QVERIFY(QFile::link(victim.filePath(target), to.filePath(planted)));
+
+        MessageRecorder messages;
+        QString source = from.filePath("Mine.story");
+        QVERIFY2(CopyFolder(source, to.path()), qPrintable(messages.texts().join('\n')));
+        // The victim's folder is as it was, and the copy is whole, of real files.
+        QCOMPARE(Entries(victim.path()), victimBefore);
+        QCOMPARE(Read(victim.filePath(".bashrc")), QByteArray("teacher's settings"));
+        QCOMPARE(Entries(to.path()), (QStringList{"Mine.story", "Mine.story/extra", "Mine.story/extra/notes.txt",
+                                                  "Mine.story/story.wav", "Mine.story/timing"}));
+        QCOMPARE(Read(to.filePath("Mine.story/story.wav")), QByteArray("RIFF the story"));
+        QCOMPARE(Read(to.filePath("Mine.story/extra/notes.txt")), QByteArray("notes"));
+    }
+
+    void modesComeFromTheDestination_data()
+    {
+        QTest::addColumn<uint>("destinationMode");
+        QTest::addColumn<bool>("shared");   // given a group of its own
+        QTest::addColumn<uint>("folderMode");
+        QTest::addColumn<uint>("fileMode");
+        QTest::newRow("an ordinary folder") << 0755u << false << 0755u << 0644u;
+        QTest::newRow("a private folder") << 0700u << false << 0700u << 0600u;
+        QTest::newRow("group-writable, not shared") << 0775u << false << 0755u << 0644u;
+        QTest::newRow("shared by group") << 02775u << true << 02775u << 0664u;
+        QTest::newRow("shared, others kept out") << 02770u << true << 02770u << 0660u;
+    }
+    void modesComeFromTheDestination()
+    {
+        // The source's own bits never come along: set-user-ID, set-group-ID and sticky
+        // least of all. New items follow the folder they are made in, with the usual umask;
+        // where that folder is shared by group, they take its group and group bits.
+        QFETCH(uint, destinationMode);
+        QFETCH(bool, shared);
+        QFETCH(uint, folderMode);
+        QFETCH(uint, fileMode);
+        const mode_t oldMask = ::umask(022);
+        QTemporaryDir from, to;
+        WriteFile(from.filePath("Set.storypics/run.jpg"), "suid");
+        WriteFile(from.filePath("Set.storypics/group.jpg"), "sgid");
+        WriteFile(from.filePath("Set.storypics/Sticky/inner.jpg"), "inner");
+        SetMode(from.filePath("Set.storypics/run.jpg"), 04777);
+        SetMode(from.filePath("Set.storypics/group.jpg"), 02755);
+        SetMode(from.filePath("Set.storypics/Sticky"), 01777);
+        SetMode(from.filePath("Set.storypics"), 02777);
+        const gid_t group = 4242;   // any group: root may give it
+        if (shared) QCOMPARE(::chown(QFile::encodeName(to.path()).constData(), uid_t(-1), group), 0);
+        SetMode(to.path(), destinationMode);
+
+        MessageRecorder messages;
+        QString source = from.filePath("Set.storypics");
+        const bool copied = CopyFolder(source, to.path());
+        ::umask(oldMask);
+        QVERIFY2(copied, qPrintable(messages.texts().join('\n')));
+        for (const char* folder : {"Set.storypics", "Set.storypics/Sticky"}) {
+            QCOMPARE(QString::number(ModeOf(to.filePath(folder)), 8), QString::number(folderMode, 8));
+            if (shared) QCOMPARE(GroupOf(to.filePath(folder)), group);
+        }
+        for (const char* file : {"Set.storypics/run.jpg", "Set.storypics/group.jpg", "Set.storypics/Sticky/inner.jpg"}) {
+            QCOMPARE(QString::number(ModeOf(to.filePath(file)), 8), QString::number(fileMode, 8));
+            if (shared) QCOMPARE(GroupOf(to.filePath(file)), group);
+        }
+        QCOMPARE(Read(to.filePath("Set.storypics/run.jpg")), QByteArray("suid"));
     }
 
     void targetInsideTheSourceIsRefused_data()

@@ -7,6 +7,13 @@
 #include "tests/support/TestSupport.h"
 
 #include <QtTest>
+#include <atomic>
+#include <cstring>
+#include <poll.h>
+#include <sys/inotify.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 class TestHelpers : public QObject {
     Q_OBJECT
@@ -117,6 +124,53 @@ private slots:
         QCOMPARE(RunAsNobody(FW_PROBE, {"oktowrite", dir.path() + "/"}, &out), 0);
         QCOMPARE(out, QByteArray("true\n"));
         QVERIFY(QDir(dir.path()).entryList(QDir::Files).isEmpty());
+    }
+
+    void writeCheckNeverWritesThroughALink()
+    {
+        // Someone who can write the folder watches for the check file and, the moment it
+        // appears, puts a link to a file of the person checking in its place. The check
+        // never opens its file again by name, so it never writes through that link.
+        QTemporaryDir shared, mine;
+        const QByteArray marks = QFile::encodeName(mine.filePath("marks.txt"));
+        {
+            QFile f(mine.filePath("marks.txt"));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("the marks");
+        }
+        const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        QVERIFY(watch >= 0);
+        QVERIFY(::inotify_add_watch(watch, QFile::encodeName(shared.path()).constData(), IN_CREATE) >= 0);
+        std::atomic<bool> stop{false};
+        std::atomic<int> swapped{0};
+        std::thread swapper([&] {
+            alignas(inotify_event) char buffer[4096];
+            while (!stop) {
+                pollfd p{watch, POLLIN, 0};
+                if (::poll(&p, 1, 50) <= 0) continue;
+                const ssize_t n = ::read(watch, buffer, sizeof buffer);
+                for (ssize_t at = 0; at < n;) {
+                    const auto* e = reinterpret_cast<const inotify_event*>(buffer + at);
+                    at += ssize_t(sizeof(inotify_event) + e->len);
+                    if (e->len == 0 || std::strncmp(e->name, "tto", 3) != 0) continue;
+                    const QByteArray name = QFile::encodeName(shared.path()) + '/' + e->name;
+                    struct stat st {};
+                    if (::lstat(name.constData(), &st) == 0 && S_ISREG(st.st_mode) && ::unlink(name.constData()) == 0 &&
+                        ::symlink(marks.constData(), name.constData()) == 0)
+                        ++swapped;
+                }
+            }
+        });
+        MessageRecorder messages;
+        for (int i = 0; i < 400; ++i) OkToWrite(shared.path() + "/", true);
+        stop = true;
+        swapper.join();
+        ::close(watch);
+        qInfo("%d check files were swapped for a link", int(swapped));
+        QFile f(mine.filePath("marks.txt"));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("the marks"));
+        QVERIFY(QFileInfo(mine.filePath("marks.txt")).isFile());
     }
 
     void okToRead()

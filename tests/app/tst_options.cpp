@@ -249,6 +249,95 @@ private slots:
                                             QDir::Files | QDir::Hidden), QStringList());
     }
 
+    // A text setting holding a double quote or a line break (Linux allows both in folder
+    // names; a hand-edited file may hold them): the settings after it never shift. A quote
+    // stays part of its text; a line break makes the file unreadable, and the defaults
+    // take over as for any damaged file.
+    void textHoldingAQuoteOrALineBreak_data()
+    {
+        QTest::addColumn<int>("line");          // the text's line, from 0
+        QTest::addColumn<QByteArray>("text");   // what stands between its quotes
+        QTest::addColumn<bool>("loads");
+        QTest::newRow("a quote in the symbols folder") << 3 << QByteArray("/school/sym\"bols") << true;
+        QTest::newRow("a quote at the end of the font") << 14 << QByteArray("Arial\"") << true;
+        QTest::newRow("a quote first in the saved stories folder") << 19 << QByteArray("\"/school/saved") << true;
+        QTest::newRow("a line break in the picture sets folder") << 0 << QByteArray("/school/a\nb") << false;
+        QTest::newRow("CR LF in the symbols folder, before another text") << 3 << QByteArray("/school/a\r\nb") << false;
+        QTest::newRow("a line break in the endings folder") << 4 << QByteArray("/school/a\nb") << false;
+        QTest::newRow("a line break in the font") << 14 << QByteArray("Aria\nl") << false;
+        QTest::newRow("a line break in the saved stories folder") << 19 << QByteArray("/a\"\n#FALSE#") << false;
+        QTest::newRow("a line break in the password, then a setting") << 25 << QByteArray("owl\n#FALSE#") << false;
+    }
+    void textHoldingAQuoteOrALineBreak()
+    {
+        QFETCH(int, line);
+        QFETCH(QByteArray, text);
+        QFETCH(bool, loads);
+        ScratchAppFolder app;
+        MessageRecorder messages;
+        AdminFolder = app.path();
+        QList<QByteArray> lines = DefaultLines("owl");
+        lines[2] = "4";
+        lines[13] = "#FALSE#";   // PauseAvailable, between two texts
+        lines[26] = "#TRUE#";    // UsePassword, after the last text
+        lines[line] = '"' + text + '"';
+        app.write("fablewick.options", Lines(lines));
+        LoadOptions();
+        if (loads) {
+            QVERIFY2(messages.shown.isEmpty(), qPrintable(messages.texts().join('|')));
+            const QString* fields[] = {&Options.PicSetsFolder, nullptr, nullptr, &Options.SymbolsFolder,
+                                       &Options.EndingsFolder};
+            const QString loaded = line < 5 ? *fields[line] : line == 14 ? Options.TypeFontName : Options.SavedStoriesFolder;
+            QCOMPARE(loaded, QString::fromUtf8(text));
+            QCOMPARE(Options.NumberOfThumbs, qint16(4));
+            QCOMPARE(Options.PauseAvailable, false);
+            QCOMPARE(Options.Password, QStringLiteral("owl"));
+            QCOMPARE(Options.UsePassword, true);
+        } else {
+            QCOMPARE(messages.shown.size(), 2);
+            QCOMPARE(messages.shown[1].text, QStringLiteral("Could not load your options file - starting with defaults."));
+            QCOMPARE(Options.NumberOfThumbs, qint16(6));
+            QCOMPARE(Options.PauseAvailable, true);
+            QCOMPARE(Options.UsePassword, false);
+            QCOMPARE(Options.SymbolsFolder, app.path() + "/symbols");
+            QCOMPARE(app.read("fablewick.options").count("\r\n"), 29);
+        }
+    }
+
+    void textThatWouldShiftTheLinesIsNeverSaved_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("plain") << "/school/sym bols" << true;
+        QTest::newRow("a line feed") << "/school/sym\nbols" << false;
+        QTest::newRow("a carriage return") << "/school/sym\rbols" << false;
+        QTest::newRow("a double quote") << "/school/sym\"bols" << false;
+    }
+    void textThatWouldShiftTheLinesIsNeverSaved()
+    {
+        QFETCH(QString, folder);
+        QFETCH(bool, saved);
+        QCOMPARE(FitsOptionsFile(folder), saved);
+        ScratchAppFolder app;
+        MessageRecorder messages;
+        AdminFolder = app.path();
+        const QByteArray old = Lines(DefaultLines("owl"));
+        app.write("fablewick.options", old);
+        LoadOptions();
+        Options.SymbolsFolder = folder;
+        QCOMPARE(SaveOptions(), saved);
+        if (saved) {
+            QVERIFY(messages.shown.isEmpty());
+            QCOMPARE(app.read("fablewick.options").split('\n')[3], '"' + folder.toUtf8() + "\"\r");
+        } else {
+            QCOMPARE(messages.shown.size(), 1);
+            QVERIFY(messages.shown[0].text.startsWith("Fablewick has not saved its options, because one of them has a "
+                                                      "line break or a double quote"));
+            QVERIFY(messages.shown[0].text.contains(folder));
+            QCOMPARE(app.read("fablewick.options"), old);
+        }
+    }
+
     void unreadableFileGivesTheLoadMessages()
     {
         // Root reads every file, so the check runs as an unprivileged user.

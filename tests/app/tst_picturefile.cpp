@@ -186,7 +186,12 @@ private slots:
         const QString path = Write("screen.gif", gif);
         for (const QSize& box : {QSize(), QSize(120, 120), QSize(600, 425)}) {
             const LoadedPicture p = LoadPictureFile(path, box);
-            if (!p.ok()) continue;   // refusing it would be as good
+            if (!p.ok()) {
+                // Refusing it is as good, when it is said in words and nothing is handed on.
+                QVERIFY2(!p.problem.isEmpty(), "refused without a word");
+                QVERIFY(p.image.isNull());
+                continue;
+            }
             QVERIFY(p.image.width() <= p.size.width() && p.image.height() <= p.size.height());
             if (box.isValid()) QVERIFY(p.image.width() <= box.width() && p.image.height() <= box.height());
         }

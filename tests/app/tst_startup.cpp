@@ -10,6 +10,9 @@
 #include <QPushButton>
 #include <QProcess>
 #include <QtTest>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 const QString kStandAlone = QStringLiteral(
@@ -105,6 +108,51 @@ private slots:
         QCOMPARE(AdminFolder, app.path());
         QCOMPARE(app.read("FWpath.fwp"), '"' + app.path().toUtf8() + "\"\r\n");
         QCOMPARE(app.read("fablewick.options").count("\r\n"), 29);
+    }
+
+    // The path file is written beside the old one and renamed over it, as the options file
+    // is: the old file is never written in place, and keeps its group and mode.
+    void pathFileIsReplacedWhole()
+    {
+        ScratchAppFolder app;
+        app.write("FWpath.fwp", "\"/srv/old admin\"\r\n");
+        const QByteArray file = QFile::encodeName(app.file("FWpath.fwp"));
+        QCOMPARE(::chown(file.constData(), uid_t(-1), 4242), 0);   // a group of the school's
+        QCOMPARE(::chmod(file.constData(), 0664), 0);
+        QCOMPARE(::link(file.constData(), QFile::encodeName(app.file("old inode")).constData()), 0);
+        ApplicationFolder = app.path();
+        QVERIFY(WritePathFile("/srv/new admin"));
+        QCOMPARE(app.read("FWpath.fwp"), QByteArray("\"/srv/new admin\"\r\n"));
+        QCOMPARE(app.read("old inode"), QByteArray("\"/srv/old admin\"\r\n"));   // untouched
+        struct stat st {};
+        QCOMPARE(::stat(file.constData(), &st), 0);
+        QCOMPARE(st.st_gid, gid_t(4242));
+        QCOMPARE(st.st_mode & 07777, mode_t(0664));
+        QCOMPARE(QDir(app.path()).entryList({"*FWpath*"}, QDir::Files | QDir::Hidden), QStringList{"FWpath.fwp"});
+    }
+
+    void pathFileInAFolderThatCannotBeWritten()
+    {
+        // The file may be written but its folder not: it is left as it was, never written
+        // in place. Root may write anywhere, so this runs as an unprivileged user.
+        QTemporaryDir dir(NobodyReachableTempRoot() + "/appXXXXXX");
+        QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                              QFileDevice::ReadOther | QFileDevice::ExeOther);
+        const QString pathFile = dir.filePath("FWpath.fwp");
+        {
+            QFile f(pathFile);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("\"/srv/old admin\"\r\n");
+        }
+        const struct passwd* nobody = ::getpwnam("nobody");
+        QVERIFY(nobody);
+        QCOMPARE(::chown(QFile::encodeName(pathFile).constData(), nobody->pw_uid, gid_t(-1)), 0);
+        QByteArray out;
+        QCOMPARE(RunAsNobody(FW_PROBE, {"writepathfile", dir.path(), "/srv/new admin"}, &out), 0);
+        QCOMPARE(out, QByteArray("refused\n"));
+        QFile f(pathFile);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("\"/srv/old admin\"\r\n"));
     }
 
     void readOnlyApplicationFolderCarriesOn()

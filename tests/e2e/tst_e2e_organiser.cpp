@@ -118,6 +118,16 @@ private slots:
         QVERIFY(PixelBecomes(at + QPoint(308 + 60, 16 + 200), Qt::yellow));
         QVERIFY(PixelBecomes(at + QPoint(308 + 260, 16 + 200), Qt::magenta));
 
+        // A picture added to the set meanwhile, ahead of the one shown: Remove still takes
+        // the one on screen, and the next one in the set shows.
+        QVERIFY(TwoColours(QSize(200, 200), Qt::cyan, Qt::cyan).save(set + "/0 early.jpg"));
+        ClickIn(organiser, {176 + 65, 472 + 15});   // remove
+        for (int i = 0; i < 100 && !QFile::exists(set + "/hidden/b.bmp"); ++i) QTest::qWait(100);
+        QCOMPARE(QDir(set + "/hidden").entryList(QDir::Files), QStringList{"b.bmp"});
+        QCOMPARE(QDir(set).entryList(QDir::Files), (QStringList{"0 early.jpg", "a.jpg"}));
+        QVERIFY(PixelBecomes(at + QPoint(184 + 100, 16 + 200), Qt::blue));   // a.jpg, now picture 2 of 2
+        Screenshot("organiser-2b-removed");
+
         QProcess xclip;
         xclip.start("xclip", {"-quiet", "-selection", "clipboard", "-t", "image/png", "-i", app.path() + "/pasted.png"});
         QVERIFY(xclip.waitForStarted());

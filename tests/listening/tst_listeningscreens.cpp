@@ -8,10 +8,13 @@
 #include "listening/ClickImage.h"
 #include "listening/StoryTiming.h"
 #include "listening/TypingFiles.h"
+#include "listening/TypingKeeper.h"
 #include "listening/frmPlayStory.h"
 #include "listening/frmTypeIt.h"
+#include "platform/mixer/PulseMixer.h"
 #include "platform/sound/MMControl.h"
 #include "platform/sound/WaveFile.h"
+#include "telling/StoryNaming.h"
 #include "tests/listening/StoryFixture.h"
 #include "tests/support/TestSupport.h"
 
@@ -397,17 +400,25 @@ private slots:
         QVERIFY(!screen->State().IsPaused);
         QTest::keyClick(screen.get(), Qt::Key_Return);
         QVERIFY(!screen->State().IsPlaying);
-        if (screen->picVolControl->VolumeAvailable) {
-            auto* slider = screen->picVolControl->Slider1;
-            QCOMPARE(slider->value(), 50);
-            for (int i = 0; i < 6; ++i) QTest::keyClick(screen.get(), Qt::Key_Right);
-            QCOMPARE(slider->value(), 90);
-            slider->setValue(88);
-            QTest::keyClick(screen.get(), Qt::Key_Right);
-            QCOMPARE(slider->value(), 98);
-            for (int i = 0; i < 12; ++i) QTest::keyClick(screen.get(), Qt::Key_Left);
-            QCOMPARE(slider->value(), 8);
-        }
+        // The test command's sound server has a default output: its volume is the control.
+        QVERIFY2(screen->picVolControl->VolumeAvailable, "no volume control found on the test sound server");
+        PulseMixer server;
+        QVERIFY(server.open());
+        const auto sink = server.defaultSink();
+        QVERIFY(sink.has_value());
+        const auto serverPercent = [&] { return qRound(double(*server.sinkVolume(sink->name)) * 100 / 65536); };
+        auto* slider = screen->picVolControl->Slider1;
+        QCOMPARE(slider->value(), 50);
+        QCOMPARE(serverPercent(), 50);
+        for (int i = 0; i < 6; ++i) QTest::keyClick(screen.get(), Qt::Key_Right);
+        QCOMPARE(slider->value(), 90);
+        QCOMPARE(serverPercent(), 90);
+        slider->setValue(88);
+        QTest::keyClick(screen.get(), Qt::Key_Right);
+        QCOMPARE(slider->value(), 98);
+        for (int i = 0; i < 12; ++i) QTest::keyClick(screen.get(), Qt::Key_Left);
+        QCOMPARE(slider->value(), 8);
+        QCOMPARE(serverPercent(), 8);
         QVERIFY(messages.shown.isEmpty());
     }
 
@@ -557,6 +568,59 @@ private slots:
         auto again = Open<frmTypeIt>("Kept");
         QCOMPARE(again->txtTypeMe->toPlainText(), QString("Once there was a fox"));
         QVERIFY(messages.shown.isEmpty());
+    }
+
+    // Typing kept with the story that cannot be read is never overwritten: it is put
+    // aside, the pupil is told its name, and the new typing is kept as usual.
+    void unreadableTypingIsPutAsideAndTold()
+    {
+        Stories s;
+        const Story story = MakeStory(s.saved, "Big", 1, 1.0, " ");
+        {
+            QFile f(story.file("Big.txt"));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QVERIFY(f.resize(17 * 1024 * 1024));
+        }
+        MessageRecorder messages;
+        auto screen = Open<frmTypeIt>("Big");
+        QCOMPARE(messages.shown.size(), 1);
+        QCOMPARE(messages.shown[0].title, QString("Your earlier typing"));
+        QVERIFY2(messages.shown[0].text.contains("\"Big (could not be read).txt\""), qPrintable(messages.shown[0].text));
+        QCOMPARE(QFileInfo(story.file("Big (could not be read).txt")).size(), qint64(17 * 1024 * 1024));
+        QCOMPARE(screen->txtTypeMe->toPlainText(), QString());
+        QTest::keyClicks(screen->txtTypeMe, "Fresh");
+        screen->Keeper->Flush();
+        QCOMPARE(KeptTyping(story.folder), QString("Fresh"));
+        QCOMPARE(messages.shown.size(), 1);
+    }
+
+    // A story named while it is typed (told elsewhere, named by the naming routine): the
+    // screen follows it, keeps the typing under the new name and plays from there.
+    void typingFollowsAStoryNamedMeanwhile()
+    {
+        Stories s;
+        const Story story = MakeStory(s.saved, "kqzpw", 2, 2.0, " 1 ");
+        MessageRecorder messages;
+        auto screen = Open<frmTypeIt>("kqzpw");
+        QTest::keyClicks(screen->txtTypeMe, "Once");
+        screen->Keeper->Flush();
+        QCOMPARE(KeptTyping(story.folder), QString("Once"));
+        TempStoryFolder = story.folder + "/";
+        TempStoryName = "kqzpw";
+        QVERIFY(DoSaveFiles("Dragon").ok);
+        const QString named = s.saved + "/Dragon.story";
+        QCOMPARE(KeptTyping(named), QString("Once"));
+        QTest::keyClicks(screen->txtTypeMe, " there was");
+        screen->Keeper->Flush();
+        QCOMPARE(KeptTyping(named), QString("Once there was"));
+        QCOMPARE(CurrentStoryFolder, named);
+        QCOMPARE(screen->State().RecordingPath, named + "/Dragon.wav");
+        screen->imgStop_MouseUp();
+        screen->imgPlay_Click();
+        QVERIFY(screen->State().IsPlaying);
+        QVERIFY(!QFileInfo::exists(story.folder));
+        QVERIFY(messages.shown.isEmpty());
+        screen->imgStop_MouseUp();
     }
 
     // A story being told right now: its recording grows and its header is brought up to

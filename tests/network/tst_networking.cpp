@@ -197,6 +197,60 @@ private slots:
         QCOMPARE(Options.SavedStoriesFolder, chosen);   // kept for the options screen to save
     }
 
+    // Linux allows a line break or a double quote in a folder name, and a pupil can make
+    // such a folder under the stories: chosen anywhere on the screen, it is refused in
+    // plain words and nothing changes, so the options and path files never hold it.
+    void folderNamesTheSettingsFilesCannotHold_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("a double quote") << "class \"4\"";
+        QTest::newRow("a line break") << "class\n#TRUE#";
+        QTest::newRow("a carriage return") << "class\r4";
+    }
+    void folderNamesTheSettingsFilesCannotHold()
+    {
+        QFETCH(QString, name);
+        School school;
+        QTemporaryDir elsewhere;
+        const QString bad = elsewhere.filePath(name);
+        QVERIFY(QDir().mkpath(bad + "/stories"));
+        const OptionsRecord before = Options;
+        const QString problem = FolderNameProblem(bad);
+        QVERIFY(problem.startsWith("Fablewick can't use this folder, because its name has a line break or a double "
+                                   "quote (\") in it:\r\n"));
+        MessageRecorder messages;
+        OpenScreen screen;
+
+        // Picked in the story folder list.
+        auto* model = qobject_cast<QFileSystemModel*>(screen->dirStories->model());
+        QVERIFY(model);
+        screen->dirStories->setPath(elsewhere.path());
+        screen->dirStories->setCurrentIndex(model->index(bad));
+        QCOMPARE(messages.texts(), QStringList{problem});
+        QCOMPARE(messages.shown.last().title, QStringLiteral("Fablewick file problem"));
+        QCOMPARE(Options.SavedStoriesFolder, before.SavedStoriesFolder);
+        QCOMPARE(screen->lblSavedStoryPath->text(), before.SavedStoriesFolder);
+        QVERIFY(!screen->Command1->isEnabled());   // no change was made
+
+        // Typed and used.
+        QTest::mouseClick(screen->optStoryLocationType[1], Qt::LeftButton);
+        screen->txtOwnPaths->setText(bad);
+        QTest::mouseClick(screen->cmdUseManualStory, Qt::LeftButton);
+        QCOMPARE(messages.shown.size(), 2);
+        QCOMPARE(messages.shown.last().text, problem);
+        QCOMPARE(Options.SavedStoriesFolder, before.SavedStoriesFolder);
+
+        // As the new admin folder: nothing is made, copied or written.
+        screen->txtNewAdminFolder->setText(bad);
+        QTest::mouseClick(screen->cmdNewAdminDir, Qt::LeftButton);
+        QCOMPARE(messages.shown.size(), 3);
+        QCOMPARE(messages.shown.last().text, problem);
+        QCOMPARE(AdminFolder, school.app.path());
+        QCOMPARE(QDir(bad).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"stories"});
+        QVERIFY(!QFileInfo::exists(school.app.file("FWpath.fwp")));
+        QCOMPARE(ReadFile(school.app.file("fablewick.options")), FormatOptionsFile(before));
+    }
+
     void adminFolderBoxRefusesCharacters()
     {
         School school;

@@ -1,17 +1,33 @@
-// A school network with real accounts: a teacher who can write the admin folder and a
-// pupil who can only read it, both able to write the saved stories folder. Each step runs
-// in a process of its own as that user.
+// A school network with real accounts, laid out as the README tells a school to: a
+// teacher who can write the admin folder and a pupil who can only read it, both able to
+// write the saved stories folder. Each step runs in a process of its own as that user,
+// through the program's own screens: the pupil tells a story on the telling screen (with
+// the real recorder), the teacher deletes it under "Manage stories".
+#include "app/ClickLabel.h"
 #include "app/Globals.h"
+#include "app/ImageButton.h"
+#include "app/Navigation.h"
 #include "app/Options.h"
 #include "app/admin.h"
+#include "app/frmSplash.h"
 #include "app/modFiling.h"
 #include "network/frmNetworking.h"
+#include "platform/sound/WaveFile.h"
+#include "teacher/frmOptions.h"
+#include "telling/frmNameStory.h"
+#include "telling/frmTellYourStoryHere.h"
 #include "tests/support/TestSupport.h"
 
+#include <QImage>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QProcess>
+#include <QPushButton>
+#include <QTimer>
 #include <QtTest>
 #include <cstdio>
+#include <grp.h>
+#include <sys/stat.h>
 
 namespace {
 // The screen as the program opens it: it deletes itself when it closes.
@@ -23,6 +39,9 @@ struct OpenScreen {
 
 const QString kTeacher = "fwteacher", kPupil = "fwpupil";
 const QString kTeachers = "fwteachers", kPupils = "fwpupils";
+// The one question a telling asks when the pupil ends it early.
+const QString kStopQuestion = "Stop recording?|You can stop your recording and save your story as it is, but you "
+                              "cannot come back and continue recording it. Are you sure you want to stop?";
 
 QString Run(const QStringList& command, int* code = nullptr)
 {
@@ -53,6 +72,27 @@ QByteArray ReadFile(const QString& path)
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
+
+void WritePicture(const QString& path, QColor colour)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QImage image(64, 48, QImage::Format_RGB32);
+    image.fill(colour);
+    image.save(path);
+}
+
+struct stat StatOf(const QString& path)
+{
+    struct stat st {};
+    ::lstat(QFile::encodeName(path).constData(), &st);
+    return st;
+}
+
+gid_t GroupId(const QString& name)
+{
+    const struct group* g = ::getgrnam(name.toUtf8().constData());
+    return g ? g->gr_gid : gid_t(-1);
+}
 }
 
 class TestSchool : public QObject {
@@ -66,7 +106,8 @@ class TestSchool : public QObject {
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("HOME", m_root->filePath("home-" + user));
-        env.remove("XDG_RUNTIME_DIR");
+        // The test's sound server, reached through its socket; the user's own runtime folder.
+        env.insert("XDG_RUNTIME_DIR", m_root->filePath("home-" + user + "/run"));
         p.setProcessEnvironment(env);
         p.setProcessChannelMode(QProcess::MergedChannels);
         p.start("setpriv", QStringList{"--reuid=" + user, "--regid=" + group, "--init-groups", "--",
@@ -94,21 +135,24 @@ private slots:
         admin = m_root->filePath("admin");
         moved = m_root->filePath("admin2");
         for (const QString& user : {kTeacher, kPupil}) {
-            QDir().mkpath(m_root->filePath("home-" + user));
-            Must({"chown", user, m_root->filePath("home-" + user)});
+            QDir().mkpath(m_root->filePath("home-" + user + "/run"));
+            Must({"chown", "-R", user, m_root->filePath("home-" + user)});
+            Must({"chmod", "700", m_root->filePath("home-" + user + "/run")});
         }
 
-        // The installation: read-only for everyone, with a path file the teachers may change.
+        // The installation: the program's folder, which teachers may write (so that they
+        // can move the admin folder), with the path file the installation wrote.
         for (const char* folder : {"storypicsets", "symbols", "endings", "saved stories"}) QDir().mkpath(app + "/" + folder);
         WriteFile(app + "/FWpath.fwp", '"' + admin.toUtf8() + "\"\r\n");
-        Must({"chgrp", kTeachers, app + "/FWpath.fwp"});
+        Must({"chgrp", kTeachers, app, app + "/FWpath.fwp"});
+        Must({"chmod", "775", app});
         Must({"chmod", "664", app + "/FWpath.fwp"});
 
         // The shared admin folder, laid out as the README tells a school to.
-        WriteFile(admin + "/storypicsets/Castle.storypics/gate.jpg", QByteArray(4000, 'g'));
-        WriteFile(admin + "/storypicsets/Castle.storypics/tower.jpg", QByteArray(6000, 't'));
-        WriteFile(admin + "/symbols/key.gif", QByteArray(500, 'k'));
-        WriteFile(admin + "/endings/home.gif", QByteArray(800, 'h'));
+        WritePicture(admin + "/storypicsets/Castle.storypics/gate.jpg", Qt::red);
+        WritePicture(admin + "/storypicsets/Castle.storypics/tower.jpg", Qt::blue);
+        WritePicture(admin + "/symbols/key.jpg", Qt::yellow);
+        WritePicture(admin + "/endings/home.jpg", Qt::green);
         QDir().mkpath(admin + "/saved stories");
         ResetGlobals();
         ApplicationFolder = app;
@@ -144,11 +188,39 @@ private slots:
         QCOMPARE(out, (QStringList{"admin=" + admin, "thumbs=4"}));
     }
 
-    void pupilReadsTheSharedOptionsAndSavesAStory()
+    void pupilReadsTheSharedOptionsAndTellsAStory()
     {
         const QStringList out = As(kPupil, kPupils, {"tell", app, "Dragon"});
-        QCOMPARE(out, (QStringList{"admin=" + admin, "thumbs=4", "saved=" + admin + "/saved stories/Dragon.story"}));
-        QCOMPARE(ReadFile(admin + "/saved stories/Dragon.story/story.wav"), QByteArray("RIFF Dragon"));
+        const QString story = admin + "/saved stories/Dragon.story";
+        QCOMPARE(out, (QStringList{"admin=" + admin, "thumbs=4", "saved=" + story, kStopQuestion}));
+        // A whole story: two pictures, the time the second came, and the recording.
+        QCOMPARE(QDir(story).entryList(QDir::Files, QDir::Name),
+                 (QStringList{"Dragon.wav", "picture01.jpg", "picture02.jpg", "timing"}));
+        QCOMPARE(ReadTimingLine(story).count(' '), 2);
+        QVERIFY(ReadWaveFileInfo(story + "/Dragon.wav").frames > 0);
+
+        // The story belongs to the pupils' group, and the group may change it.
+        const gid_t pupils = GroupId(kPupils);
+        const struct stat folder = StatOf(story);
+        QCOMPARE(folder.st_gid, pupils);
+        QVERIFY2((folder.st_mode & 02070) == 02070, qPrintable(QString::number(folder.st_mode, 8)));
+        for (const QString& name : QDir(story).entryList(QDir::Files)) {
+            const struct stat file = StatOf(story + "/" + name);
+            QCOMPARE(file.st_gid, pupils);
+            QVERIFY2((file.st_mode & 0060) == 0060, qPrintable(name + " " + QString::number(file.st_mode, 8)));
+        }
+    }
+
+    void teacherDeletesAPupilsStory()
+    {
+        QStringList out = As(kPupil, kPupils, {"tell", app, "Ghost"});
+        QCOMPARE(out, (QStringList{"admin=" + admin, "thumbs=4", "saved=" + admin + "/saved stories/Ghost.story",
+                                   kStopQuestion}));
+        out = As(kTeacher, kTeachers, {"delete-story", app, "Ghost"});
+        // Only the question was asked: no error.
+        QCOMPARE(out, (QStringList{"admin=" + admin, "listed=Dragon", "Delete Story...|Click Yes to delete Ghost"}));
+        QVERIFY(!QFileInfo::exists(admin + "/saved stories/Ghost.story"));
+        QVERIFY(QFileInfo::exists(admin + "/saved stories/Dragon.story/Dragon.wav"));
     }
 
     void pupilCannotChangeTheAdminData()
@@ -182,18 +254,88 @@ private slots:
                               "box."),
                  qPrintable(out.join('\n')));
         QCOMPARE(ReadFile(app + "/FWpath.fwp"), '"' + moved.toUtf8() + "\"\r\n");
-        QCOMPARE(ReadFile(moved + "/storypicsets/Castle.storypics/tower.jpg"), QByteArray(6000, 't'));
-        QCOMPARE(ReadFile(moved + "/saved stories/Dragon.story/story.wav"), QByteArray("RIFF Dragon"));
+        QCOMPARE(ReadFile(moved + "/storypicsets/Castle.storypics/tower.jpg"),
+                 ReadFile(admin + "/storypicsets/Castle.storypics/tower.jpg"));
+        QCOMPARE(ReadFile(moved + "/saved stories/Dragon.story/Dragon.wav"),
+                 ReadFile(admin + "/saved stories/Dragon.story/Dragon.wav"));
+        // The copied story is the group's, as one told there would be.
+        const struct stat copied = StatOf(moved + "/saved stories/Dragon.story");
+        QCOMPARE(copied.st_gid, GroupId(kPupils));
+        QVERIFY2((copied.st_mode & 02070) == 02070, qPrintable(QString::number(copied.st_mode, 8)));
 
         // The pupil's next start finds the shared settings and the stories in the new place.
         out = As(kPupil, kPupils, {"tell", app, "Giant"});
-        QCOMPARE(out, (QStringList{"admin=" + moved, "thumbs=4", "saved=" + moved + "/saved stories/Giant.story"}));
+        QCOMPARE(out, (QStringList{"admin=" + moved, "thumbs=4", "saved=" + moved + "/saved stories/Giant.story",
+                                   kStopQuestion}));
         out = As(kPupil, kPupils, {"stories", app});
         QCOMPARE(out, (QStringList{"admin=" + moved, "Dragon.story", "Giant.story"}));
     }
 };
 
 namespace {
+void Click(QWidget* w)
+{
+    QTest::mouseMove(w, w->rect().center());
+    QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
+    QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
+}
+
+// Names the story as soon as the naming screen comes up.
+void AnswerNaming(const QString& name)
+{
+    auto* poll = new QTimer;
+    poll->setInterval(20);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, name] {
+        auto* naming = qobject_cast<frmNameStory*>(QApplication::activeModalWidget());
+        if (!naming) return;
+        poll->stop();
+        poll->deleteLater();
+        QTest::keyClicks(naming->txtStoryName, name);
+        QTest::keyClick(naming->txtStoryName, Qt::Key_Return);
+    });
+    poll->start();
+}
+
+// A telling as a pupil does it: the menu's Start telling, a set, the start message, a
+// while of telling, the next picture, a little more, End now, a name.
+void TellAStory(MessageRecorder& messages, const QString& name)
+{
+    ShowMenu();
+    Click(frmSplash::Current()->imgStartTelling);
+    frmTellYourStoryHere* s = FindOne<frmTellYourStoryHere>();
+    if (!s) return;
+    const auto sets = s->lstCurrentStoryPicFolders->findItems("Castle", Qt::MatchExactly);
+    if (sets.isEmpty()) return;
+    s->lstCurrentStoryPicFolders->setCurrentItem(sets.first());
+    Click(s->imgOK_new_story);
+    Click(s->imgStartMessage);
+    QTest::qWait(1200);
+    s->timStage_Timer();   // the stage has passed: the next-picture message shows
+    Click(s->imgNextPicMessage);
+    Click(s->imgThumb[1]);
+    QTest::qWait(800);
+    messages.answers = {0};   // Yes, stop recording
+    AnswerNaming(name);
+    Click(s->imgEndNow);
+    if (!CurrentStoryFolder.isEmpty()) std::printf("saved=%s\n", qPrintable(CurrentStoryFolder));
+}
+
+// Deletes a story on the options screen's "Manage stories", answering Yes.
+void DeleteAStory(MessageRecorder& messages, const QString& name)
+{
+    ShowOptions();
+    frmOptions* f = frmOptions::Current();
+    if (!f) return;
+    const auto items = f->lstGetStory->findItems(name, Qt::MatchExactly);
+    if (items.size() != 1) return;
+    f->lstGetStory->setCurrentItem(items.first());
+    messages.answers = {0};
+    Click(f->comDeleteStory);
+    QStringList listed;
+    for (int i = 0; i < f->lstGetStory->count(); ++i) listed << f->lstGetStory->item(i)->text();
+    std::printf("listed=%s\n", qPrintable(listed.join(',')));
+}
+
 // The steps, each run as one user: start as the program does, then act.
 int RunStep(const QStringList& args)
 {
@@ -212,15 +354,10 @@ int RunStep(const QStringList& args)
         std::printf("thumbs=%d\n", Options.NumberOfThumbs);
     } else if (step == "tell") {
         std::printf("thumbs=%d\n", Options.NumberOfThumbs);
-        // What the telling screen does to keep a story: test the folder, make the story's
-        // folder, write the recording.
-        if (OkToWrite(Options.SavedStoriesFolder, false)) {
-            const QString story = CleanPath(Options.SavedStoriesFolder + "/" + args.value(4) + ".story/");
-            MakeAnyDirectory(story);
-            QFile wav(story + "story.wav");
-            if (wav.open(QIODevice::WriteOnly) && wav.write("RIFF " + args.value(4).toUtf8()) > 0)
-                std::printf("saved=%s\n", qPrintable(QFileInfo(story).absolutePath()));
-        }
+        std::fflush(stdout);
+        TellAStory(messages, args.value(4));
+    } else if (step == "delete-story") {
+        DeleteAStory(messages, args.value(4));
     } else if (step == "stories") {
         for (const QString& s : QDir(Options.SavedStoriesFolder).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
             std::printf("%s\n", qPrintable(s));
@@ -236,7 +373,9 @@ int RunStep(const QStringList& args)
             screen->Command1_Click();
         }
     }
+    std::fflush(stdout);
     for (const auto& m : messages.shown) std::printf("%s|%s\n", qPrintable(m.title), qPrintable(m.text));
+    std::fflush(stdout);
     return 0;
 }
 }

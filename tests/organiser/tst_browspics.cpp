@@ -401,15 +401,49 @@ private slots:
         QVERIFY(!s->imgSavePics->isEnabled());
         QCOMPARE(s->lblPicNumber->text(), QStringLiteral("Picture 1 of 1"));
 
-        // A dropped file that is no picture: the reading message, and the drop stays pending.
+        // A dropped file that is no picture: the reading message, and nothing is pending:
+        // the set's own picture is never offered as a new one.
         messages.shown.clear();
         QTemporaryDir elsewhere;
         WriteBytes(elsewhere.filePath("notes.bmp"), "no picture here");
         Drop(s->imgMainPic, {QUrl::fromLocalFile(elsewhere.filePath("notes.bmp"))});
         QCOMPARE(messages.shown.size(), 1);
         QVERIFY(messages.shown[0].text.endsWith(kLoadProblemTail));
+        QVERIFY(!s->imgSavePics->isEnabled());
+        Click(s->imgSavePics);
+        QVERIFY(s->picSavePicture->isHidden());
+        QCOMPARE(s->lblPicNumber->text(), QStringLiteral("Picture 1 of 1"));
+        QCOMPARE(s->lblPicName->text(), o.sets + "/Animals.storypics/a.bmp");
+        QCOMPARE(s->CurrentPicPath, o.sets + "/Animals.storypics/a.bmp");
+    }
+
+    // A picture dropped before stays the new one when a file that is no picture follows
+    // it, and it is what is saved.
+    void aDroppedPictureOutlivesAFailedDrop()
+    {
+        Organiser o;
+        const QString set = o.makeSet("Animals");
+        SavePicture(set + "/a.bmp", QSize(100, 50), Qt::green);
+        QTemporaryDir elsewhere;
+        SavePicture(elsewhere.filePath("red.bmp"), QSize(640, 480), Qt::red);
+        WriteBytes(elsewhere.filePath("notes.jpg"), "no picture here");
+        MessageRecorder messages;
+        frmBrowsPics* s = o.open();
+        o.choose("Animals");
+        Drop(s, {QUrl::fromLocalFile(elsewhere.filePath("red.bmp"))});
+        const QRect shownAt = s->imgMainPic->geometry();
+        Drop(s, {QUrl::fromLocalFile(elsewhere.filePath("notes.jpg"))});
+        QCOMPARE(messages.shown.size(), 1);
         QVERIFY(s->imgSavePics->isEnabled());
         QCOMPARE(s->lblPicNumber->text(), QStringLiteral("Dragged picture file"));
+        QCOMPARE(s->lblPicName->text(), elsewhere.filePath("red.bmp"));
+        QCOMPARE(s->imgMainPic->geometry(), shownAt);
+        QVERIFY(o.shown().pixelColor(s->imgMainPic->width() * 3 / 4, s->imgMainPic->height() / 2).red() > 200);   // the right half
+        Click(s->imgSavePics);
+        Click(s->imgOK_Save);
+        const QImage saved(set + "/000000.bmp");
+        QCOMPARE(saved.size(), QSize(640, 480));
+        QCOMPARE(saved.pixelColor(600, 10), QColor(Qt::red));   // the right half
     }
 
     void savingADroppedPicture_data()
@@ -535,14 +569,13 @@ private slots:
         QCOMPARE(messages.shown.size(), 1);
         QCOMPARE(messages.shown[0].title, QStringLiteral("Fablewick"));
         QCOMPARE(messages.shown[0].text, QStringLiteral("Error Returned\r\rSave File Error\r"));
-        QCOMPARE(s->lblPicNumber->text(), QStringLiteral("Picture added"));
-        QVERIFY(s->picSavePicture->isHidden());
+        // Nothing was added: the panel stays open for another try.
+        QCOMPARE(s->lblPicNumber->text(), QStringLiteral("Dragged picture file"));
+        QVERIFY(s->picSavePicture->isVisible());
 
         // A bitmap that cannot be written says so and keeps the panel open.
         messages.shown.clear();
-        Click(s->imgSavePics);
         s->chkSaveJpg->setChecked(false);
-        s->lblPicNumber->setText("Dragged picture file");
         Click(s->imgOK_Save);
         QCOMPARE(messages.shown.size(), 1);
         QCOMPARE(messages.shown[0].title, QStringLiteral("Picture not saved"));
@@ -588,6 +621,68 @@ private slots:
         QCOMPARE(s->lblPicNumber->text(), QStringLiteral("Picture 1 of 3"));
         QCOMPARE(s->lblPicName->text(), set + "/p1.bmp");
         QVERIFY(messages.shown.isEmpty());
+    }
+
+    // Remove takes the picture on screen, found by its name, whatever was added to the
+    // folder or taken from it since it was shown.
+    void removingThePictureShownAfterTheFolderChanged_data()
+    {
+        QTest::addColumn<QStringList>("added");
+        QTest::addColumn<QStringList>("gone");
+        QTest::addColumn<QString>("shownAfter");
+        QTest::addColumn<QString>("numberAfter");
+        QTest::addRow("a picture added before it") << QStringList{"a0.bmp"} << QStringList{} << "p3.bmp"
+                                                   << "Picture 3 of 3";
+        QTest::addRow("two added before it") << QStringList{"a0.bmp", "a1.bmp"} << QStringList{} << "p3.bmp"
+                                             << "Picture 4 of 4";
+        QTest::addRow("one before it gone") << QStringList{} << QStringList{"p1.bmp"} << "p3.bmp"
+                                            << "Picture 1 of 1";
+        QTest::addRow("one added after it") << QStringList{"z.bmp"} << QStringList{} << "p3.bmp"
+                                            << "Picture 2 of 3";
+    }
+    void removingThePictureShownAfterTheFolderChanged()
+    {
+        QFETCH(QStringList, added);
+        QFETCH(QStringList, gone);
+        QFETCH(QString, shownAfter);
+        QFETCH(QString, numberAfter);
+        Organiser o;
+        const QString set = o.makeSet("Animals");
+        for (const char* name : {"p1.bmp", "p2.bmp", "p3.bmp"}) SavePicture(set + "/" + name, QSize(100, 50), Qt::green);
+        MessageRecorder messages;
+        frmBrowsPics* s = o.open();
+        o.choose("Animals");
+        Click(s->imgNext);
+        QCOMPARE(s->lblPicName->text(), set + "/p2.bmp");
+        for (const QString& name : added) SavePicture(set + "/" + name, QSize(100, 50), Qt::red);
+        for (const QString& name : gone) QVERIFY(QFile::remove(set + "/" + name));
+        Click(s->imgDeletePic);
+        QVERIFY(messages.shown.isEmpty());
+        QCOMPARE(Files(set + "/hidden"), QStringList{"p2.bmp"});
+        QVERIFY(QFile::exists(set + "/p3.bmp"));
+        for (const QString& name : added) QVERIFY(QFile::exists(set + "/" + name));
+        QCOMPARE(s->lblPicName->text(), set + "/" + shownAfter);
+        QCOMPARE(s->lblPicNumber->text(), numberAfter);
+    }
+
+    // A picture taken from the folder by someone else meanwhile: nothing else is removed.
+    void removingAPictureThatHasGoneRemovesNothing()
+    {
+        Organiser o;
+        const QString set = o.makeSet("Animals");
+        for (const char* name : {"p1.bmp", "p2.bmp", "p3.bmp"}) SavePicture(set + "/" + name, QSize(100, 50), Qt::green);
+        MessageRecorder messages;
+        frmBrowsPics* s = o.open();
+        o.choose("Animals");
+        Click(s->imgNext);
+        QVERIFY(QFile::remove(set + "/p2.bmp"));
+        Click(s->imgDeletePic);
+        QCOMPARE(messages.shown.size(), 1);
+        QCOMPARE(messages.shown[0].title, QStringLiteral("Delete Pictures Problem"));
+        QCOMPARE(Files(set), (QStringList{"p1.bmp", "p3.bmp"}));
+        QCOMPARE(Files(set + "/hidden"), QStringList{});
+        QCOMPARE(s->lblPicName->text(), set + "/p3.bmp");
+        QCOMPARE(s->lblPicNumber->text(), QStringLiteral("Picture 2 of 2"));
     }
 
     void theLastPictureOfAFolderStays()

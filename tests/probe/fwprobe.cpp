@@ -27,6 +27,7 @@
 //   fwprobe saveanduse ADMINFOLDER THUMBS    (the same through the options screen's
 //                                             "Save and use"; prints whether the menu shows)
 //   fwprobe keep-typing STORYFOLDER TEXT   (keeps the text with the story)
+//   fwprobe writepathfile APPFOLDER ADMINFOLDER   (writes the path file naming the admin folder)
 //   fwprobe savepicture PATH [MAXBYTES] (saves a 1500 x 1000 picture as a .bmp or .jpg
 //                                        file; MAXBYTES caps the size of any file written)
 #include "app/Globals.h"
@@ -43,6 +44,7 @@
 #include "app/UpDown.h"
 #include "listening/StoryTiming.h"
 #include "listening/TypingFiles.h"
+#include "listening/TypingKeeper.h"
 #include "organiser/PictureSaving.h"
 #include "platform/jpeg/JpegWriter.h"
 #include "tests/support/TestSupport.h"
@@ -215,8 +217,24 @@ int main(int argc, char* argv[])
         screen->Command1->click();
         answer = frmSplash::Current() && frmSplash::Current()->isVisible() ? "menu" : "no menu";
         if (frmOptions::Current() && frmOptions::Current()->isVisible()) answer += " and options";
+    } else if (args[1] == QLatin1String("writepathfile") && args.size() > 3) {
+        ApplicationFolder = args[2];
+        answer = WritePathFile(args[3]) ? "written" : "refused";
     } else if (args[1] == QLatin1String("keep-typing") && args.size() > 3) {
         answer = KeepTyping(args[2], args[3]) ? "true" : "false";
+    } else if (args[1] == QLatin1String("keeper-begin-and-type") && args.size() > 3) {
+        // A typing keeper on the story: what it began with, what it told, as lines.
+        TypingKeeper keeper;
+        QString text;
+        QStringList told;
+        keeper.onFailure = [&] { told << QStringLiteral("failure"); };
+        keeper.onUnreadable = [&](const QString& aside) { told << QStringLiteral("unreadable:") + aside; };
+        keeper.onOwnFile = [&](const QString& own) { told << QStringLiteral("own:") + own; };
+        text = keeper.Begin(args[2], [&] { return text; });
+        text += args[3];
+        keeper.Changed();
+        keeper.Flush();
+        answer = QStringLiteral("begun:") + text + QLatin1Char('\n') + told.join(QLatin1Char('\n'));
     } else {
         return 2;
     }

@@ -9,6 +9,7 @@
 #include "app/frmListstorytypes.h"
 #include "app/frmSplash.h"
 #include "teacher/OptionsRules.h"
+#include "teacher/PasswordChoice.h"
 #include "teacher/PasswordHash.h"
 #include "teacher/frmOptions.h"
 #include "tests/support/TestSupport.h"
@@ -445,13 +446,40 @@ private slots:
         QCOMPARE(s.app.read("fablewick.options").split('\n')[25].trimmed(), line);
     }
 
-    void tickingUseThisWithoutAPasswordKeepsTheStoredOne()
+    void olderClearPasswordIsStoredHashedAtSaveAndUse()
     {
         OpenScreen s([] { Options.Password = QStringLiteral("badger"); });   // an older file's clear password
         ClickBox(s.screen->chkUsePassword);
         QTest::mouseClick(s.screen->Command1, Qt::LeftButton);
-        QCOMPARE(Options.Password, QStringLiteral("badger"));
-        QCOMPARE(s.app.read("fablewick.options").split('\n')[25], QByteArray("\"badger\"\r"));
+        QVERIFY(s.messages.shown.isEmpty());
+        QVERIFY(IsHashedPassword(Options.Password));
+        QVERIFY(StoredPasswordMatches(Options.Password, "badger"));
+        const QByteArray saved = s.app.read("fablewick.options");
+        QVERIFY(!saved.toLower().contains("badger"));
+        QCOMPARE(saved.split('\n')[25], '"' + Options.Password.toUtf8() + "\"\r");
+        QCOMPARE(saved.split('\n')[26], QByteArray("#TRUE#\r"));
+    }
+
+    void useThisWithAnEmptyPasswordIsRefused()
+    {
+        OpenScreen s([] { Options.Password.clear(); });
+        ClickBox(s.screen->chkUsePassword);
+        QVERIFY(Options.UsePassword);
+        QTest::mouseClick(s.screen->Command1, Qt::LeftButton);
+        // Told in plain words; nothing saved, and the screen stays for a password.
+        QCOMPARE(s.messages.shown.size(), 1);
+        QVERIFY(s.messages.shown[0].own);
+        QCOMPARE(s.messages.shown[0].title, QStringLiteral("No password"));
+        QCOMPARE(s.messages.shown[0].text, EmptyPasswordMessage);
+        QCOMPARE(s.app.read("fablewick.options"), s.fileAtStart);
+        QVERIFY(s.screen && s.screen->isVisible());
+        QVERIFY(s.screen->txtPassword->isEnabled());
+
+        // With a password typed it is saved.
+        QTest::keyClicks(s.screen->txtPassword, "Heron");
+        QTest::mouseClick(s.screen->Command1, Qt::LeftButton);
+        QCOMPARE(s.messages.shown.size(), 1);
+        QVERIFY(StoredPasswordMatches(Options.Password, "heron"));
         QCOMPARE(s.app.read("fablewick.options").split('\n')[26], QByteArray("#TRUE#\r"));
     }
 

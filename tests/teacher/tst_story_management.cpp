@@ -5,6 +5,7 @@
 #include "app/Navigation.h"
 #include "app/Options.h"
 #include "teacher/StoryManagement.h"
+#include "telling/StoryNaming.h"
 #include "teacher/frmOptions.h"
 #include "tests/support/TestSupport.h"
 
@@ -17,6 +18,10 @@
 #include <QPushButton>
 #include <QUrl>
 #include <QtTest>
+#include <atomic>
+#include <cstdio>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 // Stands in for the file manager: remembers each folder the desktop was asked to open.
@@ -175,6 +180,26 @@ private slots:
         QVERIFY(QFileInfo::exists(s.saved() + "/Notes"));
     }
 
+    void storyNamedByAPupilDeletesWhole()
+    {
+        // Naming leaves the program's own note in the story; Delete story takes it too.
+        Stories s;
+        const QString told = s.saved() + "/qwertyu.story";
+        s.MakeStory("qwertyu.story");
+        TempStoryName = "qwertyu";
+        TempStoryFolder = told + "/";
+        const NamingResult named = DoSaveFiles("Cat");
+        QVERIFY2(named.ok, qPrintable(named.message));
+        QVERIFY(QDir(s.saved() + "/Cat.story").entryList(QDir::Hidden | QDir::Files).size() > 5);
+        frmOptions* f = s.open();
+        s.select(f, "Cat");
+        s.messages.answers = {0};
+        QTest::mouseClick(f->comDeleteStory, Qt::LeftButton);
+        QCOMPARE(s.messages.shown.size(), 1);
+        QVERIFY(!QFileInfo::exists(s.saved() + "/Cat.story"));
+        QCOMPARE(s.listed(f), QStringList({"Anna's dragon", "Ben", "Zoo trip"}));
+    }
+
     // What the file list does not show, or a folder inside, stops the deletion with the
     // program's message; what was deleted stays deleted and the list is not refreshed.
     void deleteThatCannotFinish_data()
@@ -226,6 +251,59 @@ private slots:
         QVERIFY(!QFileInfo(s.saved() + "/Trick.story").isSymLink());
         QVERIFY(QFileInfo::exists(target + "/cat.jpg"));
         QCOMPARE(s.listed(f), QStringList({"Anna's dragon", "Ben", "Zoo trip"}));
+    }
+
+    void linksInsideAStoryLoseOnlyTheLink()
+    {
+        // A picture of the story that is a link: the link goes, what it points at stays.
+        Stories s;
+        const QString outside = s.app.file("fablewick.options");
+        Touch(outside, "the options");
+        QVERIFY(QFile::link(outside, s.saved() + "/Ben.story/4.jpg"));
+        QVERIFY(!DeleteStoryFolder(s.saved() + "/Ben.story"));
+        QVERIFY(!QFileInfo::exists(s.saved() + "/Ben.story"));
+        QFile f(outside);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("the options"));
+    }
+
+    void swappingTheStoryForALinkNeverDeletesElsewhere()
+    {
+        // While a teacher deletes a story, a pupil swaps its folder for a link to the admin
+        // folder and back, again and again. Whatever the timing, only the story's own
+        // files may go: the admin folder keeps every file, the options file above all.
+        QTemporaryDir root;
+        const QString admin = root.filePath("admin"), saved = root.filePath("saved stories");
+        const QString story = saved + "/Trick.story", aside = saved + "/aside";
+        QVERIFY(QDir().mkpath(admin) && QDir().mkpath(saved));
+        QStringList names{"fablewick.options", "timing", "Trick.wav"};
+        for (int i = 1; i <= 150; ++i) names << QString("picture%1.jpg").arg(i, 3, 10, QChar('0'));
+        for (const QString& name : names) Touch(admin + '/' + name, "admin's");
+        const QByteArray storyPath = QFile::encodeName(story), asidePath = QFile::encodeName(aside),
+                         adminPath = QFile::encodeName(admin);
+        int deleted = 0;
+        for (int round = 0; round < 40; ++round) {
+            QVERIFY(QDir().mkpath(story));
+            for (const QString& name : names) Touch(story + '/' + name, "pupil's");
+            std::atomic<bool> stop{false};
+            std::thread swapper([&] {
+                while (!stop) {
+                    if (::rename(storyPath.constData(), asidePath.constData()) != 0) continue;
+                    (void)::symlink(adminPath.constData(), storyPath.constData());
+                    (void)::unlink(storyPath.constData());
+                    (void)::rename(asidePath.constData(), storyPath.constData());
+                }
+            });
+            if (!DeleteStoryFolder(story)) ++deleted;
+            stop = true;
+            swapper.join();
+            for (const QString& name : names)
+                QVERIFY2(QFileInfo::exists(admin + '/' + name), qPrintable(QString("round %1: %2").arg(round).arg(name)));
+            QVERIFY(!QFileInfo(story).isSymLink());
+            QDir(story).removeRecursively();
+            QDir(aside).removeRecursively();
+        }
+        qInfo("%d of 40 deletions finished while the folder was being swapped", deleted);
     }
 
     void storyGoneMeanwhile()

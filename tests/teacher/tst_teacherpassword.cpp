@@ -1,6 +1,7 @@
 // The teacher password gate, with the real modal window driven by real key presses and
 // mouse clicks on the offscreen platform.
 #include "app/Globals.h"
+#include "teacher/PasswordChoice.h"
 #include "teacher/PasswordHash.h"
 #include "teacher/TeacherPassword.h"
 #include "teacher/frmPassword.h"
@@ -112,6 +113,50 @@ private slots:
         QVERIFY(!script.window);   // the window is gone once the question is answered
         const bool cancelled = QStringList{"click Cancel", "space on Cancel", "Escape"}.contains(action);
         QCOMPARE(TypedPassword, cancelled ? QString() : typed.toLower());
+    }
+
+    // What "Save and use" keeps: typed, stored and "Use this" against the result.
+    void passwordKeptOnSaving_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<bool>("usePassword");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<QString>("opens");   // a password the kept form lets in; empty: kept as stored
+        const QString hashedOwl = MakeStoredPassword("Owl", 1000);
+        const QString hashedEmpty = MakeStoredPassword("", 1000);
+        QTest::newRow("Use this, nothing typed, none stored") << "" << "" << true << false << "";
+        QTest::newRow("Use this, nothing typed, an empty one stored") << "" << hashedEmpty << true << false << "";
+        QTest::newRow("Use this, a new one typed") << "Kestrel" << "" << true << true << "kestrel";
+        QTest::newRow("Use this, one stored hashed") << "" << hashedOwl << true << true << "";
+        QTest::newRow("Use this, an older file's one in clear") << "" << "Badger" << true << true << "badger";
+        QTest::newRow("not used, an older file's one in clear") << "" << "Badger" << false << true << "badger";
+        QTest::newRow("not used, nothing at all") << "" << "" << false << true << "";
+        QTest::newRow("a new one replaces a clear one") << "Wren" << "Badger" << true << true << "wren";
+    }
+    void passwordKeptOnSaving()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        QFETCH(bool, usePassword);
+        QFETCH(bool, ok);
+        QFETCH(QString, opens);
+        const PasswordChoice choice = ChoosePasswordToKeep(typed, stored, usePassword, 1000);
+        QCOMPARE(choice.ok, ok);
+        if (!ok) {
+            QCOMPARE(choice.message, EmptyPasswordMessage);
+            return;
+        }
+        QVERIFY(choice.message.isEmpty());
+        if (opens.isEmpty()) {
+            QCOMPARE(choice.stored, stored);
+            return;
+        }
+        // Never in clear: hashed, and it lets in the password in any letter case.
+        QVERIFY2(IsHashedPassword(choice.stored), qPrintable(choice.stored));
+        QVERIFY(!choice.stored.contains(opens, Qt::CaseInsensitive));
+        QVERIFY(StoredPasswordMatches(choice.stored, opens));
+        QVERIFY(!StoredPasswordMatches(choice.stored, ""));
     }
 
     void madeAnewForEachQuestion()

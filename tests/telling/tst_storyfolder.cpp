@@ -2,6 +2,8 @@
 // time, the numbered picture copies and the timing file.
 #include "app/Globals.h"
 #include "app/Random.h"
+#include "listening/TypingFiles.h"
+#include "platform/sound/WaveFile.h"
 #include "telling/StoryFolder.h"
 #include "tests/support/TestSupport.h"
 
@@ -11,6 +13,8 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 void Write(const QString& path, const QByteArray& bytes)
@@ -28,6 +32,13 @@ QStringList StoryFolders(const QString& folder)
 {
     return QDir(folder).entryList({"*.story"}, QDir::Dirs | QDir::NoDotAndDotDot);
 }
+struct stat StatOf(const QString& path)
+{
+    struct stat st {};
+    ::lstat(QFile::encodeName(path).constData(), &st);
+    return st;
+}
+QString Octal(mode_t mode) { return QString::number(mode & 07777, 8); }
 }
 
 class TestStoryFolder : public QObject {
@@ -162,6 +173,82 @@ private slots:
         QFETCH(QString, source);
         QFETCH(QString, name);
         QCOMPARE(StoryPictureName(number, source), name);
+    }
+
+    // A saved stories folder shared by a group (set-group-ID, group-writable, as the
+    // README sets it up): every story and every file of it is the group's and writable by
+    // it, so that a teacher in the group can delete a pupil's story. Elsewhere new stories
+    // are made with the user's usual rights.
+    void storiesInAFolderSharedByGroup_data()
+    {
+        QTest::addColumn<uint>("savedMode");
+        QTest::addColumn<uint>("folderMode");
+        QTest::addColumn<uint>("fileMode");
+        QTest::newRow("shared by group") << 02775u << 02775u << 0664u;
+        // Files get the usual rights and the group's: others cannot reach them in the folder.
+        QTest::newRow("shared, others kept out") << 02770u << 02770u << 0664u;
+        QTest::newRow("group-writable, not set-group-ID") << 0775u << 0755u << 0644u;
+        QTest::newRow("set-group-ID, not group-writable") << 02755u << 02755u << 0644u;
+    }
+    void storiesInAFolderSharedByGroup()
+    {
+        QFETCH(uint, savedMode);
+        QFETCH(uint, folderMode);
+        QFETCH(uint, fileMode);
+        const mode_t oldMask = ::umask(022);
+        QTemporaryDir admin;
+        const QString saved = admin.filePath("saved stories");
+        QVERIFY(QDir().mkpath(saved));
+        const gid_t pupils = 4343;   // any group: root may give it
+        QCOMPARE(::chown(QFile::encodeName(saved).constData(), uid_t(-1), pupils), 0);
+        QCOMPARE(::chmod(QFile::encodeName(saved).constData(), savedMode), 0);
+        const QString picture = admin.filePath("moon.jpg");
+        Write(picture, "moon");
+        Options.SavedStoriesFolder = saved;
+
+        // What a telling makes: the folder, a picture, the times, the recording, the typing.
+        const StoryFolderResult made = MakeTempStoryFolder();
+        QVERIFY(made.ok);
+        PictureNumber = 1;
+        QVERIFY(SaveCurrentPicture(picture).ok);
+        TimingList timing;
+        QVERIFY(timing.StartStory(TempStoryFolder));
+        WaveFileWriter recording;
+        QVERIFY(recording.create(TempStoryFolder + "story.wav", WaveFormat{8, 1, 11025}));
+        recording.close();
+        QVERIFY(KeepTyping(QDir::cleanPath(TempStoryFolder), "Once upon a time"));
+        ::umask(oldMask);
+
+        const struct stat folder = StatOf(TempStoryFolder);
+        QCOMPARE(Octal(folder.st_mode), QString::number(folderMode, 8));
+        if (savedMode & S_ISGID) QCOMPARE(folder.st_gid, pupils);
+        // The telling's own hidden mark goes when the telling ends; the story's files stay.
+        const QStringList files = QDir(TempStoryFolder).entryList(QDir::Files);
+        QCOMPARE(files.size(), 4);
+        for (const QString& name : files) {
+            const struct stat file = StatOf(TempStoryFolder + name);
+            QCOMPARE(Octal(file.st_mode) + " " + name, QString::number(fileMode, 8) + " " + name);
+            if (savedMode & S_ISGID) QCOMPARE(file.st_gid, pupils);
+        }
+    }
+
+    void recordingNeverGoesThroughALink()
+    {
+        // Another pupil may write a shared story folder: a link planted where the
+        // recording is to go is refused, and what it points at stays as it was.
+        QTemporaryDir victim, story;
+        Write(victim.filePath(".bashrc"), "teacher's settings");
+        QVERIFY(QFile::link(victim.filePath(".bashrc"), story.filePath("story.wav")));
+        WaveFileWriter recording;
+        QVERIFY(!recording.create(story.filePath("story.wav"), WaveFormat{8, 1, 11025}));
+        QCOMPARE(Read(victim.filePath(".bashrc")), QByteArray("teacher's settings"));
+        // An ordinary file there is emptied and recorded into, as before.
+        QVERIFY(QFile::remove(story.filePath("story.wav")));
+        Write(story.filePath("story.wav"), QByteArray(5000, 'x'));
+        QVERIFY(recording.create(story.filePath("story.wav"), WaveFormat{8, 1, 11025}));
+        QVERIFY(recording.append(QByteArray(1000, '\x80').constData(), 1000));
+        recording.close();
+        QCOMPARE(ReadWaveFileInfo(story.filePath("story.wav")).frames, 1000);
     }
 
     void savesPictures()

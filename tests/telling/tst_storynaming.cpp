@@ -20,6 +20,12 @@ QStringList Entries(const QString& folder)
 {
     return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
 }
+// A renamed story keeps a hidden note of its name before (for a typing screen that has it open).
+QStringList Renamed(QStringList entries)
+{
+    entries.prepend(".earlier-name");
+    return entries;
+}
 }
 
 class TestStoryNaming : public QObject {
@@ -88,7 +94,7 @@ private slots:
         QVERIFY2(r.ok, qPrintable(r.message));
         const QString named = m_saved->path() + "/My tale.story";
         QCOMPARE(Entries(m_saved->path()), QStringList({"My tale.story"}));
-        QCOMPARE(Entries(named), QStringList({"My tale.wav", "picture01.jpg", "timing"}));
+        QCOMPARE(Entries(named), Renamed({"My tale.wav", "picture01.jpg", "timing"}));
         QCOMPARE(CurrentStoryFolder, named);
         QVERIFY(!QFileInfo::exists(told));
     }
@@ -97,7 +103,7 @@ private slots:
     {
         MakeToldStory(false);
         QVERIFY(DoSaveFiles("Quiet").ok);
-        QCOMPARE(Entries(m_saved->path() + "/Quiet.story"), QStringList({"picture01.jpg", "timing"}));
+        QCOMPARE(Entries(m_saved->path() + "/Quiet.story"), Renamed({"picture01.jpg", "timing"}));
     }
 
     void retryAfterTheRecordingWasRenamed()
@@ -107,7 +113,7 @@ private slots:
         QVERIFY(QFile::rename(told + "/story.wav", told + "/First try.wav"));
         QVERIFY(DoSaveFiles("Second try").ok);
         QCOMPARE(Entries(m_saved->path() + "/Second try.story"),
-                 QStringList({"Second try.wav", "picture01.jpg", "timing"}));
+                 Renamed({"Second try.wav", "picture01.jpg", "timing"}));
     }
 
     void ownRandomNameSavesInPlace()
@@ -134,7 +140,7 @@ private slots:
         QVERIFY(RemoveExistingStory(old).ok);
         QVERIFY(!QFileInfo::exists(old));
         QVERIFY(DoSaveFiles("Dragons").ok);
-        QCOMPARE(Entries(old), QStringList({"Dragons.wav", "picture01.jpg", "timing"}));
+        QCOMPARE(Entries(old), Renamed({"Dragons.wav", "picture01.jpg", "timing"}));
     }
 
     void takenNameIsNeverSavedOver()
@@ -200,11 +206,11 @@ private slots:
         QCOMPARE(QString::fromUtf8(out).trimmed(),
                  QStringLiteral("Error 75 (Path/File access error) in procedure DoSave of Form frmNameStory"));
         QCOMPARE(Entries(saved.path()), QStringList({"aierjfl.story"}));
-        QCOMPARE(Entries(told), QStringList({"First.wav", "timing"}));
+        QCOMPARE(Entries(told), Renamed({"First.wav", "timing"}));
         Options.SavedStoriesFolder = saved.path();
         TempStoryFolder = told + "/";
         QVERIFY(DoSaveFiles("Second").ok);
-        QCOMPARE(Entries(saved.path() + "/Second.story"), QStringList({"Second.wav", "timing"}));
+        QCOMPARE(Entries(saved.path() + "/Second.story"), Renamed({"Second.wav", "timing"}));
     }
 
     void emptyNameDoesNothing()

@@ -1,6 +1,7 @@
 // A story's recording goes straight into its folder as "story.wav" and is playable at every
-// moment: a program killed mid-story leaves all but the last second, and a disk that fills
-// up is reported at once while what was recorded stays. Uses the test command's sound server.
+// moment: a program killed mid-story leaves all but its last few tenths of a second, and a
+// disk that fills up is reported at once while what was recorded stays. Uses the test
+// command's sound server.
 #include "app/Globals.h"
 #include "platform/sound/SoundDevice.h"
 #include "platform/sound/WaveFile.h"
@@ -116,7 +117,7 @@ private slots:
         QCOMPARE(old.readAll(), QByteArray("the only copy"));
     }
 
-    void killedMidStoryLeavesAllButTheLastSecond()
+    void killedMidStoryLeavesAllButTheLastTenths()
     {
         const QString folder = m_dir.filePath("killed.story");
         QVERIFY(QDir().mkpath(folder));
@@ -136,7 +137,9 @@ private slots:
         QVERIFY(probe.waitForFinished(5000));
         const WaveFileInfo info = ReadWaveFileInfo(folder + "/story.wav");
         QVERIFY(info.valid);
-        QVERIFY2(info.durationMs() >= last - 1000,
+        // Each piece of sound reaches the file as it comes: a kill loses only the piece on its
+        // way and what came after the last line was printed.
+        QVERIFY2(info.durationMs() >= last - 300,
                  qPrintable(QStringLiteral("file holds %1 ms of %2").arg(info.durationMs()).arg(last)));
         QVERIFY(LoudMs(ReadSamples(folder + "/story.wav")) >= 2000);
     }
