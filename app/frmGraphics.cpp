@@ -3,7 +3,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QPainter>
 #include <QScreen>
 #include <QSvgRenderer>
@@ -23,22 +25,54 @@ qreal DeviceRatio()
 
 QPixmap Render(const QString& name, QSize size)
 {
-    const QString file = QDir(frmGraphics::ArtFolder()).filePath(name + QStringLiteral(".svg"));
-    if (!QFile::exists(file)) return {};
-    QSvgRenderer svg(file);
-    if (!svg.isValid()) return {};
-    if (size.isEmpty()) size = svg.defaultSize();
-    if (size.isEmpty()) return {};
+    const QString folder = frmGraphics::ArtFolder();
+    const QString file = QDir(folder).filePath(name + QStringLiteral(".svg"));
     const qreal ratio = DeviceRatio();
-    QPixmap pix(size * ratio);
-    pix.fill(Qt::transparent);
-    QPainter painter(&pix);
-    painter.setRenderHint(QPainter::Antialiasing);
-    svg.render(&painter);
-    painter.end();
+    if (!size.isEmpty()) {
+        const QSize pixels = size * ratio;
+        const QFileInfo drawn(frmGraphics::PrerenderedFile(folder, name, pixels));
+        if (drawn.exists() && drawn.lastModified() >= QFileInfo(file).lastModified()) {
+            // Read as PNG only: guessing the format would load every picture plugin.
+            QImageReader reader(drawn.filePath(), "png");
+            reader.setAutoDetectImageFormat(false);
+            QPixmap pix = QPixmap::fromImage(reader.read());
+            if (pix.size() == pixels) {
+                pix.setDevicePixelRatio(ratio);
+                return pix;
+            }
+        }
+    }
+    if (!QFile::exists(file)) return {};
+    if (size.isEmpty()) size = QSvgRenderer(file).defaultSize();
+    if (size.isEmpty()) return {};
+    QPixmap pix = QPixmap::fromImage(frmGraphics::RenderSvg(file, size * ratio));
     pix.setDevicePixelRatio(ratio);
     return pix;
 }
+}
+
+QImage frmGraphics::RenderSvg(const QString& svgFile, QSize pixels)
+{
+    QSvgRenderer svg(svgFile);
+    if (!svg.isValid() || pixels.isEmpty()) return {};
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    svg.render(&painter);
+    painter.end();
+    return image;
+}
+
+QString frmGraphics::PrerenderedFile(const QString& artFolder, const QString& name, QSize pixels)
+{
+    return QDir(artFolder).filePath(QStringLiteral("%1@%2x%3.png").arg(name).arg(pixels.width()).arg(pixels.height()));
+}
+
+bool frmGraphics::Prerender(const QString& artFolder, const QString& name, QSize pixels)
+{
+    const QImage image = RenderSvg(QDir(artFolder).filePath(name + QStringLiteral(".svg")), pixels);
+    return !image.isNull() && image.save(PrerenderedFile(artFolder, name, pixels), "PNG");
 }
 
 QPixmap frmGraphics::Picture(const QString& name)

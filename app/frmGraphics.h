@@ -4,6 +4,7 @@
 // application folder's "art" folder and is drawn once, at the size it was designed for
 // and sharp on high-DPI screens.
 #include <QHash>
+#include <QImage>
 #include <QPixmap>
 #include <QStringList>
 
@@ -19,4 +20,13 @@ public:
     // Every picture name the program uses.
     static const QStringList& AllNames();
     static void Clear();   // forget the loaded pictures (tests, a changed art folder)
+
+    // Drawing an SVG file at a size in pixels, as the program draws its art.
+    static QImage RenderSvg(const QString& svgFile, QSize pixels);
+    // The first window's picture is drawn when the program is built, at the sizes the
+    // window has on ordinary and high-DPI screens, and kept beside its SVG file as
+    // "<name>@<width>x<height>.png": the window shows without drawing text (and starting
+    // the font system) first. Used when it is there and not older than the SVG file.
+    static QString PrerenderedFile(const QString& artFolder, const QString& name, QSize pixels);
+    static bool Prerender(const QString& artFolder, const QString& name, QSize pixels);
 };

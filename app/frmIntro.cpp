@@ -19,7 +19,7 @@ frmIntro::frmIntro(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Frameless
     setObjectName(QStringLiteral("frmIntro"));
     setWindowTitle(QStringLiteral("Fablewick"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(Tw(8985), Tw(8985));
+    setFixedSize(WindowSize());
 
     auto* picture = new QLabel(this);
     picture->setObjectName(QStringLiteral("imgIntro"));
@@ -60,6 +60,8 @@ void frmIntro::keyPressEvent(QKeyEvent* event)
     }
     QWidget::keyPressEvent(event);
 }
+
+QSize frmIntro::WindowSize() { return QSize(Tw(8985), Tw(8985)); }
 
 QString frmIntro::VersionText(int major, int minor, int revision)
 {

@@ -8,6 +8,8 @@ class frmIntro : public QWidget {
     Q_OBJECT
 public:
     explicit frmIntro(QWidget* parent = nullptr);
+    // The window's size in pixels on an ordinary screen (its picture is drawn for it).
+    static QSize WindowSize();
     static frmIntro* Open();
     static QString VersionText(int major, int minor, int revision);
 

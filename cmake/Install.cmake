@@ -8,10 +8,12 @@ set(FABLEWICK_ADMIN_FOLDER "" CACHE PATH "Folder for the shared data (pictures, 
 set(FW_INSTALL_APPDIR ${CMAKE_INSTALL_LIBDIR}/fablewick)
 
 install(TARGETS fablewick RUNTIME DESTINATION ${FW_INSTALL_APPDIR})
+install(TARGETS fablewick-video LIBRARY DESTINATION ${FW_INSTALL_APPDIR})
 install(CODE "
   set(appdir \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${FW_INSTALL_APPDIR}\")
   execute_process(COMMAND \${CMAKE_COMMAND} -DSRC=${CMAKE_SOURCE_DIR}/assets -DDEST=\${appdir}
                           -DHASHER=$<TARGET_FILE:fablewick-hashpassword>
+                          -DPRERENDER=$<TARGET_FILE:fablewick-prerender>
                           -P ${CMAKE_SOURCE_DIR}/scripts/stage-appfolder.cmake
                   RESULT_VARIABLE rc)
   if(NOT rc EQUAL 0)

@@ -1,10 +1,17 @@
 # Lays out the application folder from the assets: the program's own files are
 # refreshed on every build; the data folders are copied only when they are not
 # there yet, so stories, pictures, options and the path file made by users survive.
-# Inputs: SRC (assets folder), DEST (application folder), HASHER.
+# Inputs: SRC (assets folder), DEST (application folder), HASHER, PRERENDER.
 file(MAKE_DIRECTORY ${DEST})
 if(EXISTS ${SRC}/art)
   file(COPY ${SRC}/art DESTINATION ${DEST})
+endif()
+# The first window's picture, drawn ahead (PRERENDER: the drawing tool).
+if(DEFINED PRERENDER AND EXISTS ${DEST}/art/bg_intro.svg)
+  execute_process(COMMAND ${PRERENDER} ${DEST}/art RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0)
+    message(WARNING "The intro's picture could not be drawn ahead; the program draws it at start")
+  endif()
 endif()
 if(EXISTS ${SRC}/waves)
   file(COPY ${SRC}/waves DESTINATION ${DEST})

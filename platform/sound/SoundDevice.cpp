@@ -19,6 +19,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include <memory>
 #include <unistd.h>
 
 namespace {
@@ -49,6 +50,12 @@ constexpr int FragmentMs = 100;
 constexpr int MostUndeliveredMs = 2 * FragmentMs;
 // How long a pause or a stop waits for the last of the sound captured before it.
 constexpr int SettleLimitMs = 3 * FragmentMs;
+// How long a recording waits for the server's first answer before it goes on without
+// holding the program; the answer, or its failure, is taken when it comes.
+constexpr int ServerAnswerMs = 1500;
+// A recording that has heard nothing at all for this long (no sound, not even silence,
+// from a server that stopped answering or never did) has lost its sound.
+constexpr int NothingHeardMs = 10000;
 
 // Splits a command into words; a double-quoted part is one word without its quotes.
 bool SplitCommand(const QString& command, QStringList& words)
@@ -119,9 +126,13 @@ private:
     int play(const QStringList& words);
 
     bool startSource();
+    bool openSource();
     void stopSource();
     void pump();
+    void waitForServer();
+    void reportInputLost();
     bool sourceFailed() const;
+    bool recordingOrPaused() const { return m_state == State::Recording || m_state == State::Paused; }
     qint64 streamPlace() const;
     void settle();
     qint64 recordedMs() const;
@@ -132,6 +143,9 @@ private:
     WaveFileWriter m_writer;
     QAudioSource* m_source = nullptr;
     QPointer<QIODevice> m_input;
+    std::unique_ptr<SoundServerWatch> m_server;   // the server's own word on being there
+    bool m_waitingForServer = false;              // recording, its source to come when the server answers
+    QElapsedTimer m_lastHeard;                    // since sound last came in (or the recording began)
     RecordingTimeline m_timeline;   // which of the source's bytes go into the file
     qint64 m_streamRead = 0;        // bytes read from the source so far
     QTimer m_pumpTimer;
@@ -242,7 +256,13 @@ int CaptureDevice::open(const QStringList& words)
         return SoundError::UnsupportedFunction;
     if (alias.isEmpty()) return SoundError::NewRequiresAlias;
     if (m_state != State::Closed) return SoundError::DuplicateAlias;
-    if (!SoundServerResponds() || QMediaDevices::defaultAudioInput().isNull()) return SoundError::WaveInputsUnsuitable;
+    // Only a server that is not there, or has no microphone, refuses at once: a slow
+    // answer is waited for while the recording goes on.
+    auto server = std::make_unique<SoundServerWatch>();
+    const SoundServerWatch::State answer = server->poll(ServerAnswerMs);
+    if (answer == SoundServerWatch::State::Gone ||
+        (answer == SoundServerWatch::State::Ready && QMediaDevices::defaultAudioInput().isNull()))
+        return SoundError::WaveInputsUnsuitable;
 
     QString path = NextRecordingFile();
     NextRecordingFile().clear();
@@ -266,6 +286,7 @@ int CaptureDevice::open(const QStringList& words)
         return SoundError::DeviceNotReady;
     }
     m_alias = alias;
+    m_server = std::move(server);
     m_state = State::Open;
     return SoundError::None;
 }
@@ -320,8 +341,21 @@ int CaptureDevice::set(const QStringList& words)
 
 bool CaptureDevice::startSource()
 {
-    // Qt waits for the server without a limit when it starts a stream: ask first.
-    if (!SoundServerResponds()) return false;
+    if (!m_server || m_server->poll() == SoundServerWatch::State::Gone) {
+        m_server = std::make_unique<SoundServerWatch>();
+        if (m_server->poll(ServerAnswerMs) == SoundServerWatch::State::Gone) return false;
+    }
+    m_lastHeard.start();
+    if (m_server->poll() == SoundServerWatch::State::Ready) return openSource();
+    // Qt would wait for the server without a limit: the source comes when it answers.
+    m_waitingForServer = true;
+    m_pumpTimer.start();
+    return true;
+}
+
+bool CaptureDevice::openSource()
+{
+    m_waitingForServer = false;
     const QAudioDevice input = QMediaDevices::defaultAudioInput();
     if (input.isNull()) return false;
     const QAudioFormat format = m_format.toQt();
@@ -330,6 +364,8 @@ bool CaptureDevice::startSource()
     m_input = m_source->start();
     m_streamRead = 0;
     m_timeline.start(m_writer.frames() * m_format.blockAlign());
+    // Paused while the server was awaited: what the new stream brings waits for a resume.
+    if (m_state == State::Paused) m_timeline.pauseAt(0);
     if (!m_input || sourceFailed()) {
         stopSource();
         return false;
@@ -339,9 +375,34 @@ bool CaptureDevice::startSource()
     return true;
 }
 
+// A recording whose server had not answered yet: its source starts once it does; a
+// server that fails, or never answers, means the sound is lost.
+void CaptureDevice::waitForServer()
+{
+    const SoundServerWatch::State answer = m_server ? m_server->poll() : SoundServerWatch::State::Gone;
+    if (answer == SoundServerWatch::State::Waiting && m_lastHeard.elapsed() < NothingHeardMs) return;
+    m_waitingForServer = false;
+    if (answer == SoundServerWatch::State::Ready && openSource()) return;
+    stopSource();
+    if (recordingOrPaused() && !m_inputLost) reportInputLost();
+}
+
+void CaptureDevice::reportInputLost()
+{
+    m_inputLost = true;
+    // Told from the event loop, as a write failure is.
+    QMetaObject::invokeMethod(
+        this,
+        [] {
+            if (InputListener()) InputListener()();
+        },
+        Qt::QueuedConnection);
+}
+
 void CaptureDevice::stopSource()
 {
     m_pumpTimer.stop();
+    m_waitingForServer = false;
     if (m_source) {
         m_source->stop();
         // Deleting Qt's source runs pending events: leave that to the event loop.
@@ -398,11 +459,16 @@ void CaptureDevice::settle()
 // let go.
 void CaptureDevice::pump()
 {
-    if (!m_source || !m_input) return;
+    if (m_waitingForServer) {
+        waitForServer();
+        return;
+    }
+    if (!m_source) return;
     char buffer[16384];
-    for (int guard = 0; guard < 4096; ++guard) {
+    for (int guard = 0; guard < 4096 && m_input; ++guard) {
         const qint64 n = m_input->read(buffer, sizeof buffer);
         if (n <= 0) break;
+        m_lastHeard.start();
         const qint64 at = m_streamRead;
         m_streamRead += n;
         if (m_state != State::Recording && m_state != State::Paused) continue;
@@ -410,22 +476,17 @@ void CaptureDevice::pump()
         if (m_state == State::Recording)
             InputLevel().feed(buffer, n, m_format.bitsPerSample, LevelClock().elapsed());
     }
-    const bool lost = sourceFailed() && !m_inputLost;
-    if (sourceFailed() || m_writer.failed()) {
+    // Qt reports no failure when the server goes away: the server's own connection tells,
+    // and so does a stream that brings nothing at all for long.
+    const bool serverGone = m_server && m_server->poll() == SoundServerWatch::State::Gone;
+    const bool silentStream = recordingOrPaused() && m_lastHeard.isValid() && m_lastHeard.elapsed() > NothingHeardMs;
+    const bool failed = !m_input || sourceFailed() || serverGone || silentStream;
+    if (failed || m_writer.failed()) {
         // The server went away or the disk is full: keep what was recorded.
         stopSource();
         m_writer.updateHeader();
     }
-    if (lost && (m_state == State::Recording || m_state == State::Paused)) {
-        m_inputLost = true;
-        // Told from the event loop, as a write failure is.
-        QMetaObject::invokeMethod(
-            this,
-            [] {
-                if (InputListener()) InputListener()();
-            },
-            Qt::QueuedConnection);
-    }
+    if (failed && !m_inputLost && recordingOrPaused()) reportInputLost();
     if (m_writer.failed() && !m_failureReported) {
         m_failureReported = true;
         // Told from the event loop: the listener may show a message and wait.
@@ -602,6 +663,8 @@ void CaptureDevice::close()
     // A recording straight into a story's file ends with all the sound captured.
     if (m_keepFile && (m_state == State::Recording || m_state == State::Paused)) stop();
     stopSource();
+    m_server.reset();
+    m_lastHeard.invalidate();
     const QString path = m_writer.path();
     m_writer.updateHeader();
     m_writer.close();

@@ -68,8 +68,9 @@ void setWriteFailureListener(WriteFailureListener listener);
 // True when the open recording's file refused sound.
 bool recordingWriteFailed();
 // Called from the event loop, once per recording, when the sound stops coming in while
-// recording or paused (the sound server went away, the microphone was unplugged): what
-// was recorded until then stays in the file.
+// recording or paused (the sound server went away, the microphone was unplugged, or
+// nothing at all came for ten seconds): what was recorded until then stays in the file.
+// A server slow to answer when the recording starts is waited for, not taken as lost.
 using InputLostListener = std::function<void()>;
 void setInputLostListener(InputLostListener listener);
 // True when the open recording lost its sound source (or never had one).

@@ -1,6 +1,7 @@
 // Reading picture files: every format the folders hold, decoding at the size shown, and
 // damaged or hostile files, which must each give a problem and never crash or hang.
 #include "app/PictureFile.h"
+#include "tests/support/TestPictures.h"
 #include "tests/support/ExifJpeg.h"
 
 #include <QImageReader>
@@ -10,21 +11,6 @@
 namespace {
 
 const QString kData = QStringLiteral(FW_SOURCE_DIR "/tests/app/data/pictures/");
-
-// A picture whose left half is red and right half blue, so that a read can be checked.
-QImage Halves(int w, int h)
-{
-    QImage image(w, h, QImage::Format_RGB32);
-    image.fill(Qt::red);
-    for (int y = 0; y < h; ++y)
-        for (int x = w / 2; x < w; ++x) image.setPixel(x, y, qRgb(0, 0, 255));
-    return image;
-}
-
-bool Near(QRgb a, QColor b)
-{
-    return qAbs(qRed(a) - b.red()) < 40 && qAbs(qGreen(a) - b.green()) < 40 && qAbs(qBlue(a) - b.blue()) < 40;
-}
 
 QByteArray Encoded(const QImage& image, const char* format)
 {

@@ -2,6 +2,7 @@
 // holds, that a row seen before comes from the cache, and that an entry no longer
 // matching its file (or not made for it) is never shown.
 #include "app/ThumbnailCache.h"
+#include "tests/support/TestPictures.h"
 
 #include <QCryptographicHash>
 #include <QImageReader>
@@ -9,21 +10,6 @@
 #include <sys/stat.h>
 
 namespace {
-
-// Red on the left, blue on the right.
-QImage Halves(int w, int h)
-{
-    QImage image(w, h, QImage::Format_RGB32);
-    image.fill(Qt::red);
-    for (int y = 0; y < h; ++y)
-        for (int x = w / 2; x < w; ++x) image.setPixel(x, y, qRgb(0, 0, 255));
-    return image;
-}
-
-bool Near(QRgb a, QColor b)
-{
-    return qAbs(qRed(a) - b.red()) < 40 && qAbs(qGreen(a) - b.green()) < 40 && qAbs(qBlue(a) - b.blue()) < 40;
-}
 
 int Mode(const QString& path)
 {

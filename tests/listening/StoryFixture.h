@@ -2,7 +2,9 @@
 // Stories made by hand for the listening tests, in the layout a telling leaves: a folder
 // "name.story" in the saved stories folder holding "name.wav", "picture01.jpg"... and
 // "timing". Each picture is one plain colour, so a screen shows which one it holds.
+#include "app/Globals.h"
 #include "tests/platform/SoundTestKit.h"
+#include "tests/support/TestSupport.h"
 
 #include <QColor>
 #include <QDir>
@@ -27,6 +29,22 @@ inline bool WritePicture(const QString& path, QSize size, const QColor& colour)
     image.fill(colour);
     return image.save(path, nullptr, 100);
 }
+
+// A scratch application folder whose saved stories the listening screens use, with the
+// typing screen's font and colours as a school sets them.
+struct SavedStories {
+    ScratchAppFolder app;
+    QString saved;
+    SavedStories()
+    {
+        saved = app.file(QStringLiteral("saved stories"));
+        Options.SavedStoriesFolder = saved;
+        Options.TypeFontName = QStringLiteral("Arial");
+        Options.TypeFontSize = 14;
+        Options.TypeFontColour = 0x00000080;
+        Options.TypeBackColour = 0x00FFFFFF;
+    }
+};
 
 struct Story {
     QString folder;

@@ -33,20 +33,6 @@
 using namespace StoryFixture;
 
 namespace {
-struct Stories {
-    ScratchAppFolder app;
-    QString saved;
-    Stories()
-    {
-        saved = app.file("saved stories");
-        Options.SavedStoriesFolder = saved;
-        Options.TypeFontName = "Arial";
-        Options.TypeFontSize = 14;
-        Options.TypeFontColour = 0x00000080;
-        Options.TypeBackColour = 0x00FFFFFF;
-    }
-};
-
 // The colour in the middle of the main picture as the screen shows it.
 QColor ShownColour(QWidget* screen)
 {
@@ -131,7 +117,7 @@ private slots:
         QFETCH(bool, playback);
         QFETCH(QSize, picture);
         QFETCH(QRect, shown);
-        Stories s;
+        SavedStories s;
         MakeStory(s.saved, "Fit", 1, 1.0, " ", picture);
         MessageRecorder messages;
         std::unique_ptr<StoryScreen> screen;
@@ -149,7 +135,7 @@ private slots:
     // clicked does nothing; back goes to the menu.
     void chooser()
     {
-        Stories s;
+        SavedStories s;
         for (const char* n : {"Anna's dragon.story", "notes", "Tim.STORY"}) QDir(s.saved).mkdir(n);
         MessageRecorder messages;
         for (bool playback : {true, false}) {
@@ -209,7 +195,7 @@ private slots:
         QFETCH(bool, playback);
         QFETCH(QString, damage);
         QFETCH(QString, message);
-        Stories s;
+        SavedStories s;
         const Story story = MakeStory(s.saved, "Broken", damage == "no pictures" ? 0 : 2, 2.0, " 1 ");
         if (damage == "no timing") QFile::remove(story.file("timing"));
         if (damage == "one entry") {
@@ -270,7 +256,7 @@ private slots:
     // that story at once, without the chooser.
     void openedStraightOnAStory()
     {
-        Stories s;
+        SavedStories s;
         const Story story = MakeStory(s.saved, "Just named", 2, 1.0, " 0.5 ");
         CurrentStoryFolder = story.folder;
         MessageRecorder messages;
@@ -292,7 +278,7 @@ private slots:
     // the playing position.
     void picturesFollowThePlayingRecording()
     {
-        Stories s;
+        SavedStories s;
         MakeStory(s.saved, "Steps", 4, 5.5, " 1 2.5 4 ");
         MessageRecorder messages;
         auto screen = Open<frmPlayStory>("Steps");
@@ -341,7 +327,7 @@ private slots:
     // Play, Pause, Play (which resumes), Stop; Pause before any Play.
     void playPausePlayStop()
     {
-        Stories s;
+        SavedStories s;
         MakeStory(s.saved, "Buttons", 2, 6.0, " 3 ");
         MessageRecorder messages;
         auto screen = Open<frmPlayStory>("Buttons");
@@ -380,7 +366,7 @@ private slots:
     // pauses; the arrows move the volume by ten within their limits.
     void playbackKeys()
     {
-        Stories s;
+        SavedStories s;
         Options.KbdSupport = true;
         MakeStory(s.saved, "Keys", 1, 4.0, " ");
         MessageRecorder messages;
@@ -425,7 +411,7 @@ private slots:
     // Pause and the back buttons set the restart point from where the recording stopped.
     void typingRestartPoints()
     {
-        Stories s;
+        SavedStories s;
         MakeStory(s.saved, "Long", 3, 16.0, " 2 4 ");
         MessageRecorder messages;
         auto screen = Open<frmTypeIt>("Long");
@@ -481,7 +467,7 @@ private slots:
     // Save through the save dialog: exactly the text and one CR LF; Cancel writes nothing.
     void savingTheTyping()
     {
-        Stories s;
+        SavedStories s;
         MakeStory(s.saved, "Saved", 1, 1.0, " ");
         MessageRecorder messages;
         auto screen = Open<frmTypeIt>("Saved");
@@ -503,7 +489,7 @@ private slots:
     {
         const QString out = qEnvironmentVariable("FW_PRINT_DIR");
         if (out.isEmpty()) QSKIP("needs the test command's printer (FW_PRINT_DIR)");
-        Stories s;
+        SavedStories s;
         MakeStory(s.saved, "PrintAll", 1, 1.0, " ");
         MessageRecorder messages;
         auto screen = Open<frmTypeIt>("PrintAll");
@@ -531,7 +517,7 @@ private slots:
     // Finished asks; No stays with the typing, Yes goes back to the menu.
     void finishedQuestion()
     {
-        Stories s;
+        SavedStories s;
         MakeStory(s.saved, "Done", 1, 1.0, " ");
         MessageRecorder messages;
         auto* screen = Open<frmTypeIt>("Done").release();
@@ -555,7 +541,7 @@ private slots:
     // when the same story is typed again.
     void typingIsKeptAndComesBack()
     {
-        Stories s;
+        SavedStories s;
         const Story story = MakeStory(s.saved, "Kept", 1, 1.0, " ");
         MessageRecorder messages;
         {
@@ -574,7 +560,7 @@ private slots:
     // aside, the pupil is told its name, and the new typing is kept as usual.
     void unreadableTypingIsPutAsideAndTold()
     {
-        Stories s;
+        SavedStories s;
         const Story story = MakeStory(s.saved, "Big", 1, 1.0, " ");
         {
             QFile f(story.file("Big.txt"));
@@ -598,7 +584,7 @@ private slots:
     // screen follows it, keeps the typing under the new name and plays from there.
     void typingFollowsAStoryNamedMeanwhile()
     {
-        Stories s;
+        SavedStories s;
         const Story story = MakeStory(s.saved, "kqzpw", 2, 2.0, " 1 ");
         MessageRecorder messages;
         auto screen = Open<frmTypeIt>("kqzpw");
@@ -627,7 +613,7 @@ private slots:
     // date every moment while the playback screen plays it; nothing disturbs the writer.
     void listeningWhileTheStoryIsTold()
     {
-        Stories s;
+        SavedStories s;
         const Story story = MakeStory(s.saved, "Telling", 2, 0, " 1 ");
         WaveFileWriter writer;
         QVERIFY(writer.create(story.file("story.wav"), WaveFormat{16, 1, 11025}));

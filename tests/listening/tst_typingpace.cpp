@@ -25,18 +25,6 @@ using namespace StoryFixture;
 using namespace SoundTestKit;
 
 namespace {
-struct Stories {
-    ScratchAppFolder app;
-    QString saved;
-    Stories()
-    {
-        saved = app.file("saved stories");
-        Options.SavedStoriesFolder = saved;
-        Options.TypeFontName = "Arial";
-        Options.TypeFontSize = 14;
-    }
-};
-
 // The story's picture (1, 2, ...) that the screen shows; 0 when none of them.
 int ShownPicture(QWidget* screen)
 {
@@ -60,25 +48,6 @@ template <typename Screen> std::unique_ptr<Screen> Open(const QString& story)
         screen->Player->OpenChosenStory();
     }
     return screen;
-}
-
-// A mono wave file made of stretches of tone, one frequency after another.
-bool WriteSteps(const QString& path, const QList<double>& frequencies, double secondsEach)
-{
-    SF_INFO info{};
-    info.samplerate = 22050;
-    info.channels = 1;
-    info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
-    SNDFILE* f = sf_open(QFile::encodeName(path).constData(), SFM_WRITE, &info);
-    if (!f) return false;
-    for (double frequency : frequencies) {
-        std::vector<short> samples(size_t(secondsEach * 22050));
-        for (size_t i = 0; i < samples.size(); ++i)
-            samples[i] = short(12000 * std::sin(2 * M_PI * frequency * double(i) / 22050));
-        sf_writef_short(f, samples.data(), sf_count_t(samples.size()));
-    }
-    sf_close(f);
-    return true;
 }
 
 // Where each picture came on screen: the playing position at that moment.
@@ -129,7 +98,7 @@ private slots:
     {
         QFETCH(bool, typing);
         QFETCH(double, speed);
-        Stories s;
+        SavedStories s;
         MakeStory(s.saved, "Uneven", 4, 3.6, " 0.7 1.3 2.9 ");
         const QList<qint64> moments{700, 1300, 2900};
         MessageRecorder messages;
@@ -176,7 +145,7 @@ private slots:
     // Pause, Stop and the back buttons leave the picture that belongs at the position.
     void buttonsKeepTheRightPicture()
     {
-        Stories s;
+        SavedStories s;
         MakeStory(s.saved, "Jumps", 3, 14.0, " 2.5 11.5 ");
         MessageRecorder messages;
         {
@@ -221,7 +190,7 @@ private slots:
     // recording at any speed.
     void slowedRecordingKeepsItsPitch()
     {
-        Stories s;
+        SavedStories s;
         MakeStory(s.saved, "Slow", 1, 0, " ");
         QVERIFY(MakeTone(s.saved + "/Slow.story/Slow.wav", 440, 2.0, 22050));
         MessageRecorder messages;
@@ -259,7 +228,7 @@ private slots:
     // Back 10 at half speed goes back 10 seconds of the recording, not of the clock.
     void backButtonsCountSecondsOfTheRecording()
     {
-        Stories s;
+        SavedStories s;
         MakeStory(s.saved, "Back", 2, 16.0, " 3 ");
         MessageRecorder messages;
         auto screen = Open<frmTypeIt>("Back");
@@ -281,7 +250,7 @@ private slots:
     // keys change it when keyboard support is on.
     void speedIsRememberedPerUser()
     {
-        Stories s;
+        SavedStories s;
         MakeStory(s.saved, "Mine", 1, 1.0, " ");
         MessageRecorder messages;
         {
@@ -322,10 +291,10 @@ private slots:
     // plays from that moment with the picture of that moment, which the speakers confirm.
     void clickOnTheStripPlaysFromThere()
     {
-        Stories s;
+        SavedStories s;
         MakeStory(s.saved, "Strip", 3, 0, " 2 4 ");
         // Three two-second stretches at different pitches: what is heard tells where it plays from.
-        QVERIFY(WriteSteps(s.saved + "/Strip.story/Strip.wav", {300, 600, 1200}, 2.0));
+        QVERIFY(MakeToneSteps(s.saved + "/Strip.story/Strip.wav", {300, 600, 1200}, 2.0));
         MessageRecorder messages;
         auto screen = Open<frmTypeIt>("Strip");
         WaveformStrip* strip = screen->pbWhereAreWe;

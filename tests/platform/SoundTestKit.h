@@ -78,6 +78,25 @@ inline bool MakeTone(const QString& path, double frequency, double seconds, int 
     return true;
 }
 
+// A mono 16-bit wave file made of stretches of tone, one frequency after another.
+inline bool MakeToneSteps(const QString& path, const QList<double>& frequencies, double secondsEach, int rate = 22050)
+{
+    SF_INFO info{};
+    info.samplerate = rate;
+    info.channels = 1;
+    info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
+    SNDFILE* f = sf_open(QFile::encodeName(path).constData(), SFM_WRITE, &info);
+    if (!f) return false;
+    for (double frequency : frequencies) {
+        std::vector<short> samples(size_t(secondsEach * rate));
+        for (size_t i = 0; i < samples.size(); ++i)
+            samples[i] = short(12000 * std::sin(2 * M_PI * frequency * double(i) / rate));
+        sf_writef_short(f, samples.data(), sf_count_t(samples.size()));
+    }
+    sf_close(f);
+    return true;
+}
+
 // The first channel of a wave file as values from -1 to 1, with its rate.
 struct Samples {
     std::vector<double> values;

@@ -28,6 +28,15 @@ class TestSoundFailure : public QObject {
 
     QString story() const { return m_dir.filePath(QStringLiteral("story")); }
 
+    // Runs the event loop until the condition holds or the time is up.
+    static bool WaitFor(const std::function<bool()>& done, int ms)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (!done() && clock.elapsed() < ms) QTest::qWait(50);
+        return done();
+    }
+
     void runsWithin(const char* what, qint64 took, qint64 limit)
     {
         QVERIFY2(took < limit, qPrintable(QStringLiteral("%1 took %2 ms").arg(QLatin1String(what)).arg(took)));
@@ -134,6 +143,46 @@ private slots:
         CloseRecording();
     }
 
+    // A server slow to answer (a busy machine) is waited for: the recording starts when it
+    // answers and nothing is reported lost. One that never answers is reported once
+    // nothing at all has been heard for long, and only then.
+    void slowServerIsWaitedFor()
+    {
+        QStringList told;
+        SetRecordingProblemListener([&](const QString& words) { told << words; });
+        const QString file = story() + QStringLiteral("/slow.wav");
+        QCOMPARE(::kill(pid_t(m_pid), SIGSTOP), 0);
+        // The server answers again three seconds on, while the recording already runs.
+        QProcess::startDetached(QStringLiteral("sh"),
+                                {QStringLiteral("-c"), QStringLiteral("sleep 3; kill -CONT %1").arg(m_pid)});
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(StartRecording(file));
+        runsWithin("starting a recording while the server is slow", clock.elapsed(), 2500);
+        MicFeed feed(m_tone);
+        QVERIFY(WaitFor([] { return RecordingPosition() > 1500; }, 15000));
+        QVERIFY2(told.isEmpty(), qPrintable(told.join('|')));
+        QVERIFY(!RecordingInputLost());
+        CloseRecording();
+        QVERIFY(MeasureStretch(ReadSamples(file), 500, 1500).rms > 0.2);
+
+        // Never answering: told once, after a long wait with nothing heard.
+        QCOMPARE(::kill(pid_t(m_pid), SIGSTOP), 0);
+        clock.start();
+        QVERIFY(StartRecording(file + QStringLiteral(".2.wav")));
+        QTest::qWait(5000);
+        QVERIFY(told.isEmpty());
+        QVERIFY(WaitFor([&] { return !told.isEmpty(); }, 15000));
+        QVERIFY2(clock.elapsed() >= 9000, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(told, QStringList{CannotHearMessage});
+        QVERIFY(RecordingInputLost());
+        QCOMPARE(::kill(pid_t(m_pid), SIGCONT), 0);
+        QTest::qWait(1000);
+        QCOMPARE(told.size(), 1);
+        CloseRecording();
+        SetRecordingProblemListener({});
+    }
+
     // The server dies while recording and playing: the recording keeps what it had and can
     // be saved, the playing ends, and a play that waits returns soon after.
     void serverDies()
@@ -144,6 +193,8 @@ private slots:
         MMControl player;
         recordWhilePlaying(player);
         QVERIFY(RecordingPosition() > 700);
+        QStringList told;
+        SetRecordingProblemListener([&](const QString& words) { told << words; });
 
         // The server is killed half a second into a play that waits for its 5 seconds.
         QProcess::startDetached(QStringLiteral("sh"),
@@ -164,6 +215,10 @@ private slots:
         QTest::qWait(300);
         QCOMPARE(RecordingPosition(), recorded);   // nothing more comes
         QVERIFY2(recorded > 900, qPrintable(QString::number(recorded)));
+        // Qt says nothing of it, but the recording knows and tells, once.
+        QVERIFY(WaitFor([&] { return !told.isEmpty(); }, 3000));
+        QCOMPARE(told, QStringList{CannotHearMessage});
+        QVERIFY(RecordingInputLost());
         clock.start();
         while (player.Mode() == MMControl::ModePlaying && clock.elapsed() < 8000) QTest::qWait(50);
         runsWithin("playing after the server died", clock.elapsed(), 3500);
@@ -187,6 +242,8 @@ private slots:
         CloseRecording();
         runsWithin("opening without a server", clock.elapsed(), 2000);
         QVERIFY(messages.shown.isEmpty());
+        QCOMPARE(told.size(), 1);
+        SetRecordingProblemListener({});
     }
 };
 

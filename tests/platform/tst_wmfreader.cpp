@@ -3,17 +3,12 @@
 // problem and never crash or hang.
 #include "app/PictureFile.h"
 #include "platform/wmf/WmfReader.h"
+#include "tests/support/TestPictures.h"
 #include "tests/support/WmfBuilder.h"
 
 #include <QtTest>
 
 namespace {
-
-bool Near(QRgb a, QColor b, int tolerance = 40)
-{
-    return qAbs(qRed(a) - b.red()) < tolerance && qAbs(qGreen(a) - b.green()) < tolerance
-           && qAbs(qBlue(a) - b.blue()) < tolerance;
-}
 
 // A 1000 x 1000 unit drawing: a red square top left, a blue circle bottom right, a green
 // triangle top right, a yellow bitmap bottom left, and a black line across the middle.

@@ -1,0 +1,20 @@
+#pragma once
+// The module that encodes a story's video with FFmpeg (libfablewick-video.so), loaded by
+// the program when a video is first made. Its one entry point, found by name:
+//   FablewickEncodeVideo(story, mp4Path, progress, pictureOf, answer)
+// writes the MP4 file and sets answer to an empty text, or to what went wrong.
+#include "export/ExportStory.h"
+#include "export/ExportVideo.h"
+#include "export/Exporter.h"
+
+#include <QImage>
+#include <functional>
+
+// A story picture as a whole video frame (FrameSize); an empty path: the bare background.
+using VideoPicture = std::function<QImage(const QString& path)>;
+
+using EncodeVideoEntry = void (*)(const StoryForExport& story, const QString& mp4Path, const ExportProgress& progress,
+                                  const VideoPicture& pictureOf, QString& answer);
+
+QString EncodeVideo(const StoryForExport& story, const QString& mp4Path, const ExportProgress& progress,
+                    const VideoPicture& pictureOf);

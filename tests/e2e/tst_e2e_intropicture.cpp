@@ -1,0 +1,97 @@
+// The intro's picture drawn ahead at build time (on no screen at all) is the picture the
+// program would draw on the desktop's screen, pixel for pixel within rounding, at both
+// the sizes it is drawn for; and the program takes it only while it is not older than
+// its drawing.
+#include "app/Globals.h"
+#include "app/frmGraphics.h"
+#include "app/frmIntro.h"
+#include "app/Fonts.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+// How many pixels differ by more than a step of rounding in any channel.
+int DifferentPixels(const QImage& a, const QImage& b)
+{
+    const QImage x = a.convertToFormat(QImage::Format_ARGB32), y = b.convertToFormat(QImage::Format_ARGB32);
+    int different = 0;
+    for (int row = 0; row < x.height(); ++row) {
+        const QRgb* p = reinterpret_cast<const QRgb*>(x.constScanLine(row));
+        const QRgb* q = reinterpret_cast<const QRgb*>(y.constScanLine(row));
+        for (int col = 0; col < x.width(); ++col)
+            if (qAbs(qRed(p[col]) - qRed(q[col])) > 2 || qAbs(qGreen(p[col]) - qGreen(q[col])) > 2 ||
+                qAbs(qBlue(p[col]) - qBlue(q[col])) > 2 || qAbs(qAlpha(p[col]) - qAlpha(q[col])) > 2)
+                ++different;
+    }
+    return different;
+}
+}
+
+class TestIntroPicture : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        if (qEnvironmentVariableIsEmpty("DISPLAY")) QSKIP("needs the X server that the test command starts");
+        InstallFontSubstitutes();
+    }
+
+    void drawnAheadAsOnTheScreen_data()
+    {
+        QTest::addColumn<int>("ratio");
+        QTest::newRow("ordinary screen") << 1;
+        QTest::newRow("high-DPI screen") << 2;
+    }
+    void drawnAheadAsOnTheScreen()
+    {
+        QFETCH(int, ratio);
+        const QString art = QStringLiteral(FW_APPDIR "/art");
+        const QSize pixels = frmIntro::WindowSize() * ratio;
+        const QImage ahead(frmGraphics::PrerenderedFile(art, QStringLiteral("bg_intro"), pixels));
+        QCOMPARE(ahead.size(), pixels);
+        const QImage here = frmGraphics::RenderSvg(art + QStringLiteral("/bg_intro.svg"), pixels);
+        QCOMPARE(here.size(), pixels);
+        const int different = DifferentPixels(ahead, here);
+        QVERIFY2(different == 0, qPrintable(QStringLiteral("%1 pixels differ").arg(different)));
+    }
+
+    // Taken while it is as new as its drawing; a drawing changed since is drawn anew.
+    void takenOnlyWhileCurrent()
+    {
+        QTemporaryDir dir;
+        ApplicationFolder = dir.path();
+        const QString art = dir.filePath(QStringLiteral("art"));
+        QVERIFY(QDir().mkpath(art));
+        const QString svg = art + QStringLiteral("/bg_intro.svg");
+        auto draw = [&](const char* colour) {
+            QFile f(svg);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(QByteArray("<svg xmlns='http://www.w3.org/2000/svg' width='40' height='40'><rect width='40' "
+                               "height='40' fill='") + colour + "'/></svg>");
+        };
+        draw("red");
+        const QSize size(40, 40);
+        QVERIFY(frmGraphics::Prerender(art, QStringLiteral("bg_intro"), size));
+        const QString png = frmGraphics::PrerenderedFile(art, QStringLiteral("bg_intro"), size);
+        // The file drawn ahead is the one shown: mark it so as to tell it from a new drawing.
+        QImage marked(png);
+        marked.setPixelColor(0, 0, Qt::blue);
+        QVERIFY(marked.save(png));
+        frmGraphics::Clear();
+        QCOMPARE(frmGraphics::Picture(QStringLiteral("bg_intro"), size).toImage().pixelColor(0, 0), QColor(Qt::blue));
+
+        draw("green");
+        QFile(svg).setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime);
+        frmGraphics::Clear();
+        const QImage now = frmGraphics::Picture(QStringLiteral("bg_intro"), size).toImage();
+        QCOMPARE(now.pixelColor(0, 0), QColor(0, 128, 0));   // SVG green
+        QCOMPARE(now.pixelColor(20, 20), QColor(0, 128, 0));
+        frmGraphics::Clear();
+    }
+};
+
+QTEST_MAIN(TestIntroPicture)
+#include "tst_e2e_intropicture.moc"
