@@ -1,7 +1,7 @@
 #include "teacher/StoryManagement.h"
 #include "app/modFiling.h"
-#include "listening/TypingFiles.h"
 #include "platform/files/FolderRemoval.h"
+#include "telling/TellingMark.h"
 
 #include <cerrno>
 
@@ -22,13 +22,20 @@ QString StoryFolderPath(const QString& savedStoriesFolder, const QString& name)
     return CleanPath(savedStoriesFolder + QLatin1Char('/') + name + QStringLiteral(".story"));
 }
 
+const QString StoryBeingToldMessage = QStringLiteral(
+    "Someone is telling this story right now, so it cannot be deleted. Please try again when they have finished.");
+
 std::optional<DeleteProblem> DeleteStoryFolder(const QString& path)
 {
     // Anyone who may write the saved stories folder can put a link there, or swap the
     // story for one while it is being deleted: the removal works through a handle on the
     // folder itself and never leaves it. The program's own notes go with the story.
-    const int error = RemoveFolderWithFiles(path, {QByteArray(EarlierNameNote)});
+    // A story being told now keeps its folder; a mark left by a telling that stopped long
+    // ago goes with the story.
+    if (IsBeingTold(path)) return DeleteProblem{0, {}, StoryBeingToldMessage};
+    const int error = RemoveFolderWithFiles(path, StoryOwnHiddenFiles());
     if (error == 0) return std::nullopt;
-    if (error == EACCES || error == EPERM || error == EROFS) return DeleteProblem{70, QStringLiteral("Permission denied")};
-    return DeleteProblem{75, QStringLiteral("Path/File access error")};
+    if (error == EACCES || error == EPERM || error == EROFS)
+        return DeleteProblem{70, QStringLiteral("Permission denied"), {}};
+    return DeleteProblem{75, QStringLiteral("Path/File access error"), {}};
 }

@@ -15,10 +15,14 @@ QString StoryFolderPath(const QString& savedStoriesFolder, const QString& name);
 struct DeleteProblem {
     int number;
     QString description;
+    QString plainWords;   // when set, what to tell the teacher instead of an error number
 };
+// A story someone is telling now is never deleted.
+extern const QString StoryBeingToldMessage;
 
-// Deletes a story folder: its ordinary files (hidden ones are not touched), then the
-// folder itself, which must then be empty. Files deleted before a problem stay deleted.
+// Deletes a story folder: its ordinary files and the program's own hidden files (other
+// hidden ones are not touched), then the folder itself, which must then be empty. A
+// folder someone is telling a story into now is left alone (plainWords says so). Files deleted before a problem stay deleted.
 // A story folder that is a symbolic link loses the link only, never what it points to;
 // one swapped for a link while it is deleted loses nothing outside itself.
 std::optional<DeleteProblem> DeleteStoryFolder(const QString& path);

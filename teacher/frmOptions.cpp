@@ -479,6 +479,10 @@ void frmOptions::comDeleteStory_Click()
         return;
     }
     if (const auto problem = DeleteStoryFolder(path)) {
+        if (!problem->plainWords.isEmpty()) {
+            MyMessageBox(QStringLiteral("Story being told"), problem->plainWords, false, false, true);
+            return;
+        }
         StdMessageBox(QStringLiteral("Error %1 (%2) Fablewick couldn't delete that folder completely. It may contain "
                                      "system files like 'thumbs.db'")
                           .arg(problem->number).arg(problem->description));

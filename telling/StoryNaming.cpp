@@ -2,6 +2,7 @@
 #include "app/Globals.h"
 #include "app/modFiling.h"
 #include "listening/TypingFiles.h"
+#include "platform/files/FolderRemoval.h"
 #include "telling/TellingMark.h"
 
 #include <QDateTime>
@@ -107,14 +108,10 @@ NamingResult RemoveExistingStory(const QString& storyFolder)
         result.message = BeingToldMessage;
         return result;
     }
-    const QFileInfo info(folder);
-    bool removed;
-    if (info.isDir() && !info.isSymLink()) {
-        removed = QDir(folder).removeRecursively();
-    } else {
-        removed = !info.exists() && !info.isSymLink() ? true : QFile::remove(folder);
-    }
-    result.ok = removed && !QFileInfo(folder).exists() && !QFileInfo(folder).isSymLink();
+    // Pupils may write in the saved stories folder: the removal works through a handle on
+    // the story folder and never leaves it, whatever is swapped in meanwhile. A story that
+    // holds subfolders is not removed. A stale telling mark goes with the story.
+    result.ok = RemoveFolderWithFiles(folder, StoryOwnHiddenFiles()) == 0;
     if (!result.ok) result.message = cannot;
     return result;
 }

@@ -1,44 +1,43 @@
 #include "telling/TellingMark.h"
 #include "app/modFiling.h"
+#include "listening/TypingFiles.h"
+#include "platform/files/OwnFile.h"
 
 #include <QDateTime>
-#include <QFile>
-#include <QFileInfo>
 #include <QSysInfo>
 #include <QCoreApplication>
 
 const QString TellingMarkName = QStringLiteral(".telling");
 
 namespace {
-QString MarkPath(const QString& storyFolder) { return CleanPath(storyFolder + QLatin1Char('/') + TellingMarkName); }
+QByteArray MarkName() { return TellingMarkName.toUtf8(); }
 }
+
+QByteArrayList StoryOwnHiddenFiles() { return {MarkName(), QByteArray(EarlierNameNote)}; }
 
 bool MarkTelling(const QString& storyFolder)
 {
-    // Rewritten each time: the file's modification time is what is read back.
-    QFile mark(MarkPath(storyFolder));
-    if (!mark.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+    // Rewritten each time: the file's modification time is what is read back. Pupils may
+    // write in the story folder: a link planted as the mark is never written through.
     const QByteArray who = QStringLiteral("%1 %2 %3\r\n")
                                .arg(QSysInfo::machineHostName())
                                .arg(QCoreApplication::applicationPid())
                                .arg(QDateTime::currentDateTimeUtc().toString(Qt::ISODate))
                                .toUtf8();
-    const bool written = mark.write(who) == who.size();
-    mark.close();
-    return written && mark.error() == QFileDevice::NoError;
+    return WriteOwnFile(CleanPath(storyFolder), MarkName(), who);
 }
 
 void UnmarkTelling(const QString& storyFolder)
 {
-    if (!storyFolder.isEmpty()) QFile::remove(MarkPath(storyFolder));
+    if (!storyFolder.isEmpty()) RemoveOwnFile(CleanPath(storyFolder), MarkName());
 }
 
 bool IsBeingTold(const QString& storyFolder)
 {
-    const QFileInfo mark(MarkPath(storyFolder));
-    if (!mark.exists()) return false;
+    const qint64 written = OwnFileWritten(CleanPath(storyFolder), MarkName());
+    if (written < 0) return false;
     // Compared with this machine's clock; a time ahead of it (clocks a little apart on a
     // network) counts as fresh.
-    const qint64 age = mark.lastModified().secsTo(QDateTime::currentDateTime());
+    const qint64 age = (QDateTime::currentMSecsSinceEpoch() - written) / 1000;
     return age < TellingMarkLifeSeconds;
 }

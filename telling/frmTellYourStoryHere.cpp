@@ -19,6 +19,7 @@
 #include "platform/sound/WaveFile.h"
 #include "telling/Recorder.h"
 #include "telling/ShownPicture.h"
+#include "platform/files/FolderRemoval.h"
 #include "telling/TellingMark.h"
 #include "telling/frmNameStory.h"
 
@@ -776,11 +777,12 @@ void frmTellYourStoryHere::lblshowendings_Click() { EndingsDue = true; }
 
 void frmTellYourStoryHere::DiscardStoryFolder()
 {
-    // The folder was made for this telling alone: nothing of anyone else's is in it.
-    if (TempStoryFolder.isEmpty() || !ItemExists(TempStoryFolder)) return;
-    QDir folder(TempStoryFolder);
-    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) folder.remove(name);
-    QDir().rmdir(CleanPath(TempStoryFolder));
+    // The folder was made for this telling alone; it is removed through a handle on it, so
+    // a folder swapped for a link meanwhile never costs anyone else's files.
+    if (TempStoryFolder.isEmpty()) return;
+    m_markTimer->stop();
+    m_markedFolder.clear();
+    RemoveFolderWithFiles(CleanPath(TempStoryFolder), StoryOwnHiddenFiles());
 }
 
 void frmTellYourStoryHere::EndNow()

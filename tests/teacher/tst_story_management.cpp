@@ -6,10 +6,12 @@
 #include "app/Options.h"
 #include "teacher/StoryManagement.h"
 #include "telling/StoryNaming.h"
+#include "telling/TellingMark.h"
 #include "teacher/frmOptions.h"
 #include "tests/support/TestSupport.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
@@ -198,6 +200,42 @@ private slots:
         QCOMPARE(s.messages.shown.size(), 1);
         QVERIFY(!QFileInfo::exists(s.saved() + "/Cat.story"));
         QCOMPARE(s.listed(f), QStringList({"Anna's dragon", "Ben", "Zoo trip"}));
+    }
+
+    // A story left with the mark of a telling that stopped long ago (a crash) is deleted
+    // whole; one someone is telling now is left alone, and the teacher is told so in plain
+    // words.
+    void storyWithATellingMark_data()
+    {
+        QTest::addColumn<int>("ageSeconds");
+        QTest::addColumn<bool>("deleted");
+        QTest::newRow("stale mark") << TellingMarkLifeSeconds + 60 << true;
+        QTest::newRow("being told") << 5 << false;
+    }
+    void storyWithATellingMark()
+    {
+        QFETCH(int, ageSeconds);
+        QFETCH(bool, deleted);
+        Stories s;
+        const QString story = s.saved() + "/Ben.story";
+        QVERIFY(MarkTelling(story));
+        QFile mark(story + "/" + TellingMarkName);
+        QVERIFY(mark.open(QIODevice::ReadWrite));
+        QVERIFY(mark.setFileTime(QDateTime::currentDateTime().addSecs(-ageSeconds), QFileDevice::FileModificationTime));
+        mark.close();
+        frmOptions* f = s.open();
+        s.select(f, "Ben");
+        s.messages.answers = {0, 2};
+        QTest::mouseClick(f->comDeleteStory, Qt::LeftButton);
+        QCOMPARE(QFileInfo::exists(story), !deleted);
+        QCOMPARE(s.messages.shown.size(), deleted ? 1 : 2);
+        if (!deleted) {
+            QVERIFY(s.messages.shown[1].own);
+            QCOMPARE(s.messages.shown[1].text, StoryBeingToldMessage);
+            QCOMPARE(QDir(story).entryList(QDir::Files).size(), 5);   // nothing of it went
+        }
+        QCOMPARE(s.listed(f), deleted ? QStringList({"Anna's dragon", "Zoo trip"})
+                                      : QStringList({"Anna's dragon", "Ben", "Zoo trip"}));
     }
 
     // What the file list does not show, or a folder inside, stops the deletion with the

@@ -115,7 +115,9 @@ private slots:
         QTest::addColumn<bool>("oldHasSubfolder");
         QTest::newRow("No keeps the old story") << 1 << false;
         QTest::newRow("Yes replaces it") << 0 << false;
-        QTest::newRow("Yes replaces one holding a folder") << 0 << true;
+        // Removing a story folder never goes into folders inside it: the pupil is told
+        // and chooses another name.
+        QTest::newRow("Yes cannot replace one holding a folder") << 0 << true;
     }
     void aTakenName()
     {
@@ -135,10 +137,17 @@ private slots:
         messages.answers << answer;
         Type(screen, "Pirates");
         PressEnter(screen);
-        QCOMPARE(messages.shown.size(), 1);
+        QCOMPARE(messages.shown.size(), oldHasSubfolder ? 2 : 1);
         QCOMPARE(messages.shown[0].title, QStringLiteral("Do you want to overwrite?"));
         QVERIFY(messages.shown[0].yes && messages.shown[0].no && !messages.shown[0].ok);
-        if (answer == 1) {
+        if (oldHasSubfolder) {
+            QCOMPARE(messages.shown[1].title, QStringLiteral("Try another name"));
+            QCOMPARE(messages.shown[1].text, QStringLiteral("Fablewick could not remove the old story with that name. "
+                                                            "Please choose another name."));
+            QVERIFY(!screen.Saved());
+            QVERIFY(QFileInfo::exists(old + "/extra"));
+            QVERIFY(QDir(fx.randomFolder).exists());
+        } else if (answer == 1) {
             QVERIFY(!screen.Saved());
             QVERIFY(QFile::exists(old + "/Pirates.wav"));
             QVERIFY(QDir(fx.randomFolder).exists());

@@ -2,12 +2,16 @@
 // of saving, which must leave the pupil a way on whatever goes wrong.
 #include "app/Globals.h"
 #include "telling/StoryNaming.h"
+#include "telling/TellingMark.h"
 #include "tests/support/TestSupport.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <unistd.h>
 
 namespace {
 void Write(const QString& path, const QByteArray& bytes)
@@ -19,6 +23,11 @@ void Write(const QString& path, const QByteArray& bytes)
 QStringList Entries(const QString& folder)
 {
     return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
+}
+QString WithoutSlash(QString path)
+{
+    while (path.endsWith('/')) path.chop(1);
+    return path;
 }
 // A renamed story keeps a hidden note of its name before (for a typing screen that has it open).
 QStringList Renamed(QStringList entries)
@@ -129,7 +138,7 @@ private slots:
         QCOMPARE(CurrentStoryFolder, told);
     }
 
-    void replacesAnOldStoryWithSubfolders()
+    void anOldStoryWithSubfoldersIsNotReplaced()
     {
         MakeToldStory();
         const QString old = m_saved->path() + "/Dragons.story";
@@ -137,10 +146,73 @@ private slots:
         Write(old + "/Dragons.wav", "old");
         Write(old + "/extra/deeper/x.txt", "x");
         QCOMPARE(CheckStoryName("Dragons"), NameCheck::Taken);
+        const NamingResult r = RemoveExistingStory(old);
+        QVERIFY(!r.ok);
+        QVERIFY(!r.message.isEmpty());
+        QVERIFY(QFile::exists(old + "/extra/deeper/x.txt"));
+        QVERIFY(!DoSaveFiles("Dragons").ok);   // nothing is saved over it
+    }
+
+    // An old story left with the mark of a telling that stopped long ago (a crash) is
+    // replaced, the mark with it; one whose mark is fresh is someone's telling and stays.
+    void staleMarkGoesWithTheStoryALiveOneKeepsIt_data()
+    {
+        QTest::addColumn<int>("ageSeconds");
+        QTest::addColumn<bool>("removed");
+        QTest::newRow("stale") << TellingMarkLifeSeconds + 60 << true;
+        QTest::newRow("live") << 5 << false;
+    }
+    void staleMarkGoesWithTheStoryALiveOneKeepsIt()
+    {
+        QFETCH(int, ageSeconds);
+        QFETCH(bool, removed);
+        MakeToldStory();
+        const QString old = m_saved->path() + "/Dragons.story";
+        QDir().mkpath(old);
+        Write(old + "/Dragons.wav", "old");
+        QVERIFY(MarkTelling(old));
+        QFile mark(old + "/" + TellingMarkName);
+        QVERIFY(mark.open(QIODevice::ReadWrite));
+        QVERIFY(mark.setFileTime(QDateTime::currentDateTime().addSecs(-ageSeconds), QFileDevice::FileModificationTime));
+        mark.close();
+        QCOMPARE(CheckStoryName("Dragons"), removed ? NameCheck::Taken : NameCheck::BeingTold);
+        const NamingResult r = RemoveExistingStory(old);
+        QCOMPARE(r.ok, removed);
+        QCOMPARE(QFileInfo::exists(old), !removed);
+        if (!removed) QCOMPARE(r.message, BeingToldMessage);
+    }
+
+    // Pupils may write in the saved stories folder: a story swapped for a link to another
+    // folder loses the link only, and the mark never writes through a link or a second
+    // name planted in its place.
+    void linksNeverLeadOutOfTheStory()
+    {
+        MakeToldStory();
+        QTemporaryDir elsewhere;
+        Write(elsewhere.filePath("fablewick.options"), "the options");
+        const QString old = m_saved->path() + "/Dragons.story";
+        QVERIFY(QFile::link(elsewhere.path(), old));
         QVERIFY(RemoveExistingStory(old).ok);
-        QVERIFY(!QFileInfo::exists(old));
-        QVERIFY(DoSaveFiles("Dragons").ok);
-        QCOMPARE(Entries(old), Renamed({"Dragons.wav", "picture01.jpg", "timing"}));
+        QVERIFY(!QFileInfo(old).isSymLink());
+        QCOMPARE(Entries(elsewhere.path()), QStringList{"fablewick.options"});
+
+        const QString told = WithoutSlash(TempStoryFolder);
+        const QString options = elsewhere.filePath("fablewick.options");
+        QVERIFY(QFile::link(options, told + "/" + TellingMarkName));
+        QVERIFY(!MarkTelling(told));
+        QVERIFY(!IsBeingTold(told));   // a link is no mark, however fresh what it points at
+        UnmarkTelling(told);
+        QVERIFY(!QFileInfo(told + "/" + TellingMarkName).isSymLink());
+        QCOMPARE(::link(QFile::encodeName(options).constData(),
+                        QFile::encodeName(told + "/" + TellingMarkName).constData()),
+                 0);
+        QVERIFY(!MarkTelling(told));
+        QFile f(options);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("the options"));
+        UnmarkTelling(told);
+        QVERIFY(MarkTelling(told));
+        QVERIFY(IsBeingTold(told));
     }
 
     void takenNameIsNeverSavedOver()

@@ -1,0 +1,40 @@
+#include "platform/files/OwnFile.h"
+#include "platform/files/Handle.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+bool WriteOwnFile(const QString& folder, const QByteArray& name, const QByteArray& bytes)
+{
+    const Handle dir = OpenFolder(folder);
+    if (!dir.ok()) return false;
+    // Opened without truncating: what it is is checked before anything is written.
+    Handle file(::openat(dir.fd(), name.constData(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666));
+    if (!file.ok()) return false;
+    struct stat st {};
+    if (::fstat(file.fd(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink != 1) return false;
+    if (::ftruncate(file.fd(), 0) != 0) return false;
+    qint64 written = 0;
+    while (written < bytes.size()) {
+        const ssize_t n = ::write(file.fd(), bytes.constData() + written, size_t(bytes.size() - written));
+        if (n <= 0) return false;
+        written += n;
+    }
+    return file.close();
+}
+
+void RemoveOwnFile(const QString& folder, const QByteArray& name)
+{
+    const Handle dir = OpenFolder(folder);
+    if (dir.ok()) ::unlinkat(dir.fd(), name.constData(), 0);
+}
+
+qint64 OwnFileWritten(const QString& folder, const QByteArray& name)
+{
+    const Handle dir = OpenFolder(folder);
+    struct stat st {};
+    if (!dir.ok() || ::fstatat(dir.fd(), name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode))
+        return -1;
+    return qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000;
+}
