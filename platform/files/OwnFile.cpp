@@ -1,13 +1,27 @@
 #include "platform/files/OwnFile.h"
 #include "platform/files/Handle.h"
 
+#include <QDir>
+#include <QFile>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace {
+// The folder itself never through a link (the way to it may pass links the program chose).
+Handle OpenOwnFolder(const QString& folder)
+{
+    const QString clean = QDir::cleanPath(folder);
+    const int slash = clean.lastIndexOf(QLatin1Char('/'));
+    if (slash < 0) return OpenFolderAt(AT_FDCWD, QFile::encodeName(clean));
+    const Handle parent = OpenFolder(slash == 0 ? QStringLiteral("/") : clean.left(slash));
+    return parent.ok() ? OpenFolderAt(parent.fd(), QFile::encodeName(clean.mid(slash + 1))) : Handle();
+}
+}
+
 bool WriteOwnFile(const QString& folder, const QByteArray& name, const QByteArray& bytes)
 {
-    const Handle dir = OpenFolder(folder);
+    const Handle dir = OpenOwnFolder(folder);
     if (!dir.ok()) return false;
     // Opened without truncating: what it is is checked before anything is written.
     Handle file(::openat(dir.fd(), name.constData(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666));
@@ -26,13 +40,13 @@ bool WriteOwnFile(const QString& folder, const QByteArray& name, const QByteArra
 
 void RemoveOwnFile(const QString& folder, const QByteArray& name)
 {
-    const Handle dir = OpenFolder(folder);
+    const Handle dir = OpenOwnFolder(folder);
     if (dir.ok()) ::unlinkat(dir.fd(), name.constData(), 0);
 }
 
 qint64 OwnFileWritten(const QString& folder, const QByteArray& name)
 {
-    const Handle dir = OpenFolder(folder);
+    const Handle dir = OpenOwnFolder(folder);
     struct stat st {};
     if (!dir.ok() || ::fstatat(dir.fd(), name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode))
         return -1;

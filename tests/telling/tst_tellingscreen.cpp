@@ -13,6 +13,7 @@
 #include "telling/StoryFolder.h"
 #include "telling/frmNameStory.h"
 #include "telling/frmTellYourStoryHere.h"
+#include "telling/TellingMark.h"
 #include "tests/support/TestSupport.h"
 
 #include <QApplication>
@@ -26,6 +27,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTimer>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
 #include <unistd.h>
@@ -516,6 +518,30 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!FindOne<frmTellYourStoryHere>());
         QVERIFY(frmSplash::Current()->isVisible());
+    }
+
+    // Pupils may write in the saved stories folder: a story folder swapped for a link to
+    // another folder before it is discarded loses the link only.
+    void discardingNeverLeavesTheStoryFolder()
+    {
+        TellingFixture fx;
+        auto* s = OpenScreen();
+        ChooseSet(s, "Animals");
+        Click(s->imgOK_new_story);
+        const QString folder = QDir::cleanPath(TempStoryFolder);
+        QTemporaryDir elsewhere;
+        QFile options(elsewhere.filePath("fablewick.options"));
+        QVERIFY(options.open(QIODevice::WriteOnly));
+        options.write("the options");
+        options.close();
+        QVERIFY(QDir(folder).removeRecursively());
+        QVERIFY(QFile::link(elsewhere.path(), folder));
+        // Meanwhile the telling's mark is refreshed: never into the other folder.
+        QVERIFY(!MarkTelling(folder));
+        Click(s->imgEndNow);
+        QVERIFY(!QFileInfo(folder).isSymLink());
+        QCOMPARE(ReadFile(options.fileName()), QByteArray("the options"));
+        QCOMPARE(QDir(elsewhere.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"fablewick.options"});
     }
 
     void endNowWhileThumbnailsShowSavesAnUnpicturedTime()
