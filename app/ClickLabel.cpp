@@ -1,12 +1,16 @@
 #include "app/ClickLabel.h"
 
+#include "app/PictureButton.h"
+
 #include <QMouseEvent>
+#include <QPainter>
 
 ClickLabel::ClickLabel(QWidget* parent, const QString& name) : QLabel(parent)
 {
     setObjectName(name);
     setScaledContents(true);
     setMouseTracking(true);
+    PictureButton::Make(this, [this] { press(); });
 }
 
 void ClickLabel::mousePressEvent(QMouseEvent* e)
@@ -33,4 +37,11 @@ void ClickLabel::enterEvent(QEnterEvent* e)
 {
     QLabel::enterEvent(e);
     emit pointerMoved();
+}
+
+void ClickLabel::paintEvent(QPaintEvent* e)
+{
+    QLabel::paintEvent(e);
+    QPainter p(this);
+    PictureButton::PaintFocusRing(this, p);
 }

@@ -7,6 +7,8 @@ class ClickLabel : public QLabel {
     Q_OBJECT
 public:
     explicit ClickLabel(QWidget* parent = nullptr, const QString& name = QString());
+    // Pressed by a key or a screen reader: acts as a click.
+    void press() { emit clicked(); }
 
 signals:
     void clicked();
@@ -17,6 +19,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void enterEvent(QEnterEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
 
 private:
     bool m_pressed = false;

@@ -4,12 +4,20 @@
 
 void InstallFontSubstitutes()
 {
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                               {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
-    QFont::insertSubstitutions(QStringLiteral("Comic Sans MS"),
-                               {QStringLiteral("Comic Neue"), QStringLiteral("DejaVu Sans")});
-    QFont::insertSubstitutions(QStringLiteral("Arial"),
-                               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    // Metric-compatible fonts first, so texts keep the widths the screens were laid out
+    // for; DejaVu only where those are missing.
+    const auto sub = [](const char* family, QStringList with) {
+        with << QStringLiteral("DejaVu Sans");
+        QFont::insertSubstitutions(QLatin1String(family), with);
+    };
+    sub("MS Sans Serif", {QStringLiteral("Liberation Sans")});
+    sub("Comic Sans MS", {QStringLiteral("Comic Neue")});
+    sub("Arial", {QStringLiteral("Liberation Sans")});
+    sub("Helvetica", {QStringLiteral("Liberation Sans")});
+    sub("Times New Roman", {QStringLiteral("Liberation Serif")});
+    sub("Courier New", {QStringLiteral("Liberation Mono")});
+    sub("Calibri", {QStringLiteral("Carlito")});
+    sub("Cambria", {QStringLiteral("Caladea")});
 }
 
 QFont FwFont(const QString& family, qreal points, bool bold)

@@ -1,19 +1,23 @@
 #include "app/ImageButton.h"
 #include "app/frmGraphics.h"
+#include "app/PictureButton.h"
 
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QTimer>
 
 ImageButton::ImageButton(QWidget* parent, const QString& name) : QLabel(parent)
 {
     setObjectName(name);
     setScaledContents(true);
     setCursor(Qt::PointingHandCursor);
+    PictureButton::Make(this, [this] { press(); });
 }
 
 void ImageButton::setPictures(const QString& upName, const QString& downName)
 {
     setPictures(frmGraphics::Picture(upName), frmGraphics::Picture(downName));
-    setAccessibleName(upName);
 }
 
 void ImageButton::setPictures(const QPixmap& up, const QPixmap& down)
@@ -47,4 +51,19 @@ void ImageButton::mouseReleaseEvent(QMouseEvent* e)
     if (!m_down) return;
     showUp();
     emit activated(e->button());
+}
+
+void ImageButton::press()
+{
+    showDown();
+    repaint();
+    showUp();
+    emit activated(Qt::LeftButton);
+}
+
+void ImageButton::paintEvent(QPaintEvent* e)
+{
+    QLabel::paintEvent(e);
+    QPainter p(this);
+    PictureButton::PaintFocusRing(this, p);
 }

@@ -14,6 +14,8 @@ public:
     void showUp();
     void showDown();
     bool isDown() const { return m_down; }
+    // Pressed by a key or a screen reader: the DOWN picture for a moment, then the action.
+    void press();
 
 signals:
     void activated(Qt::MouseButton button);
@@ -21,6 +23,7 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
 
 private:
     QPixmap m_up, m_down_pic;

@@ -1,6 +1,7 @@
 #include "app/frmIntro.h"
 #include "app/Fonts.h"
 #include "app/Navigation.h"
+#include "app/PictureButton.h"
 #include "app/ScreenPlacement.h"
 #include "app/admin.h"
 #include "app/Units.h"
@@ -8,6 +9,7 @@
 
 #include <QCloseEvent>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QTimer>
 #include <QLabel>
 #include <QMouseEvent>
@@ -37,6 +39,26 @@ frmIntro::frmIntro(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Frameless
     Label1->setGeometry(TwRect(120, 120, 8655, 8535));
     Label1->setCursor(Qt::PointingHandCursor);
     Label1->installEventFilter(this);
+    // Enter or Space starts as a click does; a screen reader finds one button.
+    PictureButton::Make(Label1, [this] { Start(); });
+    setFocusPolicy(Qt::StrongFocus);
+    Label1->setFocus();
+}
+
+void frmIntro::Start()
+{
+    close();
+    ShowMenu();
+}
+
+void frmIntro::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) && !event->isAutoRepeat()) {
+        Start();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 QSize frmIntro::WindowSize() { return QSize(Tw(8985), Tw(8985)); }
@@ -57,8 +79,7 @@ frmIntro* frmIntro::Open()
 bool frmIntro::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == Label1 && event->type() == QEvent::MouseButtonRelease) {
-        close();
-        ShowMenu();
+        Start();
         return true;
     }
     return QWidget::eventFilter(watched, event);

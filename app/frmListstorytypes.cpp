@@ -1,4 +1,5 @@
 #include "app/frmListstorytypes.h"
+#include "app/EscapeKey.h"
 #include "app/Fonts.h"
 #include "app/Globals.h"
 #include "app/RtfReader.h"
@@ -36,6 +37,7 @@ frmListstorytypes::frmListstorytypes(QWidget* owner)
 
     Form_Load();
     CentreOnOwner(this, owner);
+    OnEscape(this, [this] { close(); });
 }
 
 QString frmListstorytypes::DocumentPath()

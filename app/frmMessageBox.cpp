@@ -3,6 +3,7 @@
 #include "app/Globals.h"
 #include "app/ImageButton.h"
 #include "app/MessageBoxes.h"
+#include "app/PictureButton.h"
 #include "app/Units.h"
 #include "app/frmGraphics.h"
 
@@ -58,6 +59,14 @@ frmMessageBox::frmMessageBox(QWidget* parent)
         imgButton_Down[i]->hide();
         connect(imgButton[i], &ImageButton::activated, this, [this, i] { imgButton_Click(i); });
     }
+    // Enter stays the box's own key (OK with keyboard support); Space presses the button
+    // that has the focus.
+    PictureButton::SetScreenKeys(this, [this](int key) {
+        if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        keyPressEvent(&press);
+        return true;
+    });
 }
 
 void frmMessageBox::Show(const QString& title, const QString& message, bool showYes, bool showNo, bool showOk)
@@ -71,6 +80,11 @@ void frmMessageBox::Show(const QString& title, const QString& message, bool show
     imgButton[0]->setVisible(showYes);
     imgButton[1]->setVisible(showNo);
     imgButton[2]->setVisible(showOk);
+    // The focus, and a screen reader's first word, on the answer that changes nothing.
+    ImageButton* first = showNo ? imgButton[1] : showOk ? imgButton[2] : imgButton[0];
+    first->setFocus(Qt::OtherFocusReason);
+    setAccessibleName(title);
+    setAccessibleDescription(shown);
     exec();
 }
 

@@ -3,6 +3,7 @@
 #include "app/Globals.h"
 #include "app/ImageButton.h"
 #include "app/MessageBoxes.h"
+#include "app/PictureButton.h"
 #include "app/Navigation.h"
 #include "app/ScreenPlacement.h"
 #include "app/StoryCount.h"
@@ -14,6 +15,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -57,13 +59,19 @@ frmSplash::frmSplash(QWidget* parent)
     imgCheckMic = makeButton("imgCheckMic", TwRect(1320, 5760, 5280, 780));
     imgFinished = makeButton("imgFinished", TwRect(5940, 0, 1575, 450));
 
-    const QString green = QStringLiteral("QPushButton { background-color: %1; }").arg(BgrColour(0x0000C000).name());
+    // The focus shows as the art's amber ring inside a dark line, as on the picture buttons.
+    const QString green = QStringLiteral("QPushButton { background-color: %1; border: 2px outset %2; }"
+                                         "QPushButton:pressed { border-style: inset; }"
+                                         "QPushButton:focus { border: 4px solid rgb(255, 193, 7); }")
+                              .arg(BgrColour(0x0000C000).name(), BgrColour(0x00008000).name());
     const auto makeCommand = [&](const char* name, const QString& caption, QRect place) {
         auto* b = new QPushButton(caption, this);
         b->setObjectName(QString::fromLatin1(name));
         b->setGeometry(place);
         b->setFont(FwFont(QStringLiteral("MS Sans Serif"), 12));
         b->setStyleSheet(green);
+        b->setFocusPolicy(Qt::TabFocus);
+        b->setAutoDefault(true);   // Enter presses it, as Space does
         return b;
     };
     cmdOptions = makeCommand("cmdOptions", QStringLiteral("Options"), TwRect(1080, 6840, 2415, 495));
@@ -78,6 +86,10 @@ frmSplash::frmSplash(QWidget* parent)
     Label1->setStyleSheet(QStringLiteral("background: transparent;"));
     Label1->setCursor(Qt::PointingHandCursor);
     Label1->installEventFilter(this);
+    PictureButton::Make(Label1, [this] { Label1_Click(); });
+    Label1->setStyleSheet(QStringLiteral("QLabel { background: transparent; border: 3px solid transparent; "
+                                         "border-radius: 8px; }"
+                                         "QLabel:focus { border-color: rgb(255, 193, 7); }"));
 
     connect(imgStartTelling, &ImageButton::activated, this, &frmSplash::imgStartTelling_MouseUp);
     connect(imgListen, &ImageButton::activated, this, &frmSplash::imgListen_MouseUp);
@@ -103,13 +115,31 @@ void frmSplash::Form_Load()
     const auto pictures = [](ImageButton* b, const char* up, const char* down) {
         b->setPictures(frmGraphics::Picture(QString::fromLatin1(up), b->size()),
                        frmGraphics::Picture(QString::fromLatin1(down), b->size()));
-        b->setAccessibleName(b->objectName());
     };
     pictures(imgCheckMic, "imgCheckMicUP", "imgCheckMicDOWN");
     pictures(imgStartTelling, "imgStartTellingUp", "imgStartTellingDOWN");
     pictures(imgListen, "imgListenUP", "imgListenDOWN");
     pictures(imgType, "imgTypeUP", "imgTypeDOWN");
     pictures(imgFinished, "imgFinishedUP", "imgFinishedDOWN");
+    // With keyboard support the pupil starts on the first big button.
+    if (Options.KbdSupport) imgStartTelling->setFocus(Qt::TabFocusReason);
+}
+
+void frmSplash::keyPressEvent(QKeyEvent* e)
+{
+    // The arrows walk the buttons as Tab and Shift+Tab do.
+    switch (e->key()) {
+    case Qt::Key_Down:
+    case Qt::Key_Right:
+        focusNextChild();
+        break;
+    case Qt::Key_Up:
+    case Qt::Key_Left:
+        focusPreviousChild();
+        break;
+    default:
+        QWidget::keyPressEvent(e);
+    }
 }
 
 int frmSplash::CountSavedStories()

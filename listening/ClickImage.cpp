@@ -1,13 +1,17 @@
 #include "listening/ClickImage.h"
 #include "app/frmGraphics.h"
+#include "app/PictureButton.h"
 
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
 
 ClickImage::ClickImage(QWidget* parent, const QString& name) : QLabel(parent)
 {
     setObjectName(name);
     setScaledContents(true);
     setCursor(Qt::PointingHandCursor);
+    PictureButton::Make(this, [this] { press(); });
 }
 
 void ClickImage::showPicture(const QString& pictureName)
@@ -15,7 +19,6 @@ void ClickImage::showPicture(const QString& pictureName)
     if (pictureName == m_picture && !pixmap().isNull()) return;
     m_picture = pictureName;
     setPixmap(frmGraphics::Picture(pictureName, size()));
-    setAccessibleName(pictureName);
 }
 
 void ClickImage::mousePressEvent(QMouseEvent* e)
@@ -33,4 +36,19 @@ void ClickImage::mouseReleaseEvent(QMouseEvent* e)
     m_pressed = false;
     emit mouseUp();
     if (rect().contains(e->position().toPoint())) emit clicked();
+}
+
+void ClickImage::press()
+{
+    const QPointer<ClickImage> self(this);
+    emit mouseDown();
+    if (self) emit mouseUp();
+    if (self) emit clicked();
+}
+
+void ClickImage::paintEvent(QPaintEvent* e)
+{
+    QLabel::paintEvent(e);
+    QPainter p(this);
+    PictureButton::PaintFocusRing(this, p);
 }

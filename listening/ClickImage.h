@@ -11,6 +11,8 @@ public:
     explicit ClickImage(QWidget* parent, const QString& name);
     void showPicture(const QString& pictureName);   // a picture of frmGraphics, at this size
     QString pictureName() const { return m_picture; }
+    // Pressed by a key or a screen reader: down, up and a whole click, as the mouse does.
+    void press();
 
 signals:
     void mouseDown();
@@ -20,6 +22,7 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
 
 private:
     QString m_picture;

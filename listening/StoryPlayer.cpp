@@ -19,6 +19,8 @@
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTimer>
 
 #include <cmath>
@@ -37,6 +39,25 @@ QLabel* MakeHint(QWidget* parent, const char* name, const QRect& place)
 void SetPicture(QLabel* label, const char* name)
 {
     label->setPixmap(frmGraphics::Picture(QLatin1String(name), label->size()));
+}
+
+// The rows all take the height of the first (uniform sizes): it is made tall enough for
+// the longest name wrapped to the list's width. Only names wider than a line are measured
+// as wrapped text, so a long list still costs one width per name.
+void FitRowsToLongestName(QListWidget* list)
+{
+    if (list->count() == 0) return;
+    const QFontMetrics metrics(list->font());
+    // The text's width inside a row: the list's inside less a scroll bar and the row's margins.
+    const int width = list->viewport()->width() - list->style()->pixelMetric(QStyle::PM_ScrollBarExtent) - 8;
+    int lines = 1;
+    for (int row = 0; row < list->count(); ++row) {
+        const QString name = list->item(row)->text();
+        if (metrics.horizontalAdvance(name) <= width) continue;
+        const QRect wrapped = metrics.boundingRect(QRect(0, 0, width, 100000), Qt::TextWordWrap, name);
+        lines = qMax(lines, (wrapped.height() + metrics.lineSpacing() - 1) / metrics.lineSpacing());
+    }
+    list->item(0)->setData(Qt::SizeHintRole, QSize(width, lines * metrics.lineSpacing() + 4));
 }
 
 void SetButtonPictures(ImageButton* button, const char* up, const char* down)
@@ -87,8 +108,13 @@ StoryPlayer::StoryPlayer(QWidget* screen, const StoryScreenTraits& traits)
     lstGetStory->setGeometry(TwRect(traits.list.x(), traits.list.y(), traits.list.width(), traits.list.height()));
     lstGetStory->setToolTip(traits.listTip);
     lstGetStory->setFont(FwFont(QStringLiteral("MS Sans Serif"), 12));
-    // Every row is one line in one font: the list measures one row instead of laying out
-    // the text of thousands of stories before it shows.
+    // A long name shows whole, on as many lines as it needs, never behind a scroll bar.
+    lstGetStory->setWordWrap(true);
+    lstGetStory->setTextElideMode(Qt::ElideNone);
+    lstGetStory->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lstGetStory->setResizeMode(QListView::Adjust);
+    // Every row has the same height, tall enough for the longest name: the list measures
+    // one row instead of laying out the text of thousands of stories before it shows.
     lstGetStory->setUniformItemSizes(true);
 
     lblGetStory = new QLabel(picGetStory);
@@ -167,6 +193,11 @@ void StoryPlayer::UpDateStoryList()
         return;
     }
     lstGetStory->addItems(StoryNamesIn(dirStoryList));
+    FitRowsToLongestName(lstGetStory);
+    // Nothing looks chosen until the pupil chooses (the list would otherwise mark its
+    // first row as it takes the focus, though OK would open nothing); the first arrow
+    // key chooses the first story, even when it is the only one.
+    lstGetStory->setCurrentRow(-1);
 }
 
 void StoryPlayer::GetStory()

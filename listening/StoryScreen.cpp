@@ -2,6 +2,7 @@
 #include "app/Globals.h"
 #include "app/MessageBoxes.h"
 #include "app/Navigation.h"
+#include "app/PictureButton.h"
 #include "app/Units.h"
 #include "app/frmGraphics.h"
 #include "platform/sound/MMControl.h"
@@ -51,6 +52,11 @@ StoryScreen::StoryScreen(const QString& formName, const QString& caption, const 
 
     connect(Player, &StoryPlayer::backToMenu, this, &StoryScreen::Unload);
     qApp->installEventFilter(this);
+    // With the keys seen first, Enter belongs to the screen (play, stop, open the chosen
+    // story); a focused picture button answers Space, and Enter when the screen has none.
+    PictureButton::SetScreenKeys(this, [this](int key) {
+        return m_keyPreview && key != Qt::Key_Space && ScreenUsesEnter();
+    });
 }
 
 StoryScreen::~StoryScreen()

@@ -43,6 +43,8 @@ protected:
     virtual void Form_KeyDown(int key) = 0;
     virtual void Form_Unload();
     void setKeyPreview(bool on) { m_keyPreview = on; }
+    // Whether the screen's own keys include Enter (which a focused button then leaves).
+    virtual bool ScreenUsesEnter() const { return false; }
     // Shows the background picture, or covers it with the plain colour.
     void ShowBackgroundChoice();
     // A play that did not start: says why in plain words.

@@ -24,6 +24,7 @@
 #include <QFileDialog>
 #include <QFrame>
 #include <QLabel>
+#include <QListWidget>
 #include <QPointer>
 #include <QTextEdit>
 #include <QTimer>
@@ -116,6 +117,8 @@ frmTypeIt::frmTypeIt()
     txtTypeMe->setToolTip(QStringLiteral("Type your story here"));
     // What is typed is plain text: it is what the files, the printout and the copy hold.
     txtTypeMe->setAcceptRichText(false);
+    // Tab leads on to the buttons, so that the keys alone can leave the screen.
+    txtTypeMe->setTabChangesFocus(true);
 
     imgFinished = MakeImageButton(this, "imgFinished", TwRect(10440, 0, 1575, 450), "Go back to the menu",
                                   "imgFinishedUP", "imgFinishedDOWN");
@@ -510,7 +513,13 @@ void frmTypeIt::Finished()
 
 void frmTypeIt::Form_KeyDown(int key)
 {
-    if (key == Qt::Key_Escape) imgPause_Click();
+    if (key == Qt::Key_Escape) {
+        imgPause_Click();
+    } else if ((key == Qt::Key_Return || key == Qt::Key_Enter) && Player->ChooserShows() &&
+               Player->lstGetStory->hasFocus()) {
+        // Enter on the list opens the story chosen there, as OK does.
+        Player->OpenChosenStory();
+    }
     if (!Options.KbdSupport || picSpeed->isHidden()) return;
     if (key == SpeedPanel::SlowerKey) picSpeed->slower();
     if (key == SpeedPanel::FasterKey) picSpeed->faster();

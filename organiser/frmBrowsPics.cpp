@@ -1,4 +1,5 @@
 #include "organiser/frmBrowsPics.h"
+#include "app/EscapeKey.h"
 #include "app/Fonts.h"
 #include "app/Globals.h"
 #include "app/ImageButton.h"
@@ -120,11 +121,11 @@ frmBrowsPics::frmBrowsPics(QWidget* parent)
     Label5 = MakeLabel(this, "Label5", QStringLiteral("You are browsing:"), TwRect(240, 5160, 2055, 255));
     lblCurrentPicSet = MakeLabel(this, "lblCurrentPicSet", QStringLiteral("nothing"), TwRect(240, 5400, 2055, 375), true);
     lblCurrentPicSet->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    Label9 = MakeLabel(this, "Label9", QStringLiteral("Open picture set folders in Windows to access files directly"),
+    Label9 = MakeLabel(this, "Label9", QStringLiteral("Open picture set folders on the desktop to reach the files directly"),
                        TwRect(240, 6000, 2055, 675));
     imgOpenSelected = MakeButton(this, "imgOpenSelected", TwRect(240, 6720, 1950, 450));
     imgOpenAll = MakeButton(this, "imgOpenAll", TwRect(240, 7200, 1950, 450));
-    imgOpenAll->setToolTip(QStringLiteral("Open top level of story folders in Windows"));
+    imgOpenAll->setToolTip(QStringLiteral("Open the folder of all the picture sets on the desktop"));
 
     Label6 = MakeLabel(this, "Label6", QStringLiteral("Drag and drop new pictures here..."), TwRect(2520, 0, 8895, 255));
     Label6->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -181,6 +182,16 @@ frmBrowsPics::frmBrowsPics(QWidget* parent)
     on(imgBack_NoNewSet, &frmBrowsPics::imgBack_NoNewSet_MouseUp);
 
     Form_Load();
+    // Escape backs out of an open panel first, as its back button does, then closes.
+    OnEscape(this, [this] {
+        if (!picSavePicture->isHidden()) {
+            imgBack_no_save_MouseUp();
+        } else if (!picNewSet->isHidden()) {
+            imgBack_NoNewSet_MouseUp();
+        } else {
+            close();
+        }
+    });
 }
 
 void frmBrowsPics::BuildSavePanel()

@@ -21,6 +21,7 @@
 #include <QColorDialog>
 #include <QFileInfo>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
@@ -366,7 +367,8 @@ void frmOptions::ChooseTypeFont()
     dialog.setObjectName(QStringLiteral("cdbFonts"));
     dialog.setWindowTitle(QStringLiteral("Set Font"));
     dialog.setOption(QFontDialog::DontUseNativeDialog);
-    QFont start(Options.TypeFontName);
+    // A font this desktop lacks (Arial) is shown as the font that stands in for it.
+    QFont start(QFontInfo(QFont(Options.TypeFontName)).family());
     start.setPointSize(qMax<int>(1, Options.TypeFontSize));
     dialog.setCurrentFont(start);
     if (dialog.exec() != QDialog::Accepted) return;

@@ -1,16 +1,21 @@
 #include "telling/frmCheckMic.h"
 #include "app/Fonts.h"
+#include "app/EscapeKey.h"
 #include "app/Globals.h"
+#include "app/LevelMeter.h"
 #include "app/Navigation.h"
 #include "app/ScreenPlacement.h"
 #include "app/Units.h"
 #include "platform/sound/MMControl.h"
+#include "platform/sound/SoundDevice.h"
+#include "platform/sound/SoundLevel.h"
 #include "telling/Recorder.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 
 namespace {
 QLabel* MakeLabel(QWidget* parent, const char* name, const QRect& place, const QString& text)
@@ -66,6 +71,24 @@ frmCheckMic::frmCheckMic(QWidget* owner)
     connect(Command3, &QPushButton::clicked, this, &frmCheckMic::Command3_Click);
     connect(Command1, &QPushButton::clicked, this, &frmCheckMic::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &frmCheckMic::Command2_Click);
+    OnEscape(this, [this] { close(); });
+
+    // Signs of what is happening: a live level while recording, a notice while playing.
+    lvlMicrophone = new LevelMeter(this, QStringLiteral("lvlMicrophone"), [] { return SoundDevice::inputLevel(); });
+    lvlMicrophone->setGeometry(TwRect(2880, 2100, 1815, 240));
+    lvlMicrophone->setToolTip(QStringLiteral("How loud the microphone hears you"));
+    lvlMicrophone->hide();
+    lblPlaying = new QLabel(QStringLiteral("Playing back what you said..."), this);
+    lblPlaying->setObjectName(QStringLiteral("lblPlaying"));
+    lblPlaying->setGeometry(TwRect(2400, 2085, 2700, 270));
+    lblPlaying->setAlignment(Qt::AlignCenter);
+    lblPlaying->setFont(FwFont(QStringLiteral("Comic Sans MS"), 8.25, true));
+    lblPlaying->setStyleSheet(QStringLiteral("QLabel { background: rgb(27, 31, 59); color: rgb(255, 193, 7); "
+                                             "border-radius: 6px; }"));
+    lblPlaying->hide();
+    timPlaying = new QTimer(this);
+    timPlaying->setSingleShot(true);
+    connect(timPlaying, &QTimer::timeout, lblPlaying, &QLabel::hide);
 }
 
 frmCheckMic::~frmCheckMic() { Form_Unload(); }
@@ -88,14 +111,24 @@ void frmCheckMic::Command1_Click()
     CloseRecording();
     StartRecording();
     m_recording = OpenRecordingSerial();
+    timPlaying->stop();
+    lblPlaying->hide();
+    lvlMicrophone->setVisible(m_recording != 0);
 }
 
 void frmCheckMic::Command2_Click()
 {
     if (!RecordingIsOurs()) return;
+    // The notice stays as long as the words take to play.
+    const qint64 words = RecordingPosition();
     PauseRecording();
     StopRecording();
+    lvlMicrophone->hide();
     PlayRecording();
+    if (words > 0) {
+        lblPlaying->show();
+        timPlaying->start(int(qMin<qint64>(words, 10 * 60 * 1000)) + 300);
+    }
 }
 
 void frmCheckMic::closeEvent(QCloseEvent* event)

@@ -6,7 +6,9 @@
 
 class QLabel;
 class QPushButton;
+class LevelMeter;
 class MMControl;
+class QTimer;
 
 class frmCheckMic : public QWidget {
     Q_OBJECT
@@ -18,6 +20,9 @@ public:
     QPushButton* Command3;   // "Check speakers"
     QLabel* Label1;
     QPushButton* Command1;   // "Record"
+    LevelMeter* lvlMicrophone;   // shows while recording
+    QLabel* lblPlaying;          // shows while the words play back
+    QTimer* timPlaying;
     QLabel* Label2;
     QPushButton* Command2;   // "Play"
     MMControl* MMControlPlayOnly;

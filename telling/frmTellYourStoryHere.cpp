@@ -3,9 +3,11 @@
 #include "app/Fonts.h"
 #include "app/Globals.h"
 #include "app/ImageButton.h"
+#include "app/LevelMeter.h"
 #include "app/MessageBoxes.h"
 #include "app/Navigation.h"
 #include "app/PictureFit.h"
+#include "app/PictureButton.h"
 #include "app/PictureFolders.h"
 #include "app/ScreenPlacement.h"
 #include "app/ScreenTimer.h"
@@ -13,6 +15,7 @@
 #include "app/modFiling.h"
 #include "app/modItemExist.h"
 #include "platform/sound/MMControl.h"
+#include "platform/sound/SoundLevel.h"
 #include "platform/sound/WaveFile.h"
 #include "telling/Recorder.h"
 #include "telling/ShownPicture.h"
@@ -196,6 +199,13 @@ frmTellYourStoryHere::frmTellYourStoryHere(QWidget* parent)
     imgAnimateRecording->setGeometry(672, 568, 124, 28);
     imgAnimateRecording->setScaledContents(true);
     imgAnimateRecording->hide();
+    // Beside "Recording", how loud the microphone hears the pupil; it shows and goes
+    // with the recording sign.
+    lvlRecording = new LevelMeter(this, QStringLiteral("lvlRecording"), [] { return SoundDevice::inputLevel(); });
+    lvlRecording->setGeometry(582, 575, 86, 15);
+    lvlRecording->setToolTip(QStringLiteral("How loud the microphone hears you"));
+    lvlRecording->hide();
+    imgAnimateRecording->installEventFilter(this);
     imgAnimatePaused = new QLabel(this);
     imgAnimatePaused->setObjectName(QStringLiteral("imgAnimatePaused"));
     imgAnimatePaused->setGeometry(664, 568, 124, 28);
@@ -236,6 +246,11 @@ frmTellYourStoryHere::frmTellYourStoryHere(QWidget* parent)
     // alone: the list makes its first row current when it gets the focus.
     connect(lstCurrentStoryPicFolders, &QListWidget::itemSelectionChanged, this,
             [this] { lstCurrentStoryPicFolders_Click(); });
+    // A row selected without moving the current one (a screen reader's select) chooses too.
+    connect(lstCurrentStoryPicFolders, &QListWidget::itemSelectionChanged, this, [this] {
+        const QList<QListWidgetItem*> chosen = lstCurrentStoryPicFolders->selectedItems();
+        if (!chosen.isEmpty()) lstCurrentStoryPicFolders->setCurrentItem(chosen.first());
+    });
     connect(imgGoBack, &ImageButton::activated, this, &frmTellYourStoryHere::imgGoBack_MouseUp);
     connect(imgOK_new_story, &ImageButton::activated, this, &frmTellYourStoryHere::imgOK_new_story_MouseUp);
     connect(imgEndNow, &ImageButton::activated, this, &frmTellYourStoryHere::EndNow);
@@ -252,6 +267,12 @@ frmTellYourStoryHere::frmTellYourStoryHere(QWidget* parent)
     Chooser.SetThumbLoader([this](int slot, const QString& path) { return LoadThumb(slot, path); });
     Chooser.SetRowPreparer([this](const QStringList& paths) { Thumbnails.Prepare(paths); });
     lstCurrentStoryPicFolders->installEventFilter(this);
+    // Enter and Space on a focused picture button are the screen's keys first, as they
+    // are once the panel is hidden and whenever keyboard support is on.
+    PictureButton::SetScreenKeys(this, [this](int key) {
+        if (!Options.KbdSupport && PanelShows()) return false;
+        return Form_KeyDown(key);
+    });
 
     Form_Load();
 }
@@ -393,6 +414,7 @@ void frmTellYourStoryHere::StartNewStory()
     // recording begins before the story can be finished.
     imgStartMessage->show();
     imgStartMessage->raise();
+    Announce(imgStartMessage);
     imgSpace->setVisible(Options.KbdSupport);
 
     if (Options.UseSequence)
@@ -472,8 +494,11 @@ bool frmTellYourStoryHere::SaveShownPicture()
 void frmTellYourStoryHere::ShowFinishedMessage()
 {
     EndingChosen = true;
+    const bool appears = imgFinishedStoryMessage->isHidden();
     imgFinishedStoryMessage->show();
     if (Options.KbdSupport) imgSpace->show();
+    // Over the start message of a one-picture set, the start comes first.
+    if (appears && imgStartMessage->isHidden()) Announce(imgFinishedStoryMessage);
 }
 
 void frmTellYourStoryHere::Prompt(const QString& name)
@@ -511,6 +536,8 @@ void frmTellYourStoryHere::imgStartMessage_Click()
     m_recording = OpenRecordingSerial();
     imgStartMessage->hide();
     imgSpace->setVisible(Options.KbdSupport && EndingChosen);
+    if (EndingChosen) Announce(imgFinishedStoryMessage);
+    else setFocus();
     NotStarted = false;
     StageTicks = 0;
     StartStageTimer();
@@ -532,8 +559,10 @@ void frmTellYourStoryHere::timStage_Timer()
     if (RecordingPosition() / 1000.0 >= Options.TimeToEnd * 30.0) EndingsDue = true;
     if (StageTicks >= Options.TimePerStage) {
         if (!Options.UseSequence) Chooser.LoadThumbFiles(NotStarted, EndingsDue);
+        const bool appears = imgNextPicMessage->isHidden();
         imgNextPicMessage->show();
         if (Options.KbdSupport) imgSpace->show();
+        if (appears) Announce(imgNextPicMessage);
     }
 }
 
@@ -610,14 +639,50 @@ void frmTellYourStoryHere::ShowThumbs()
         shpThumbBorder[j]->setVisible(filled);
     }
     ThumbsShowing = true;
+    // No slot is chosen by key yet: the first Right arrow takes the first one.
+    KeyThumb = 0;
+    HighlightKeyThumb();
     if (Options.KbdSupport) {
         imgLeftArrow->show();
         imgRightArrow->show();
         imgEnter2->show();
-        KeyThumb = 1;
-        while (KeyThumb < n && Chooser.ThumbPath(KeyThumb).isEmpty()) ++KeyThumb;
-        PreviewThumb(KeyThumb);
     }
+    // A screen reader says which pictures are offered, starting with the first.
+    for (int j = 1; j <= n; ++j) {
+        if (!imgThumb[j]->isHidden()) {
+            imgThumb[j]->setFocus();
+            break;
+        }
+    }
+}
+
+void frmTellYourStoryHere::HighlightKeyThumb()
+{
+    // The slot that Enter takes wears the art's amber ring; the others a thin line.
+    for (int j = 1; j <= 6; ++j) {
+        shpThumbBorder[j]->setStyleSheet(
+            j == KeyThumb ? QStringLiteral("QFrame { border: 4px solid rgb(255, 193, 7); background: transparent; }")
+                          : QStringLiteral("QFrame { border: 1px solid black; background: transparent; }"));
+    }
+    if (KeyThumb >= 1 && KeyThumb <= 6) {
+        const QRect home = PictureChooser::ThumbHome(KeyThumb, ThumbCount());
+        shpThumbBorder[KeyThumb]->setGeometry(home.adjusted(-4, -4, 5, 5));
+        shpThumbBorder[KeyThumb]->raise();
+        imgThumb[KeyThumb]->raise();
+        if (!imgThumb[KeyThumb]->isHidden()) imgThumb[KeyThumb]->setFocus();
+    }
+    for (int j = 1; j <= 6; ++j) {
+        if (j == KeyThumb) continue;
+        const QRect home = PictureChooser::ThumbHome(j, ThumbCount());
+        shpThumbBorder[j]->setGeometry(home.x(), home.y(), 121, 121);
+    }
+}
+
+void frmTellYourStoryHere::Announce(QWidget* message)
+{
+    // The message takes the focus: a screen reader reads it out as it appears, and Enter
+    // or Space answers it.
+    message->setFocus(Qt::OtherFocusReason);
 }
 
 void frmTellYourStoryHere::HideThumbs()
@@ -640,6 +705,7 @@ bool frmTellYourStoryHere::LoadThumb(int slot, const QString& path)
     const QRect home = PictureChooser::ThumbHome(slot, ThumbCount());
     imgThumb[slot]->setGeometry(PlaceFitted(home, shown.fitted));
     imgThumb[slot]->setPixmap(QPixmap::fromImage(shown.image));
+    PictureButton::SetSpokenName(imgThumb[slot], PictureButton::ThumbnailName(slot, ThumbCount(), path));
     return true;
 }
 
@@ -806,9 +872,11 @@ bool frmTellYourStoryHere::Form_KeyDown(int key)
     } else if (key == Qt::Key_Right && ThumbsShowing) {
         KeyThumb = KeyThumb >= ThumbCount() ? 1 : KeyThumb + 1;
         PreviewThumb(KeyThumb);
+        HighlightKeyThumb();
     } else if (key == Qt::Key_Left && ThumbsShowing) {
         KeyThumb = KeyThumb <= 1 ? ThumbCount() : KeyThumb - 1;
         PreviewThumb(KeyThumb);
+        HighlightKeyThumb();
     } else if (enter && ThumbsShowing) {
         imgThumb_Click(KeyThumb);
     } else if (key == Qt::Key_Escape && Options.CanEndEarly) {
@@ -821,6 +889,8 @@ bool frmTellYourStoryHere::Form_KeyDown(int key)
 
 bool frmTellYourStoryHere::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == imgAnimateRecording && (event->type() == QEvent::Show || event->type() == QEvent::Hide))
+        lvlRecording->setVisible(event->type() == QEvent::Show);
     // With keyboard support the screen sees every key before the list does.
     if (watched == lstCurrentStoryPicFolders && event->type() == QEvent::KeyPress && Options.KbdSupport) {
         auto* key = static_cast<QKeyEvent*>(event);

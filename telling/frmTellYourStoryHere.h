@@ -12,6 +12,7 @@
 
 class ClickLabel;
 class ImageButton;
+class LevelMeter;
 class MMControl;
 class QFrame;
 class QLabel;
@@ -55,6 +56,7 @@ public:
     ClickLabel* imgSpeechBut;
     QLabel* imgAnimateRecording;
     QLabel* imgAnimatePaused;
+    LevelMeter* lvlRecording;   // the microphone's level while recording
     QLabel* imgSpace;
     QLabel* imgLeftArrow;
     QLabel* imgEnter2;
@@ -139,6 +141,8 @@ private:
     void ShowRecordingAnimation();
     void ShowFinishedMessage();
     void StartStageTimer();
+    void HighlightKeyThumb();
+    void Announce(QWidget* message);
     void ShowPauseButton();
     void Prompt(const QString& name);
     void FinishStory();

@@ -1,5 +1,6 @@
 #include "platform/sound/SoundDevice.h"
 #include "platform/sound/RecordingTimeline.h"
+#include "platform/sound/SoundLevel.h"
 #include "platform/sound/SoundServer.h"
 #include "platform/sound/WaveFile.h"
 #include "platform/sound/WavePlayer.h"
@@ -22,6 +23,22 @@
 #include <unistd.h>
 
 namespace {
+// The loudness of what the microphone delivers, for the level meters.
+SoundLevel& InputLevel()
+{
+    static SoundLevel level;
+    return level;
+}
+
+const QElapsedTimer& LevelClock()
+{
+    static const QElapsedTimer clock = [] {
+        QElapsedTimer t;
+        t.start();
+        return t;
+    }();
+    return clock;
+}
 
 // The source delivers sound in pieces of this length: long enough that the server,
 // the program and the disk are woken ten times a second rather than fifty, each piece
@@ -456,6 +473,8 @@ void CaptureDevice::pump()
         m_streamRead += n;
         if (m_state != State::Recording && m_state != State::Paused) continue;
         m_timeline.split(at, n, [&](qint64 offset, qint64 count) { m_writer.append(buffer + offset, count); });
+        if (m_state == State::Recording)
+            InputLevel().feed(buffer, n, m_format.bitsPerSample, LevelClock().elapsed());
     }
     // Qt reports no failure when the server goes away: the server's own connection tells,
     // and so does a stream that brings nothing at all for long.
@@ -705,3 +724,5 @@ bool SoundDevice::recordingWriteFailed() { return Device() && Device()->writeFai
 void SoundDevice::setInputLostListener(InputLostListener listener) { InputListener() = std::move(listener); }
 
 bool SoundDevice::recordingInputLost() { return Device() && Device()->inputLost(); }
+
+double SoundDevice::inputLevel() { return InputLevel().level(LevelClock().elapsed()); }

@@ -4,6 +4,7 @@
 #include "platform/sound/MMControl.h"
 #include "platform/sound/SoundDevice.h"
 #include "telling/Recorder.h"
+#include "app/LevelMeter.h"
 #include "telling/frmCheckMic.h"
 #include "tests/platform/SoundTestKit.h"
 #include "tests/support/TestSupport.h"
@@ -95,6 +96,39 @@ private slots:
     }
 
     void cleanupTestCase() { SoundDevice::setCommandObserver(nullptr); }
+
+    // Signs of what is happening: the level meter shows while recording and follows the
+    // microphone (high with a tone, low in silence); while the words play back a notice
+    // shows, and it goes when they have been played.
+    void levelWhileRecordingSignWhilePlaying()
+    {
+        auto* form = new frmCheckMic;
+        form->show();
+        QVERIFY(!form->lvlMicrophone->isVisible());
+        QTest::mouseClick(form->Command1, Qt::LeftButton);
+        QVERIFY(form->lvlMicrophone->isVisible());
+        int quietest = 100;
+        for (int i = 0; i < 8; ++i) {   // silence on the microphone
+            QTest::qWait(100);
+            quietest = qMin(quietest, form->lvlMicrophone->value());
+        }
+        QVERIFY2(quietest < 20, qPrintable(QString::number(quietest)));
+        {
+            MicFeed feed(m_tone440);
+            QTRY_VERIFY_WITH_TIMEOUT(form->lvlMicrophone->value() > 50, 8000);
+            QTest::qWait(600);
+        }
+        QVERIFY(!form->lblPlaying->isVisible());
+        QTest::mouseClick(form->Command2, Qt::LeftButton);
+        QVERIFY(!form->lvlMicrophone->isVisible());
+        QVERIFY(form->lblPlaying->isVisible());
+        QCOMPARE(form->lblPlaying->text(), QStringLiteral("Playing back what you said..."));
+        QTRY_VERIFY_WITH_TIMEOUT(!form->lblPlaying->isVisible(), 15000);
+        // Recording again brings the meter back.
+        QTest::mouseClick(form->Command1, Qt::LeftButton);
+        QVERIFY(form->lvlMicrophone->isVisible());
+        QVERIFY(!form->lblPlaying->isVisible());
+    }
 
     // The window as given: caption, size, colours, controls, texts and fonts.
     void layout()

@@ -472,10 +472,18 @@ private slots:
         VirtualClock::Advance(15000);
         QTest::keyClick(s, Qt::Key_Space);
         QVERIFY(s->ThumbsShowing);
-        if (kbd) {
-            QCOMPARE(s->KeyThumb, 1);
-            QCOMPARE(s->CurrentPicture, s->Chooser.ThumbPath(1));
-        }
+        // No slot is taken by key until an arrow is pressed: the first Right takes the
+        // first slot and rings it.
+        const QString before = s->CurrentPicture;
+        QCOMPARE(s->KeyThumb, 0);
+        QTest::keyClick(s, Qt::Key_Return);
+        QVERIFY(s->ThumbsShowing);
+        QCOMPARE(s->CurrentPicture, before);
+        QTest::keyClick(s, Qt::Key_Right);
+        QCOMPARE(s->KeyThumb, 1);
+        QCOMPARE(s->CurrentPicture, s->Chooser.ThumbPath(1));
+        QVERIFY(s->shpThumbBorder[1]->styleSheet().contains("4px"));
+        QVERIFY(!s->shpThumbBorder[2]->styleSheet().contains("4px"));
         QTest::keyClick(s, Qt::Key_Left);
         QCOMPARE(s->KeyThumb, 3);
         QCOMPARE(s->CurrentPicture, s->Chooser.ThumbPath(s->KeyThumb));

@@ -1,0 +1,273 @@
+#include "app/PictureButton.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QEvent>
+#include <QFileInfo>
+#include <QHash>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRegularExpression>
+#include <QTimer>
+#include <QWidget>
+
+namespace {
+const char* const SpokenNameProperty = "fablewickSpokenName";
+
+// The press of one button, kept as a child of it.
+class Behaviour : public QObject {
+public:
+    Behaviour(QWidget* button, std::function<void()> press) : QObject(button), m_press(std::move(press))
+    {
+        setObjectName(QStringLiteral("fablewickPictureButton"));
+        button->installEventFilter(this);
+    }
+    void press() const
+    {
+        if (m_press) m_press();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    std::function<void()> m_press;
+};
+
+class ScreenKeys : public QObject {
+public:
+    ScreenKeys(QWidget* window, std::function<bool(int)> takes) : QObject(window), takes(std::move(takes))
+    {
+        setObjectName(QStringLiteral("fablewickScreenKeys"));
+    }
+    std::function<bool(int)> takes;
+};
+
+Behaviour* BehaviourOf(const QWidget* w)
+{
+    return w ? w->findChild<Behaviour*>(QStringLiteral("fablewickPictureButton"), Qt::FindDirectChildrenOnly)
+             : nullptr;
+}
+
+bool Behaviour::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+        static_cast<QWidget*>(watched)->update();   // the ring comes and goes
+        return false;
+    }
+    if (event->type() != QEvent::KeyPress) return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    if (!enter && key->key() != Qt::Key_Space) return false;
+    auto* button = static_cast<QWidget*>(watched);
+    if (key->isAutoRepeat()) return true;   // one press per key, however long it is held
+    if (auto* screen = button->window()->findChild<ScreenKeys*>(QStringLiteral("fablewickScreenKeys"),
+                                                                   Qt::FindDirectChildrenOnly)) {
+        if (screen->takes && screen->takes(key->key())) return true;
+    }
+    press();
+    return true;
+}
+
+// What a screen reader sees of a picture button: a push button with a name, its hint as
+// the description, and a press action.
+class PictureButtonAccessible : public QAccessibleWidget {
+public:
+    explicit PictureButtonAccessible(QWidget* w) : QAccessibleWidget(w, QAccessible::Button) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name) return PictureButton::SpokenName(widget());
+        if (t == QAccessible::Description) return widget()->toolTip();
+        return QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.focusable = widget()->isEnabled();
+        return s;
+    }
+    int childCount() const override { return 0; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    QStringList actionNames() const override
+    {
+        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& action) override
+    {
+        if (action == pressAction()) {
+            // Pressed from the event loop, after the screen reader has its answer: a press
+            // that opens a modal box must not keep the screen reader waiting.
+            QWidget* w = widget();
+            if (w->isEnabled() && w->isVisible())
+                QTimer::singleShot(0, w, [w] {
+                    if (w->isEnabled() && w->isVisible()) PictureButton::Press(w);
+                });
+            return;
+        }
+        QAccessibleWidget::doAction(action);
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+};
+
+QAccessibleInterface* Factory(const QString&, QObject* object)
+{
+    if (!object || !object->isWidgetType()) return nullptr;
+    auto* w = static_cast<QWidget*>(object);
+    return BehaviourOf(w) ? new PictureButtonAccessible(w) : nullptr;
+}
+
+// The program's names for its picture buttons, by screen and button ("*": any screen).
+const QHash<QString, QString>& Names()
+{
+    static const QHash<QString, QString> names = {
+        {"frmIntro/Label1", "Start"},
+        // The menu.
+        {"frmSplash/imgStartTelling", "Start telling"},
+        {"frmSplash/imgListen", "Listen"},
+        {"frmSplash/imgType", "Type"},
+        {"frmSplash/imgCheckMic", "Check the microphone"},
+        {"frmSplash/imgFinished", "Finished"},
+        {"frmSplash/Label1", "Story ideas"},
+        // The choosers of a picture set or a story.
+        {"*/imgOK_new_story", "OK"},
+        {"*/imgGoBack", "Go back"},
+        // Telling.
+        {"frmTellYourStoryHere/imgStartMessage", "Start telling your story"},
+        {"frmTellYourStoryHere/imgNextPicMessage", "Next picture"},
+        {"frmTellYourStoryHere/imgFinishedStoryMessage", "I have finished my story"},
+        {"frmTellYourStoryHere/imgEndNow", "End now"},
+        {"frmTellYourStoryHere/imgPause", "Pause"},
+        {"frmTellYourStoryHere/imgSpeechBut", "Talking on and off"},
+        {"frmTellYourStoryHere/lblshowendings", "Let endings come now"},
+        // Listening and typing.
+        {"frmPlayStory/imgPlay", "Play"},
+        {"frmPlayStory/imgPause", "Pause"},
+        {"frmPlayStory/imgStop", "Stop"},
+        {"frmPlayStory/imgExit", "Go back to the menu"},
+        {"frmTypeIt/imgBackBack", "Back 20 seconds"},
+        {"frmTypeIt/imgBack", "Back 10 seconds"},
+        {"frmTypeIt/imgPause", "Pause and back 5 seconds"},
+        {"frmTypeIt/imgPlay", "Play"},
+        {"frmTypeIt/imgStop", "Stop"},
+        {"frmTypeIt/imgCopy", "Copy"},
+        {"frmTypeIt/imgSave", "Save"},
+        {"frmTypeIt/imgPrint", "Print"},
+        {"frmTypeIt/imgFinished", "Go back to the menu"},
+        // Naming a story, and the program's own message box.
+        {"frmNameStory/imgFinished", "Save my story"},
+        {"frmMessageBox/imgButton_0", "Yes"},
+        {"frmMessageBox/imgButton_1", "No"},
+        {"frmMessageBox/imgButton_2", "OK"},
+        // The picture organiser.
+        {"frmBrowsPics/imgBrowseSym", "Look at the symbols"},
+        {"frmBrowsPics/imgBrowseEnds", "Look at the endings"},
+        {"frmBrowsPics/imgOpenSelected", "Open the chosen set"},
+        {"frmBrowsPics/imgOpenAll", "Open all the sets"},
+        {"frmBrowsPics/imgPrev", "Previous picture"},
+        {"frmBrowsPics/imgNext", "Next picture"},
+        {"frmBrowsPics/imgDeletePic", "Remove this picture"},
+        {"frmBrowsPics/imgRestorePics", "Bring back removed pictures"},
+        {"frmBrowsPics/imgPaste", "Paste a picture"},
+        {"frmBrowsPics/imgSavePics", "Save the picture"},
+        {"frmBrowsPics/imgNewSet", "Make a new set"},
+        {"frmBrowsPics/imgOK_Save", "OK"},
+        {"frmBrowsPics/imgBack_no_save", "Go back"},
+        {"frmBrowsPics/imgNewSet_OK", "OK"},
+        {"frmBrowsPics/imgBack_NoNewSet", "Go back"},
+        {"frmBrowsPics/imgExit", "Close the organiser"},
+    };
+    return names;
+}
+}
+
+namespace PictureButton {
+
+void Make(QWidget* button, std::function<void()> press)
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(&Factory);
+        return true;
+    }();
+    Q_UNUSED(installed);
+    if (BehaviourOf(button)) return;
+    new Behaviour(button, std::move(press));
+    // A screen reader that already knows the widget as a plain picture learns it anew,
+    // now as a button.
+    QAccessibleInterface* known = QAccessible::queryAccessibleInterface(button);
+    if (known && known->role() != QAccessible::Button)
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(known));
+    // Reached with Tab; a click does not take the focus from where the keys are.
+    button->setFocusPolicy(Qt::TabFocus);
+}
+
+bool IsPictureButton(const QWidget* widget) { return BehaviourOf(widget) != nullptr; }
+
+bool Press(QWidget* button)
+{
+    const Behaviour* b = BehaviourOf(button);
+    if (!b) return false;
+    b->press();
+    return true;
+}
+
+QString NameFor(const QString& screen, const QString& button)
+{
+    const auto& names = Names();
+    const auto own = names.constFind(screen + QLatin1Char('/') + button);
+    if (own != names.constEnd()) return own.value();
+    return names.value(QStringLiteral("*/") + button);
+}
+
+QString SpokenName(const QWidget* button)
+{
+    const QString set = button->property(SpokenNameProperty).toString();
+    if (!set.isEmpty()) return set;
+    return NameFor(button->window()->objectName(), button->objectName());
+}
+
+void SetSpokenName(QWidget* button, const QString& name)
+{
+    if (button->property(SpokenNameProperty).toString() == name) return;
+    button->setProperty(SpokenNameProperty, name);
+    if (QAccessible::isActive()) {
+        QAccessibleEvent changed(button, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
+}
+
+void SetScreenKeys(QWidget* window, std::function<bool(int)> screenTakes)
+{
+    delete window->findChild<ScreenKeys*>(QStringLiteral("fablewickScreenKeys"), Qt::FindDirectChildrenOnly);
+    new ScreenKeys(window, std::move(screenTakes));
+}
+
+void PaintFocusRing(QWidget* button, QPainter& p)
+{
+    if (!button->hasFocus()) return;
+    // The art's own ring: amber inside a dark ink line, with round corners.
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF r = QRectF(button->rect()).adjusted(2.5, 2.5, -2.5, -2.5);
+    const qreal radius = qMin<qreal>(10, qMin(r.width(), r.height()) / 4);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(0x1B, 0x1F, 0x3B), 5));
+    p.drawRoundedRect(r, radius, radius);
+    p.setPen(QPen(QColor(0xFF, 0xC1, 0x07), 3));
+    p.drawRoundedRect(r, radius, radius);
+}
+
+QString ThumbnailName(int slot, int count, const QString& path)
+{
+    // "03_the-castle.jpg" says "the castle": the order numbers and the marks between
+    // words are for the file list, not for the child.
+    QString words = QFileInfo(path).completeBaseName();
+    words.replace(QRegularExpression(QStringLiteral("[_\\-.]+")), QStringLiteral(" "));
+    words.remove(QRegularExpression(QStringLiteral("^\\s*\\d+\\s+")));
+    words = words.simplified();
+    QString name = QStringLiteral("Picture %1 of %2").arg(slot).arg(count);
+    if (!words.isEmpty()) name += QStringLiteral(": ") + words;
+    return name;
+}
+
+}

@@ -1,0 +1,312 @@
+// Picture buttons as keys and assistive technology see them: every one on every screen
+// has a name in words, the push-button role and a press action; Enter and Space press a
+// focused one unless the screen takes the key first; thumbnails are named after their
+// pictures. Also the ways around the menu and out of the small windows by keys alone.
+#include "app/ClickLabel.h"
+#include "app/Globals.h"
+#include "app/ImageButton.h"
+#include "app/Navigation.h"
+#include "app/PictureButton.h"
+#include "app/frmIntro.h"
+#include "app/frmListstorytypes.h"
+#include "app/frmMessageBox.h"
+#include "app/frmSplash.h"
+#include "listening/ClickImage.h"
+#include "listening/frmPlayStory.h"
+#include "listening/frmTypeIt.h"
+#include "organiser/frmBrowsPics.h"
+#include "telling/frmCheckMic.h"
+#include "telling/frmNameStory.h"
+#include "telling/frmTellYourStoryHere.h"
+#include "tests/support/TestSupport.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QtTest>
+#include <memory>
+
+namespace {
+void PointAt(const ScratchAppFolder& app)
+{
+    AdminFolder = app.path();
+    Options.SymbolsFolder = app.file("symbols");
+    Options.EndingsFolder = app.file("endings");
+    Options.PicSetsFolder = app.file("storypicsets");
+    Options.SavedStoriesFolder = app.file("saved stories");
+    Options.ShowBackground = true;
+}
+
+void CloseAllWindows()
+{
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        w->close();
+        w->deleteLater();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QList<QWidget*> PictureButtonsOf(QWidget* screen)
+{
+    QList<QWidget*> found;
+    for (QWidget* w : screen->findChildren<QWidget*>())
+        if (PictureButton::IsPictureButton(w)) found << w;
+    return found;
+}
+
+bool Shows(QWidget* w) { return w && w->isVisible(); }
+}
+
+class TestPictureButtons : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { QAccessible::setActive(true); }
+    void cleanup() { CloseAllWindows(); }
+
+    void thumbnailNames_data()
+    {
+        QTest::addColumn<int>("slot");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("plain") << 2 << 3 << "/sets/Fairy.storypics/castle.jpg" << "Picture 2 of 3: castle";
+        QTest::newRow("order number") << 1 << 6 << "/x/03 the castle.gif" << "Picture 1 of 6: the castle";
+        QTest::newRow("marks between words") << 4 << 4 << "/x/04_the-big_tree.bmp" << "Picture 4 of 4: the big tree";
+        QTest::newRow("dots inside") << 1 << 2 << "/x/a.b.c.wmf" << "Picture 1 of 2: a b c";
+        QTest::newRow("a number alone stays") << 1 << 3 << "/x/1999.jpg" << "Picture 1 of 3: 1999";
+        QTest::newRow("no words at all") << 3 << 3 << "/x/__.jpg" << "Picture 3 of 3";
+        QTest::newRow("words kept as written") << 2 << 2 << "/x/Dragon's Cave.jpg" << "Picture 2 of 2: Dragon's Cave";
+    }
+    void thumbnailNames()
+    {
+        QFETCH(int, slot);
+        QFETCH(int, count);
+        QFETCH(QString, path);
+        QFETCH(QString, name);
+        QCOMPARE(PictureButton::ThumbnailName(slot, count, path), name);
+    }
+
+    void namesByScreen()
+    {
+        QCOMPARE(PictureButton::NameFor("frmTellYourStoryHere", "imgOK_new_story"), QString("OK"));
+        QCOMPARE(PictureButton::NameFor("frmPlayStory", "imgGoBack"), QString("Go back"));
+        QCOMPARE(PictureButton::NameFor("frmTypeIt", "imgPause"), QString("Pause and back 5 seconds"));
+        QCOMPARE(PictureButton::NameFor("frmPlayStory", "imgPause"), QString("Pause"));
+        QCOMPARE(PictureButton::NameFor("frmSplash", "imgFinished"), QString("Finished"));
+        QCOMPARE(PictureButton::NameFor("frmNameStory", "imgFinished"), QString("Save my story"));
+        QVERIFY(PictureButton::NameFor("frmSplash", "imgNoSuchButton").isEmpty());
+    }
+
+    // Every picture button of every screen: a name in words, the push-button role, the
+    // focus by Tab and a press action, as a screen reader finds them.
+    void everyScreensButtonsAreNamedButtons()
+    {
+        ScratchAppFolder app;
+        PointAt(app);
+        QDir(app.file("saved stories")).mkdir("Anna.story");
+        std::vector<std::unique_ptr<QWidget>> screens;
+        screens.emplace_back(new frmIntro);
+        screens.emplace_back(new frmSplash);
+        screens.emplace_back(new frmTellYourStoryHere);
+        screens.emplace_back(new frmPlayStory);
+        screens.emplace_back(new frmTypeIt);
+        screens.emplace_back(new frmMessageBox);
+        screens.emplace_back(new frmNameStory);
+        screens.emplace_back(new frmBrowsPics);
+        int counted = 0;
+        for (auto& screen : screens) {
+            screen->setAttribute(Qt::WA_DeleteOnClose, false);
+            const QList<QWidget*> buttons = PictureButtonsOf(screen.get());
+            QVERIFY2(!buttons.isEmpty(), qPrintable(screen->objectName()));
+            for (QWidget* b : buttons) {
+                const QString where = screen->objectName() + "/" + b->objectName();
+                if (b->objectName().startsWith("imgThumb")) continue;   // named by their pictures
+                ++counted;
+                QAccessibleInterface* a = QAccessible::queryAccessibleInterface(b);
+                QVERIFY2(a, qPrintable(where));
+                QVERIFY2(a->role() == QAccessible::Button, qPrintable(where));
+                const QString name = a->text(QAccessible::Name);
+                QVERIFY2(!name.isEmpty() && !name.startsWith("img") && !name.startsWith("lbl"), qPrintable(where));
+                QVERIFY2(a->state().focusable || !b->isEnabled(), qPrintable(where));
+                QVERIFY2(b->focusPolicy() & Qt::TabFocus, qPrintable(where));
+                QAccessibleActionInterface* act = a->actionInterface();
+                QVERIFY2(act && act->actionNames().contains(QAccessibleActionInterface::pressAction()),
+                         qPrintable(where));
+            }
+        }
+        QVERIFY(counted >= 40);
+    }
+
+    // Pressing through the accessibility interface or by key acts as a click does.
+    void pressByKeyAndAction()
+    {
+        QWidget window;
+        window.setObjectName("frmPlayStory");
+        auto* image = new ImageButton(&window, "imgStop");
+        auto* label = new ClickLabel(&window, "imgPause");
+        auto* click = new ClickImage(&window, "imgPlay");
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QSignalSpy imageSpy(image, &ImageButton::activated);
+        QSignalSpy labelSpy(label, &ClickLabel::clicked);
+        QSignalSpy clickSpy(click, &ClickImage::clicked);
+        QSignalSpy downSpy(click, &ClickImage::mouseDown);
+
+        QAccessible::queryAccessibleInterface(image)->actionInterface()->doAction(
+            QAccessibleActionInterface::pressAction());
+        QTRY_COMPARE(imageSpy.size(), 1);   // from the event loop
+        QVERIFY(!image->isDown());   // the up picture again after the press
+
+        image->setFocus();
+        QTest::keyClick(image, Qt::Key_Space);
+        QCOMPARE(imageSpy.size(), 2);
+        QTest::keyClick(image, Qt::Key_Return);
+        QCOMPARE(imageSpy.size(), 3);
+        // A held key presses once.
+        QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " ", true);
+        QApplication::sendEvent(image, &repeat);
+        QCOMPARE(imageSpy.size(), 3);
+        // Other keys go on to the screen.
+        QTest::keyClick(image, Qt::Key_A);
+        QCOMPARE(imageSpy.size(), 3);
+
+        label->setFocus();
+        QTest::keyClick(label, Qt::Key_Space);
+        QCOMPARE(labelSpy.size(), 1);
+        click->setFocus();
+        QTest::keyClick(click, Qt::Key_Enter);
+        QCOMPARE(downSpy.size(), 1);
+        QCOMPARE(clickSpy.size(), 1);
+
+        // The screen's own keys come first: Enter taken by it does not press the button.
+        QList<int> heard;
+        PictureButton::SetScreenKeys(&window, [&](int key) {
+            heard << key;
+            return key != Qt::Key_Space;
+        });
+        image->setFocus();
+        QTest::keyClick(image, Qt::Key_Return);
+        QCOMPARE(imageSpy.size(), 3);
+        QTest::keyClick(image, Qt::Key_Space);
+        QCOMPARE(imageSpy.size(), 4);
+        QCOMPARE(heard, (QList<int>{Qt::Key_Return, Qt::Key_Space}));
+
+        // A hidden button is not pressed by a screen reader, and is not reported showing.
+        image->hide();
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(image);
+        QVERIFY(a->state().invisible);
+        a->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QTest::qWait(50);
+        QCOMPARE(imageSpy.size(), 4);
+    }
+
+    void thumbnailNameChangesWithItsPicture()
+    {
+        QWidget window;
+        auto* thumb = new ClickLabel(&window, "imgThumb2");
+        PictureButton::SetSpokenName(thumb, PictureButton::ThumbnailName(2, 3, "/s/castle.jpg"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(thumb)->text(QAccessible::Name),
+                 QString("Picture 2 of 3: castle"));
+        PictureButton::SetSpokenName(thumb, PictureButton::ThumbnailName(2, 3, "/s/moon.jpg"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(thumb)->text(QAccessible::Name),
+                 QString("Picture 2 of 3: moon"));
+    }
+
+    // The intro answers Enter and Space as it answers a click.
+    void introStartsByKey_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+        QTest::newRow("Space") << int(Qt::Key_Space);
+    }
+    void introStartsByKey()
+    {
+        QFETCH(int, key);
+        ScratchAppFolder app;
+        PointAt(app);
+        frmIntro* intro = frmIntro::Open();
+        QVERIFY(QTest::qWaitForWindowActive(intro));
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : intro, Qt::Key(key));
+        QTRY_VERIFY(Shows(frmSplash::Current()));
+        QVERIFY(!Shows(FindOne<frmIntro>()));
+    }
+
+    // On the menu the arrows and Tab walk every button and Enter or Space presses the
+    // one with the focus.
+    void menuByKeys()
+    {
+        ScratchAppFolder app;
+        PointAt(app);
+        Options.KbdSupport = true;
+        ShowMenu();
+        frmSplash* menu = frmSplash::Current();
+        QVERIFY(QTest::qWaitForWindowActive(menu));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(menu->imgStartTelling));
+        const QList<QWidget*> order = {menu->imgStartTelling, menu->imgListen, menu->imgType, menu->imgCheckMic,
+                                       menu->imgFinished, menu->cmdOptions, menu->cmdOrgPics, menu->Label1};
+        for (int i = 1; i < order.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), i % 2 ? Qt::Key_Down : Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), order[i]);
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+        QCOMPARE(QApplication::focusWidget(), order[6]);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+        QCOMPARE(QApplication::focusWidget(), order[5]);
+
+        // Listen with no stories: the program's own message, by Enter.
+        MessageRecorder messages;
+        menu->imgListen->setFocus();
+        QTest::keyClick(menu->imgListen, Qt::Key_Return);
+        QCOMPARE(messages.shown.size(), 1);
+        QCOMPARE(messages.shown[0].title, QString("No Stories!"));
+        // Options by Enter: a command button answers Enter as well as Space.
+        Options.UsePassword = false;
+        menu->cmdOptions->setFocus();
+        QTest::keyClick(menu->cmdOptions, Qt::Key_Return);
+        QTRY_VERIFY(FindScreen("frmOptions") != nullptr);
+        FindScreen("frmOptions")->close();
+        // The story ideas by Space, and Escape closes them again.
+        menu->Label1->setFocus();
+        QTest::keyClick(menu->Label1, Qt::Key_Space);
+        QTRY_VERIFY(Shows(menu->InformationWindow()));
+        frmListstorytypes* ideas = menu->InformationWindow();
+        ideas->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(ideas));
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : static_cast<QWidget*>(ideas),
+                        Qt::Key_Escape);
+        QTRY_VERIFY(!Shows(menu->InformationWindow()));
+    }
+
+    // Escape is the way out of the microphone check and the organiser, as their close
+    // boxes are; in the organiser it backs out of an open panel first.
+    void escapeClosesSmallWindows()
+    {
+        ScratchAppFolder app;
+        PointAt(app);
+        ShowMenu();
+        QVERIFY(ShowCheckMic());
+        auto* mic = FindOne<frmCheckMic>();
+        QVERIFY(QTest::qWaitForWindowActive(mic));
+        QTest::keyClick(mic->Command1, Qt::Key_Escape);
+        QTRY_VERIFY(!Shows(FindOne<frmCheckMic>()));
+
+        QVERIFY(ShowBrowsPics());
+        auto* organiser = FindOne<frmBrowsPics>();
+        QVERIFY(QTest::qWaitForWindowActive(organiser));
+        organiser->picNewSet->show();
+        organiser->txtNewSet->setFocus();
+        QTest::keyClick(organiser->txtNewSet, Qt::Key_Escape);
+        QVERIFY(organiser->picNewSet->isHidden());
+        QVERIFY(Shows(FindOne<frmBrowsPics>()));
+        QTest::keyClick(organiser->lstCurrentStoryPicFolders, Qt::Key_Escape);
+        QTRY_VERIFY(!Shows(FindOne<frmBrowsPics>()));
+    }
+};
+
+QTEST_MAIN(TestPictureButtons)
+#include "tst_picturebuttons.moc"
