@@ -6,6 +6,7 @@
 // speed. Needs a sound server: source the env file that scripts/servers.sh writes first.
 // usage: bench_picture_timing [rounds, default 3]
 #include "app/Globals.h"
+#include "bench/BenchSound.h"
 #include "listening/StoryPlayer.h"
 #include "listening/frmPlayStory.h"
 #include "listening/frmTypeIt.h"
@@ -33,21 +34,6 @@ namespace {
 const QByteArray TimingLine = " 1.3 2.7 4.1 5.9 ";
 const std::vector<qint64> ChangeMs{1300, 2700, 4100, 5900};
 
-bool WriteTone(const QString& path, double seconds)
-{
-    SF_INFO info{};
-    info.samplerate = 22050;
-    info.channels = 1;
-    info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
-    SNDFILE* f = sf_open(QFile::encodeName(path).constData(), SFM_WRITE, &info);
-    if (!f) return false;
-    std::vector<short> samples(size_t(seconds * 22050));
-    for (size_t i = 0; i < samples.size(); ++i) samples[i] = short(12000 * std::sin(2 * M_PI * 330.0 * double(i) / 22050));
-    sf_writef_short(f, samples.data(), sf_count_t(samples.size()));
-    sf_close(f);
-    return true;
-}
-
 bool MakeStory(const QString& saved)
 {
     const QString folder = saved + QStringLiteral("/Uneven.story");
@@ -61,7 +47,7 @@ bool MakeStory(const QString& saved)
     if (!timing.open(QIODevice::WriteOnly)) return false;
     timing.write(TimingLine + "\r\n");
     timing.close();
-    return WriteTone(folder + QStringLiteral("/Uneven.wav"), 7.0);
+    return WriteTone(folder + QStringLiteral("/Uneven.wav"), 7.0, 330.0, 22050, 12000);
 }
 
 struct Figures {

@@ -5,6 +5,7 @@
 // meanwhile. Needs a sound server: source the env file that scripts/servers.sh writes.
 // usage: bench_recording_cpu [seconds, default 60]
 #include "app/Globals.h"
+#include "bench/BenchSound.h"
 #include "bench/ProcessFigures.h"
 #include "platform/sound/SoundDevice.h"
 #include "platform/sound/WaveFile.h"
@@ -26,28 +27,6 @@
 #include <vector>
 
 namespace {
-
-void RunFor(int ms)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
-bool WriteTone(const QString& path, int seconds)
-{
-    SF_INFO info{};
-    info.samplerate = 44100;
-    info.channels = 1;
-    info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
-    SNDFILE* f = sf_open(QFile::encodeName(path).constData(), SFM_WRITE, &info);
-    if (!f) return false;
-    std::vector<short> block(44100);
-    for (int i = 0; i < 44100; ++i) block[size_t(i)] = short(16000 * std::sin(2 * M_PI * 440.0 * i / 44100.0));
-    for (int s = 0; s < seconds; ++s) sf_writef_short(f, block.data(), 44100);
-    sf_close(f);
-    return true;
-}
 
 // Processor seconds another process has used (user and system), from /proc.
 double ProcessCpuSeconds(qint64 pid)

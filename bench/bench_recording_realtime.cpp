@@ -5,6 +5,7 @@
 // usage: bench_recording_realtime [seconds, default 60]
 // Prints resident memory and processor use while recording, and the figures per minute.
 #include "app/Globals.h"
+#include "bench/BenchSound.h"
 #include "bench/ProcessFigures.h"
 #include "platform/sound/SoundDevice.h"
 #include "platform/sound/WaveFile.h"
@@ -24,33 +25,6 @@
 #include <cmath>
 #include <cstdio>
 #include <vector>
-
-namespace {
-
-void RunFor(int ms)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
-bool WriteTone(const QString& path, double seconds)
-{
-    SF_INFO info{};
-    info.samplerate = 44100;
-    info.channels = 1;
-    info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
-    SNDFILE* f = sf_open(QFile::encodeName(path).constData(), SFM_WRITE, &info);
-    if (!f) return false;
-    std::vector<short> block(44100);
-    for (int s = 0; s < int(seconds); ++s) {
-        for (int i = 0; i < 44100; ++i) block[size_t(i)] = short(16000 * std::sin(2 * M_PI * 440.0 * i / 44100.0));
-        sf_writef_short(f, block.data(), 44100);
-    }
-    sf_close(f);
-    return true;
-}
-}
 
 int main(int argc, char** argv)
 {

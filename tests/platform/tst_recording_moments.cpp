@@ -36,7 +36,7 @@ class ClickPlayer {
 public:
     explicit ClickPlayer(const QElapsedTimer& clock) : m_clock(clock)
     {
-        pa_sample_spec spec{PA_SAMPLE_S16LE, Rate, 1};
+        pa_sample_spec format{PA_SAMPLE_S16LE, Rate, 1};
         pa_buffer_attr attr{};
         attr.maxlength = uint32_t(-1);
         attr.tlength = uint32_t(BlockFrames * 2 * 3);   // 30 ms ahead of the speakers
@@ -44,7 +44,7 @@ public:
         attr.minreq = uint32_t(-1);
         attr.fragsize = uint32_t(-1);
         int error = 0;
-        m_stream = pa_simple_new(nullptr, "clicks", PA_STREAM_PLAYBACK, "virtual_mic_feed", "clicks", &spec, nullptr,
+        m_stream = pa_simple_new(nullptr, "clicks", PA_STREAM_PLAYBACK, "virtual_mic_feed", "clicks", &format, nullptr,
                                  &attr, &error);
         if (m_stream) m_thread = std::thread([this] { run(); });
     }
