@@ -84,7 +84,13 @@ private slots:
         QCOMPARE(frmGraphics::Picture(QStringLiteral("bg_intro"), size).toImage().pixelColor(0, 0), QColor(Qt::blue));
 
         draw("green");
-        QFile(svg).setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime);
+        {
+            // The new drawing is a minute newer, even on a file system that keeps whole seconds
+            // (a file's times can be set only while it is open).
+            QFile drawing(svg);
+            QVERIFY(drawing.open(QIODevice::ReadWrite));
+            QVERIFY(drawing.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime));
+        }
         frmGraphics::Clear();
         const QImage now = frmGraphics::Picture(QStringLiteral("bg_intro"), size).toImage();
         QCOMPARE(now.pixelColor(0, 0), QColor(0, 128, 0));   // SVG green
