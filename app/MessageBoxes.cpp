@@ -104,3 +104,10 @@ void WaitSecs(float seconds)
         }
     }
 }
+
+int QuietAnswer(bool showYes, bool showNo, bool showOk)
+{
+    if (showNo) return 1;
+    if (showOk || !showYes) return 2;
+    return 0;
+}

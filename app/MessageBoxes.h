@@ -34,5 +34,10 @@ void ReportError(int number, const QString& description, const QString& procedur
 // The program's own message box: shown modally; the answer is left in MessageBoxResult.
 void MyMessageBox(const QString& title, const QString& message, bool showYes, bool showNo, bool showOk);
 
+// The answer that changes nothing, given the buttons shown (0 Yes, 1 No, 2 OK): No when
+// offered, else OK, else Yes. The box's focus starts on it, and the desktop's close
+// button gives it.
+int QuietAnswer(bool showYes, bool showNo, bool showOk);
+
 // Waits the given time while the window system keeps running.
 void WaitSecs(float seconds);

@@ -1,4 +1,5 @@
 #include "app/frmMessageBox.h"
+#include "app/DesktopClose.h"
 #include "app/Fonts.h"
 #include "app/Globals.h"
 #include "app/ImageButton.h"
@@ -81,8 +82,8 @@ void frmMessageBox::Show(const QString& title, const QString& message, bool show
     imgButton[1]->setVisible(showNo);
     imgButton[2]->setVisible(showOk);
     // The focus, and a screen reader's first word, on the answer that changes nothing.
-    ImageButton* first = showNo ? imgButton[1] : showOk ? imgButton[2] : imgButton[0];
-    first->setFocus(Qt::OtherFocusReason);
+    m_quietAnswer = QuietAnswer(showYes, showNo, showOk);
+    imgButton[m_quietAnswer]->setFocus(Qt::OtherFocusReason);
     setAccessibleName(title);
     setAccessibleDescription(shown);
     exec();
@@ -116,6 +117,8 @@ void frmMessageBox::keyPressEvent(QKeyEvent* e)
 
 void frmMessageBox::closeEvent(QCloseEvent* e)
 {
+    // The desktop's close button gives the answer that changes nothing.
+    if (SendDesktopCloseTo(e, this, [this] { imgButton_Click(m_quietAnswer); })) return;
     if (m_closing) e->accept();
     else e->ignore();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The program's own message box: a large title, the message and up to three picture
-// buttons (Yes, No, OK). It closes only through its buttons.
+// buttons (Yes, No, OK). It closes only through its buttons; the desktop's close button
+// gives the answer that changes nothing.
 #include <QDialog>
 #include <array>
 
@@ -28,4 +29,5 @@ protected:
 
 private:
     bool m_closing = false;
+    int m_quietAnswer = 2;
 };

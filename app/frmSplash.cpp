@@ -1,4 +1,5 @@
 #include "app/frmSplash.h"
+#include "app/DesktopClose.h"
 #include "app/Fonts.h"
 #include "app/Globals.h"
 #include "app/ImageButton.h"
@@ -206,13 +207,9 @@ bool frmSplash::eventFilter(QObject* watched, QEvent* event)
 
 void frmSplash::closeEvent(QCloseEvent* e)
 {
-    // The menu has no close box: only Finished (or a screen taking its place) closes it.
-    // A desktop that closes it all the same (a key such as Alt+F4) is refused, so the
-    // program is never left running without a window.
-    if (e->spontaneous()) {
-        e->ignore();
-        return;
-    }
+    // The desktop's close (its close button, Alt+F4) is Finished: the program ends
+    // properly instead of running on without a window.
+    if (SendDesktopCloseTo(e, this, [this] { imgFinished_MouseUp(); })) return;
     QWidget::closeEvent(e);
 }
 

@@ -1,4 +1,5 @@
 #include "listening/StoryPlayer.h"
+#include "app/ListKeys.h"
 #include "app/Fonts.h"
 #include "app/Globals.h"
 #include "app/ImageButton.h"
@@ -155,6 +156,7 @@ StoryPlayer::StoryPlayer(QWidget* screen, const StoryScreenTraits& traits)
 
     // A click, or the keyboard's arrows, choose a story; the chosen name follows.
     connect(lstGetStory, &QListWidget::itemSelectionChanged, this, [this] { lstGetStory_Click(); });
+    ChooseWithArrows(lstGetStory);
     connect(imgOK_new_story, &ImageButton::activated, this, [this] { OpenChosenStory(); });
     connect(imgGoBack, &ImageButton::activated, this, [this] { emit backToMenu(); });
 }

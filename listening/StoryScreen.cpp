@@ -1,4 +1,5 @@
 #include "listening/StoryScreen.h"
+#include "app/DesktopClose.h"
 #include "app/Globals.h"
 #include "app/MessageBoxes.h"
 #include "app/Navigation.h"
@@ -130,12 +131,8 @@ bool StoryScreen::eventFilter(QObject* watched, QEvent* event)
 
 void StoryScreen::closeEvent(QCloseEvent* event)
 {
-    // No close box: a desktop that closes the screen all the same is refused, so that
-    // the pupil always goes back through the screen's own buttons.
-    if (event->spontaneous()) {
-        event->ignore();
-        return;
-    }
+    // The desktop's close goes back through the screen's own way out.
+    if (SendDesktopCloseTo(event, this, [this] { DesktopClose(); })) return;
     Form_Unload();
     QWidget::closeEvent(event);
 }

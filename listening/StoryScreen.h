@@ -42,6 +42,8 @@ protected:
     // The screen's keys, seen before the control with the focus (which still gets them).
     virtual void Form_KeyDown(int key) = 0;
     virtual void Form_Unload();
+    // What the desktop's close button does: the screen's own way out.
+    virtual void DesktopClose() = 0;
     void setKeyPreview(bool on) { m_keyPreview = on; }
     // Whether the screen's own keys include Enter (which a focused button then leaves).
     virtual bool ScreenUsesEnter() const { return false; }

@@ -35,6 +35,7 @@ public:
     void imgExit_MouseUp();
     void timePics_Timer();
     void Form_KeyDown(int key) override;
+    void DesktopClose() override { imgExit_MouseUp(); }
     bool ScreenUsesEnter() const override { return true; }
 
 private:

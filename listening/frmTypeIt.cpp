@@ -511,6 +511,14 @@ void frmTypeIt::Finished()
     Unload();
 }
 
+void frmTypeIt::DesktopClose()
+{
+    if (Player->ChooserShows())
+        Unload();
+    else
+        Finished();
+}
+
 void frmTypeIt::Form_KeyDown(int key)
 {
     if (key == Qt::Key_Escape) {

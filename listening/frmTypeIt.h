@@ -54,6 +54,8 @@ public:
     void Finished();
     void timePics_Timer();
     void Form_KeyDown(int key) override;
+    // The chooser's back button while it shows, else Finished.
+    void DesktopClose() override;
 
 protected:
     void Form_Unload() override;

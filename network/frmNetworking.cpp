@@ -369,6 +369,8 @@ void frmNetworking::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
+    // The desktop's close is Cancel: nothing chosen here is kept.
+    if (event->spontaneous()) m_setup.Cancel();
     event->accept();
     // Back to the options screen, which waited hidden, with its story list read afresh.
     if (frmOptions* options = FindOne<frmOptions>())

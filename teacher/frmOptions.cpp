@@ -1,4 +1,5 @@
 #include "teacher/frmOptions.h"
+#include "app/DesktopClose.h"
 #include "export/frmExportStories.h"
 #include "app/Fonts.h"
 #include "app/Globals.h"
@@ -526,11 +527,8 @@ void frmOptions::OpenFolder(const QString& path)
 
 void frmOptions::closeEvent(QCloseEvent* e)
 {
-    // No close box: only "Save and use" (or the end of the program) closes the screen.
-    if (e->spontaneous()) {
-        e->ignore();
-        return;
-    }
+    // The desktop's close is "Save and use", the screen's only way out.
+    if (SendDesktopCloseTo(e, this, [this] { Command1_Click(); })) return;
     QWidget::closeEvent(e);
 }
 

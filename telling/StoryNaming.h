@@ -24,6 +24,11 @@ enum class NameCheck {
 };
 NameCheck CheckStoryName(const QString& name);
 
+// A close of the naming screen with no name typed.
+inline const QString NameFirstTitle = QStringLiteral("Give your story a name");
+inline const QString NameFirstMessage = QStringLiteral(
+    "Your story is kept when it has a name. Type a name for it in the box, then press Enter or click the button under the box.");
+
 // The overwrite question.
 inline const QString OverwriteTitle = QStringLiteral("Do you want to overwrite?");
 inline const QString OverwriteMessage = QStringLiteral(

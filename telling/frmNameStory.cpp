@@ -1,4 +1,5 @@
 #include "telling/frmNameStory.h"
+#include "app/DesktopClose.h"
 #include "app/Fonts.h"
 #include "app/Globals.h"
 #include "app/ImageButton.h"
@@ -144,12 +145,24 @@ void frmNameStory::keyPressEvent(QKeyEvent* e)
 
 void frmNameStory::closeEvent(QCloseEvent* e)
 {
-    // No close box: the story must be kept first.
+    // The desktop's close button is the finished button: the story is kept under the name
+    // typed, and with none typed the pupil is told what to do.
+    if (!m_saved && SendDesktopCloseTo(e, this, [this] { DesktopClose(); })) return;
     if (!m_saved) {
         e->ignore();
         return;
     }
     QDialog::closeEvent(e);
+}
+
+void frmNameStory::DesktopClose()
+{
+    if (CheckStoryName(txtStoryName->text()) == NameCheck::Empty) {
+        MyMessageBox(NameFirstTitle, NameFirstMessage, false, false, true);
+        txtStoryName->setFocus();
+        return;
+    }
+    imgFinished_MouseUp();
 }
 
 bool NameStory(QWidget* owner)

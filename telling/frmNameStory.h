@@ -25,6 +25,9 @@ public:
     // The overwrite question for a taken name, asked again if the story under that name
     // changed while it was asked; on Yes the old story is removed. True: go on saving.
     bool ReplaceStory(const QString& name);
+    // The desktop's close button: the finished button, or with no name typed, a word
+    // saying a name is needed.
+    void DesktopClose();
     // True once the story was saved under a name (CurrentStoryFolder is set).
     bool Saved() const { return m_saved; }
 

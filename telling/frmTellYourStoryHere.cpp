@@ -1,4 +1,6 @@
 #include "telling/frmTellYourStoryHere.h"
+#include "app/DesktopClose.h"
+#include "app/ListKeys.h"
 #include "app/ClickLabel.h"
 #include "app/Fonts.h"
 #include "app/Globals.h"
@@ -18,6 +20,7 @@
 #include "platform/sound/SoundLevel.h"
 #include "platform/sound/WaveFile.h"
 #include "telling/Recorder.h"
+#include "telling/TellingClose.h"
 #include "telling/ShownPicture.h"
 #include "platform/files/FolderRemoval.h"
 #include "telling/TellingMark.h"
@@ -157,6 +160,7 @@ frmTellYourStoryHere::frmTellYourStoryHere(QWidget* parent)
         imgThumb[j] = thumb;
         connect(thumb, &ClickLabel::clicked, this, [this, j] { imgThumb_Click(j); });
         connect(thumb, &ClickLabel::pointerMoved, this, [this, j] { imgThumb_MouseMove(j); });
+        thumb->installEventFilter(this);
     }
 
     const auto message = [this](const char* name, const QString& art, const QRect& place, const QString& tip) {
@@ -267,6 +271,7 @@ frmTellYourStoryHere::frmTellYourStoryHere(QWidget* parent)
     Chooser.SetThumbLoader([this](int slot, const QString& path) { return LoadThumb(slot, path); });
     Chooser.SetRowPreparer([this](const QStringList& paths) { Thumbnails.Prepare(paths); });
     lstCurrentStoryPicFolders->installEventFilter(this);
+    ChooseWithArrows(lstCurrentStoryPicFolders);
     // Enter and Space on a focused picture button are the screen's keys first, as they
     // are once the panel is hidden and whenever keyboard support is on.
     PictureButton::SetScreenKeys(this, [this](int key) {
@@ -647,13 +652,9 @@ void frmTellYourStoryHere::ShowThumbs()
         imgRightArrow->show();
         imgEnter2->show();
     }
-    // A screen reader says which pictures are offered, starting with the first.
-    for (int j = 1; j <= n; ++j) {
-        if (!imgThumb[j]->isHidden()) {
-            imgThumb[j]->setFocus();
-            break;
-        }
-    }
+    // No slot holds the focus either: its ring would say Enter takes it. The screen keeps
+    // the keys until an arrow (or Tab) reaches a slot.
+    setFocus();
 }
 
 void frmTellYourStoryHere::HighlightKeyThumb()
@@ -687,11 +688,16 @@ void frmTellYourStoryHere::Announce(QWidget* message)
 
 void frmTellYourStoryHere::HideThumbs()
 {
+    ThumbsShowing = false;
+    // The focus leaves the row for the screen, not for the next slot along (whose picture
+    // would then show) nor for a button that Enter would press.
+    for (int j = 1; j <= 6; ++j) {
+        if (focusWidget() == imgThumb[j]) setFocus();
+    }
     for (int j = 1; j <= 6; ++j) {
         imgThumb[j]->hide();
         shpThumbBorder[j]->hide();
     }
-    ThumbsShowing = false;
     imgLeftArrow->hide();
     imgRightArrow->hide();
     imgEnter2->hide();
@@ -891,12 +897,21 @@ bool frmTellYourStoryHere::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == imgAnimateRecording && (event->type() == QEvent::Show || event->type() == QEvent::Hide))
         lvlRecording->setVisible(event->type() == QEvent::Show);
-    // With keyboard support the screen sees every key before the list does.
-    if (watched == lstCurrentStoryPicFolders && event->type() == QEvent::KeyPress && Options.KbdSupport) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (!key->isAutoRepeat() || key->key() != Qt::Key_Escape) {
-            if (Form_KeyDown(key->key())) return true;
+    // A slot reached with Tab becomes the one Enter takes, ringed as the arrows ring it.
+    const auto reason = event->type() == QEvent::FocusIn ? static_cast<QFocusEvent*>(event)->reason() : Qt::OtherFocusReason;
+    if (ThumbsShowing && (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)) {
+        for (int j = 1; j <= ThumbCount(); ++j) {
+            if (watched != imgThumb[j] || j == KeyThumb) continue;
+            KeyThumb = j;
+            PreviewThumb(j);
+            HighlightKeyThumb();
         }
+    }
+    if (watched == lstCurrentStoryPicFolders && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        // With keyboard support the screen sees every key before the list does.
+        if (Options.KbdSupport && (!key->isAutoRepeat() || key->key() != Qt::Key_Escape) && Form_KeyDown(key->key()))
+            return true;
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -917,12 +932,9 @@ void frmTellYourStoryHere::keyPressEvent(QKeyEvent* e)
 
 void frmTellYourStoryHere::closeEvent(QCloseEvent* e)
 {
-    // No close box: only the screen itself closes it; a desktop close is refused so a
-    // story is never dropped half told.
-    if (e->spontaneous() && !m_closing) {
-        e->ignore();
-        return;
-    }
+    // The desktop's close does what the screen's own way out does now; a story is never
+    // dropped half told without the pupil's answer.
+    if (!m_closing && SendDesktopCloseTo(e, this, [this] { DesktopClose(); })) return;
     m_closing = true;
     timStage->stop();
     timerRecord->stop();
@@ -934,6 +946,19 @@ void frmTellYourStoryHere::closeEvent(QCloseEvent* e)
     if (m_recording != 0 && OpenRecordingSerial() == m_recording) CloseRecording();
     m_recording = 0;
     QWidget::closeEvent(e);
+}
+
+void frmTellYourStoryHere::DesktopClose()
+{
+    if (m_closing) return;
+    switch (WhatTellingCloseDoes(PanelShows(), !NotStarted, Options.CanEndEarly)) {
+    case TellingClose::BackToMenu: GoBackToMenu(); break;
+    case TellingClose::Discard:
+    case TellingClose::AskToStop: EndNow(); break;
+    case TellingClose::KeepTelling:
+        MyMessageBox(KeepTellingTitle, KeepTellingMessage, false, false, true);
+        break;
+    }
 }
 
 void frmTellYourStoryHere::RecordingProblem(const QString& problem)

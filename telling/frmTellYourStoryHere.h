@@ -99,6 +99,8 @@ public:
     void imgSpeechBut_Click();
     void lblshowendings_Click();
     void EndNow();
+    // The desktop's close button: the screen's own way out at this moment.
+    void DesktopClose();
     // The recorder could not write the story's sound, or hears nothing: told to the
     // pupil at once.
     void RecordingProblem(const QString& plainWords);

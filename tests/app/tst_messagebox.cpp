@@ -132,6 +132,34 @@ private slots:
         QCOMPARE(MessageBoxResult, qint16(1));
     }
 
+    // The desktop's close button answers with the button that changes nothing.
+    void desktopCloseGivesTheQuietAnswer_data()
+    {
+        QTest::addColumn<bool>("yes");
+        QTest::addColumn<bool>("no");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<int>("answer");
+        QTest::newRow("Yes and No: No") << true << true << false << 1;
+        QTest::newRow("OK alone: OK") << false << false << true << 2;
+    }
+    void desktopCloseGivesTheQuietAnswer()
+    {
+        QFETCH(bool, yes);
+        QFETCH(bool, no);
+        QFETCH(bool, ok);
+        QFETCH(int, answer);
+        bool closed = false;
+        WhenBoxShows([&](frmMessageBox* box) {
+            SendDesktopClose(box);
+            closed = QTest::qWaitFor([&] { return !box->isVisible(); }, 5000);
+            if (!closed) QTest::mouseClick(box->imgButton[2], Qt::LeftButton);
+        });
+        MessageBoxResult = -1;
+        MyMessageBox("Stop recording?", "Are you sure?", yes, no, ok);
+        QVERIFY(closed);
+        QCOMPARE(MessageBoxResult, qint16(answer));
+    }
+
     void resultIsResetBeforeEachBox()
     {
         MessageBoxResult = 2;

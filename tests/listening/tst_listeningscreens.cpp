@@ -159,6 +159,33 @@ private slots:
         QVERIFY(messages.shown.isEmpty());
     }
 
+    // The list has the focus as a desktop gives it (its only row made current): the first
+    // Down still chooses the single story, on both screens.
+    void singleStoryChosenByArrow()
+    {
+        SavedStories s;
+        Options.KbdSupport = true;
+        QDir(s.saved).mkdir("Anna's dragon.story");
+        for (bool playback : {true, false}) {
+            std::unique_ptr<StoryScreen> screen;
+            if (playback) {
+                screen = Open<frmPlayStory>();
+            } else {
+                screen = Open<frmTypeIt>();
+            }
+            screen->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(screen.get()));
+            auto* list = screen->findChild<QListWidget*>("lstGetStory");
+            list->setFocus();
+            QVERIFY(list->hasFocus());
+            QCOMPARE(list->currentRow(), 0);
+            QVERIFY(screen->findChild<QLabel*>("lblGetStory")->text().isEmpty());
+            QTest::keyClick(list, Qt::Key_Down);
+            QCOMPARE(screen->findChild<QLabel*>("lblGetStory")->text(), QString("Anna's dragon"));
+            QCOMPARE(list->selectedItems().size(), 1);
+        }
+    }
+
     // Stories with missing or broken pieces: refused with a message in plain words and
     // the chooser comes back on both screens; the rest load.
     void storiesWithMissingPieces_data()

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QThread>
 
 #include <X11/Xlib.h>
 
@@ -77,6 +78,91 @@ bool RequestClose(const QString& window)
     const Status sent = XSendEvent(display, id, False, NoEventMask, &event);
     XCloseDisplay(display);
     return sent != 0;
+}
+
+bool AskWindowManagerToClose(const QString& window)
+{
+    bool ok = false;
+    const Window id = window.toULong(&ok);
+    if (!ok) return false;
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) return false;
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = id;
+    event.xclient.message_type = XInternAtom(display, "_NET_CLOSE_WINDOW", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = CurrentTime;
+    event.xclient.data.l[1] = 2;   // from a pager or taskbar: as the user asked
+    const Status sent = XSendEvent(display, DefaultRootWindow(display), False,
+                                   SubstructureRedirectMask | SubstructureNotifyMask, &event);
+    XCloseDisplay(display);
+    return sent != 0;
+}
+
+bool CloseOffered(const QString& window)
+{
+    return RunCommand("xprop", {"-id", window, "_NET_WM_ALLOWED_ACTIONS"}).contains("_NET_WM_ACTION_CLOSE");
+}
+
+void TypeKey(const QString& key) { RunCommand("xdotool", {"key", key}); }
+
+void TypeText(const QString& text) { RunCommand("xdotool", {"type", "--delay", "40", text}); }
+
+namespace {
+// The manager's check window names it while it runs (a manager gone may leave the mark).
+bool WindowManagerRuns()
+{
+    const auto m = QRegularExpression("window id # (0x[0-9a-fA-F]+)")
+                       .match(RunCommand("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}));
+    if (!m.hasMatch()) return false;
+    int exitCode = -1;
+    RunCommand("xprop", {"-id", m.captured(1), "_NET_WM_NAME"}, 5000, {}, &exitCode);
+    return exitCode == 0;
+}
+}
+
+WindowManager::WindowManager()
+{
+    if ((m_running = WindowManagerRuns())) return;   // one is there already: not ours to stop
+    m_process = new QProcess;
+    m_process->start("openbox", {"--sm-disable"});
+    if (!m_process->waitForStarted(5000)) return;
+    for (int i = 0; i < 100 && !m_running; ++i) {
+        m_running = WindowManagerRuns();
+        if (!m_running) QThread::msleep(50);
+    }
+}
+
+WindowManager::~WindowManager()
+{
+    if (!m_process) return;
+    m_process->terminate();
+    if (!m_process->waitForFinished(5000)) {
+        m_process->kill();
+        m_process->waitForFinished(2000);
+    }
+    delete m_process;
+}
+
+QImage Screenshot(const QString& window, const QString& file)
+{
+    RunCommand("import", {"-window", window, file});
+    return QImage(file);
+}
+
+int CountColour(const QImage& image, const QColor& colour, int near)
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (qAbs(c.red() - colour.red()) <= near && qAbs(c.green() - colour.green()) <= near &&
+                qAbs(c.blue() - colour.blue()) <= near)
+                ++n;
+        }
+    }
+    return n;
 }
 
 QString TestFolderRoot()

@@ -2,6 +2,7 @@
 // Driving the real program on the test command's X server from outside, as a user
 // would: xdotool for windows, clicks and keys, xwininfo for the screen size.
 #include <QColor>
+#include <QImage>
 #include <QProcessEnvironment>
 #include <QSize>
 #include <QPoint>
@@ -22,6 +23,37 @@ void PressKey(const QString& window, const QString& key);
 QSize RootSize();
 // Asks a window to close as a desktop's close button or Alt+F4 does (WM_DELETE_WINDOW).
 bool RequestClose(const QString& window);
+// Asks the window manager to close a window, as its close button does (_NET_CLOSE_WINDOW):
+// the manager sends the close on only when it offers one for that window.
+bool AskWindowManagerToClose(const QString& window);
+// Whether the window manager offers to close the window (its frame has a close button).
+bool CloseOffered(const QString& window);
+// A key pressed and let go on the keyboard (XTEST): it goes where the desktop's focus is.
+void TypeKey(const QString& key);
+// Text typed on the keyboard, as TypeKey.
+void TypeText(const QString& text);
+
+// A real window manager (openbox) on the test command's X server while it lives: windows
+// get frames with close buttons, and the focus goes to new windows, as on a desktop.
+class QProcess;
+class WindowManager {
+public:
+    WindowManager();
+    ~WindowManager();
+    WindowManager(const WindowManager&) = delete;
+    WindowManager& operator=(const WindowManager&) = delete;
+    // True once it manages the screen.
+    bool running() const { return m_running; }
+
+private:
+    QProcess* m_process = nullptr;
+    bool m_running = false;
+};
+
+// A picture of a window as it is on the screen, also kept in the file given.
+QImage Screenshot(const QString& window, const QString& file);
+// Pixels of about this colour (each part within `near`).
+int CountColour(const QImage& image, const QColor& colour, int near = 0);
 
 // Where tests make their application folders: FW_TEST_FOLDER_ROOT when set (the network
 // share, for the runs over it), else the usual temporary folder.

@@ -2,9 +2,13 @@
 #include "app/Globals.h"
 #include "app/frmGraphics.h"
 
+#include <QApplication>
+#include <QCloseEvent>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QWidget>
+#include <QtTest/qtestspontaneevent.h>
 
 MessageRecorder::MessageRecorder()
 {
@@ -93,4 +97,12 @@ QString NobodyReachableTempRoot()
                                     QFileDevice::ReadOther | QFileDevice::ExeOther | QFileDevice::ReadGroup |
                                     QFileDevice::ExeGroup);
     return root;
+}
+
+void SendDesktopClose(QWidget* window)
+{
+    QCloseEvent close;
+    QSpontaneKeyEvent::setSpontaneous(&close);
+    // Straight to notify: sendEvent would mark it as the program's own.
+    QApplication::instance()->notify(window, &close);
 }

@@ -33,6 +33,11 @@ private:
     QTemporaryDir m_dir;
 };
 
+class QWidget;
+// Sends a window the close that a desktop's close button or Alt+F4 sends (a spontaneous
+// close event), as the window system would.
+void SendDesktopClose(QWidget* window);
+
 // Runs a program as the unprivileged user "nobody"; returns its exit code (-1 if it
 // could not be run). Root may write anywhere, so checks about rights run this way.
 int RunAsNobody(const QString& program, const QStringList& arguments, QByteArray* output = nullptr);

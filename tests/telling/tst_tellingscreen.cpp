@@ -13,6 +13,7 @@
 #include "telling/StoryFolder.h"
 #include "telling/frmNameStory.h"
 #include "telling/frmTellYourStoryHere.h"
+#include "telling/TellingClose.h"
 #include "telling/TellingMark.h"
 #include "tests/support/TestSupport.h"
 
@@ -241,6 +242,100 @@ private slots:
         QVERIFY(Shows(s->picChoosePicSet));
         QVERIFY(StoryFiles(fx.saved()).isEmpty());
         QVERIFY(QDir(fx.saved()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
+    }
+
+    // The list has the focus and its first row is current as the screen opens; the
+    // arrows still choose from the set chosen so far, so one set can be chosen and the
+    // first Down takes the first set.
+    void arrowKeysOnTheSetList_data()
+    {
+        QTest::addColumn<bool>("onlyOneSet");
+        QTest::addColumn<bool>("kbd");
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<QString>("chosen");
+        const int down = Qt::Key_Down, up = Qt::Key_Up, end = Qt::Key_End;
+        QTest::newRow("one set, Down") << true << true << QList<int>{down} << "One";
+        QTest::newRow("one set, Up") << true << true << QList<int>{up} << "One";
+        QTest::newRow("one set, Down without keyboard support") << true << false << QList<int>{down} << "One";
+        QTest::newRow("first Down takes the first set") << false << true << QList<int>{down} << "Animals";
+        QTest::newRow("Down twice") << false << true << QList<int>{down, down} << "Empty";
+        QTest::newRow("End then Up") << false << false << QList<int>{end, up} << "Empty";
+        QTest::newRow("Down stops at the last") << false << true << QList<int>{end, down} << "One";
+    }
+    void arrowKeysOnTheSetList()
+    {
+        QFETCH(bool, onlyOneSet);
+        QFETCH(bool, kbd);
+        QFETCH(QList<int>, keys);
+        QFETCH(QString, chosen);
+        TellingFixture fx;
+        Options.KbdSupport = kbd;
+        if (onlyOneSet) {
+            for (const char* set : {"Animals.storypics", "Empty.storypics"})
+                QVERIFY(QDir(Options.PicSetsFolder + "/" + set).removeRecursively());
+        }
+        auto* s = OpenScreen();
+        // As on a desktop: the screen is the active window, so the list's focus makes
+        // its first row current.
+        s->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(s));
+        QVERIFY(s->lstCurrentStoryPicFolders->hasFocus());
+        QCOMPARE(s->lstCurrentStoryPicFolders->currentRow(), 0);
+        QCOMPARE(s->lstCurrentStoryPicFolders->count(), onlyOneSet ? 1 : 3);
+        for (int key : keys) QTest::keyClick(s->lstCurrentStoryPicFolders, Qt::Key(key));
+        QCOMPARE(s->lblChoseThisStory->text(), chosen);
+        QCOMPARE(CurrentPicFolder, Options.PicSetsFolder + "/" + chosen + ".storypics");
+        const auto selected = s->lstCurrentStoryPicFolders->selectedItems();
+        QCOMPARE(selected.size(), 1);
+        QCOMPARE(selected.first()->text(), chosen);
+        if (chosen == "Empty") return;
+        // Enter starts the telling with keyboard support; without it, the OK button does.
+        if (kbd)
+            QTest::keyClick(s->lstCurrentStoryPicFolders, Qt::Key_Return);
+        else
+            Click(s->imgOK_new_story);
+        QVERIFY(!Shows(s->picChoosePicSet));
+        QVERIFY(Shows(s->imgStartMessage));
+    }
+
+    // The desktop's close button does what the screen's own way out does at that moment.
+    void desktopCloseTakesTheScreensWayOut_data()
+    {
+        QTest::addColumn<int>("stage");   // 0 choosing a set, 1 first picture, 2 recording
+        QTest::addColumn<bool>("canEndEarly");
+        QTest::addColumn<QString>("told");
+        QTest::addColumn<bool>("screenStays");
+        QTest::newRow("choosing a set: back to the menu") << 0 << true << QString() << false;
+        QTest::newRow("first picture: dropped, back to the menu") << 1 << false << QString() << false;
+        QTest::newRow("recording: asked whether to stop") << 2 << true << "Stop recording?" << true;
+        QTest::newRow("recording, no early end: told to carry on") << 2 << false << KeepTellingTitle << true;
+    }
+    void desktopCloseTakesTheScreensWayOut()
+    {
+        QFETCH(int, stage);
+        QFETCH(bool, canEndEarly);
+        QFETCH(QString, told);
+        QFETCH(bool, screenStays);
+        TellingFixture fx;
+        Options.CanEndEarly = canEndEarly;
+        QPointer<frmTellYourStoryHere> s = OpenScreen();
+        if (stage >= 1) {
+            ChooseSet(s, "Animals");
+            Click(s->imgOK_new_story);
+            QVERIFY(Shows(s->imgStartMessage));
+        }
+        if (stage >= 2) Click(s->imgStartMessage);
+        MessageRecorder messages;
+        messages.answers << 1;   // No: carry on
+        SendDesktopClose(s);
+        QTest::qWait(50);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(messages.shown.size(), told.isEmpty() ? 0 : 1);
+        if (!told.isEmpty()) QCOMPARE(messages.shown[0].title, told);
+        QCOMPARE(bool(s) && s->isVisible(), screenStays);
+        QCOMPARE(frmSplash::Current() && frmSplash::Current()->isVisible(), !screenStays);
+        // Nothing half told is left behind when the screen goes before recording.
+        if (!screenStays) QVERIFY(QDir(fx.saved()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
     }
 
     void unwritableSavedStoriesFolderGoesBack()
@@ -476,6 +571,8 @@ private slots:
         // first slot and rings it.
         const QString before = s->CurrentPicture;
         QCOMPARE(s->KeyThumb, 0);
+        // Nor does any slot hold the focus, whose ring would say Enter takes it.
+        for (int j = 1; j <= 3; ++j) QVERIFY(s->focusWidget() != s->imgThumb[j]);
         QTest::keyClick(s, Qt::Key_Return);
         QVERIFY(s->ThumbsShowing);
         QCOMPARE(s->CurrentPicture, before);
@@ -501,6 +598,36 @@ private slots:
         QCOMPARE(messages.shown[0].title, QStringLiteral("Stop recording?"));
         QVERIFY(FindOne<frmTellYourStoryHere>() == s);
         QVERIFY(s->timStage->isActive());
+    }
+
+    // A slot reached with Tab is the one Enter takes, ringed, its picture previewed.
+    void tabToASlotMakesItTheKeySlot()
+    {
+        TellingFixture fx;
+        Options.KbdSupport = true;
+        auto* s = OpenScreen();
+        s->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(s));
+        ChooseSet(s, "Animals");
+        QTest::keyClick(s->lstCurrentStoryPicFolders, Qt::Key_Return);
+        QTest::keyClick(s, Qt::Key_Space);
+        VirtualClock::Advance(15000);
+        QTest::keyClick(s, Qt::Key_Space);
+        QVERIFY(s->ThumbsShowing);
+        QCOMPARE(s->KeyThumb, 0);
+        s->imgThumb[2]->setFocus(Qt::TabFocusReason);
+        QCOMPARE(s->KeyThumb, 2);
+        QVERIFY(s->shpThumbBorder[2]->styleSheet().contains("4px"));
+        QVERIFY(!s->shpThumbBorder[1]->styleSheet().contains("4px"));
+        QCOMPARE(s->CurrentPicture, s->Chooser.ThumbPath(2));
+        const QString chosen = s->Chooser.ThumbPath(2);
+        QTest::keyClick(s->imgThumb[2], Qt::Key_Return);
+        QVERIFY(!s->ThumbsShowing);
+        QCOMPARE(UsedPictures.value(2), chosen);
+        // The picture taken stays in view, and the focus is left on no button that Enter
+        // or Space would press.
+        QCOMPARE(s->CurrentPicture, chosen);
+        QCOMPARE(QApplication::focusWidget(), s);
     }
 
     void endNowBeforeRecordingDiscardsTheStory()
