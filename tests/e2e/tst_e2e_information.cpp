@@ -19,28 +19,6 @@ struct PreparedCopy : AppFolderCopy {
         if (page.open(QIODevice::ReadOnly)) write("storytypelist.rtf", page.readAll());
     }
 };
-
-// A picture of a window as it is on the screen.
-QImage Screenshot(const QString& window, const QString& file)
-{
-    RunCommand("import", {"-window", window, file});
-    return QImage(file);
-}
-
-// Pixels of about this colour (each part within `near`).
-int CountColour(const QImage& image, const QColor& colour, int near = 0)
-{
-    int n = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            const QColor c = image.pixelColor(x, y);
-            if (qAbs(c.red() - colour.red()) <= near && qAbs(c.green() - colour.green()) <= near &&
-                qAbs(c.blue() - colour.blue()) <= near)
-                ++n;
-        }
-    }
-    return n;
-}
 }
 
 class TestEndToEndInformation : public QObject {
