@@ -69,9 +69,15 @@ QFunctionPointer LoadModuleEntry(const QString& fileName, const char* entry, QSt
         const QString file = QDir(folder).filePath(fileName);
         if (!QFileInfo(file).isFile()) continue;
         QLibrary library(file);   // a full path: the loader searches nowhere else
+        // Every symbol resolved now: a module that does not fit fails here, not in use.
+        library.setLoadHints(QLibrary::ResolveAllSymbolsHint);
+        if (!library.load()) {
+            loaded.problem = library.errorString();
+            continue;
+        }
         loaded.entry = library.resolve(entry);
         if (loaded.entry) break;
-        loaded.problem = library.errorString();
+        loaded.problem = QStringLiteral("%1 has no entry %2").arg(file, QLatin1String(entry));
     }
     if (!loaded.entry && loaded.problem.isEmpty()) loaded.problem = fileName + QStringLiteral(" is missing");
     if (loaded.entry) loaded.problem.clear();

@@ -35,10 +35,11 @@ void TestModuleLoader::entries_data()
     QTest::newRow("printing") << "libfablewick-print.so" << QByteArray("FablewickPrintDocument") << "";
     QTest::newRow("metafiles") << "libfablewick-metafile.so" << QByteArray("FablewickReadWmf") << "";
     QTest::newRow("video") << "libfablewick-video.so" << QByteArray("FablewickEncodeVideo") << "";
-    QTest::newRow("no such entry") << "libfablewick-sound.so" << QByteArray("FablewickNothing") << "FablewickNothing";
+    QTest::newRow("no such entry") << "libfablewick-sound.so" << QByteArray("FablewickNothing")
+                                   << "libfablewick-sound.so has no entry FablewickNothing";
     // Only entries are seen from outside a module, not the functions behind them.
     QTest::newRow("hidden inside") << "libfablewick-sound.so" << QByteArray("_Z13mciSendStringRK7QStringPS_i")
-                                   << "mciSendString";
+                                   << "libfablewick-sound.so has no entry _Z13mciSendString";
     QTest::newRow("no such module") << "libfablewick-nothing.so" << QByteArray("FablewickSoundModule")
                                     << "libfablewick-nothing.so is missing";
 }
