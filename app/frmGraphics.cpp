@@ -72,7 +72,9 @@ QString frmGraphics::PrerenderedFile(const QString& artFolder, const QString& na
 bool frmGraphics::Prerender(const QString& artFolder, const QString& name, QSize pixels)
 {
     const QImage image = RenderSvg(QDir(artFolder).filePath(name + QStringLiteral(".svg")), pixels);
-    return !image.isNull() && image.save(PrerenderedFile(artFolder, name, pixels), "PNG");
+    // Stored without compression (quality 100): the first window shows sooner for not
+    // having to inflate its picture.
+    return !image.isNull() && image.save(PrerenderedFile(artFolder, name, pixels), "PNG", 100);
 }
 
 QPixmap frmGraphics::Picture(const QString& name)
