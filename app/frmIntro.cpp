@@ -37,7 +37,11 @@ frmIntro::frmIntro(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Frameless
     QPalette white = lblVersion->palette();
     white.setColor(QPalette::WindowText, Qt::white);
     lblVersion->setPalette(white);
-    lblVersion->setText(VersionText(FABLEWICK_VERSION_MAJOR, FABLEWICK_VERSION_MINOR, FABLEWICK_VERSION_PATCH));
+    // Written once the window is on its way to the screen: laying out text starts the
+    // font system, which the first window does not wait for.
+    QTimer::singleShot(0, lblVersion, [label = lblVersion] {
+        label->setText(VersionText(FABLEWICK_VERSION_MAJOR, FABLEWICK_VERSION_MINOR, FABLEWICK_VERSION_PATCH));
+    });
 
     Label1 = new QLabel(this);
     Label1->setObjectName(QStringLiteral("Label1"));
