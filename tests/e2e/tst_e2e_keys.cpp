@@ -105,8 +105,9 @@ private slots:
         TypeKey("space");
         QTest::qWait(1500);
         TypeKey("space");
-        QVERIFY2(WaitUntil([&] { return SetPictureOf(PixelIn(telling, ThumbRect(1).center())) != 0; }, 5000),
-                 "Space did not bring the thumbnails");
+        const bool rowShows = WaitUntil([&] { return SetPictureOf(PixelIn(telling, ThumbRect(1).center())) != 0; }, 5000);
+        Snap("6c-row-asked");
+        QVERIFY2(rowShows, "Space did not bring the thumbnails");
         QTest::qWait(300);
         // No slot is taken by key yet; the first Right takes the first, ringed in amber.
         QVERIFY(AmberIn(telling, ThumbRect(1), "7-row") < 50);

@@ -180,6 +180,9 @@ AppFolderCopy::AppFolderCopy()
     QFile::copy(from + "/fablewick", program());
     QFile::setPermissions(program(), QFile::permissions(from + "/fablewick"));
     QFile::link(from + "/art", dir.filePath("art"));
+    // The modules (sound, printing...) are found beside the program.
+    for (const QString& module : QDir(from).entryList({QStringLiteral("libfablewick-*.so")}, QDir::Files))
+        QFile::link(from + "/" + module, dir.filePath(module));
     for (const char* name : {"storypicsets", "symbols", "endings", "saved stories", "waves"})
         QDir(dir.path()).mkdir(name);
 }

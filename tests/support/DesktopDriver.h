@@ -75,7 +75,7 @@ struct StartOptions {
 };
 
 // A copy of the built application folder in a fresh temporary folder: the program, a
-// link to its art and empty data folders (no path file, no options).
+// link to its art, links to its modules and empty data folders (no path file, no options).
 struct AppFolderCopy {
     AppFolderCopy();
     QString program() const { return dir.filePath("fablewick"); }
