@@ -57,6 +57,13 @@ template <typename Screen> std::unique_ptr<Screen> Open(const QString& storyToCh
     return screen;
 }
 
+// The playback or the typing screen, opened on its chooser.
+std::unique_ptr<StoryScreen> OpenChooser(bool playback)
+{
+    if (playback) return Open<frmPlayStory>();
+    return Open<frmTypeIt>();
+}
+
 // Answers the next save dialog as a pupil would: types the name and presses Enter (or
 // Escape for an empty name).
 void AnswerSaveDialog(const QString& name)
@@ -139,12 +146,7 @@ private slots:
         for (const char* n : {"Anna's dragon.story", "notes", "Tim.STORY"}) QDir(s.saved).mkdir(n);
         MessageRecorder messages;
         for (bool playback : {true, false}) {
-            std::unique_ptr<StoryScreen> screen;
-            if (playback) {
-                screen = Open<frmPlayStory>();
-            } else {
-                screen = Open<frmTypeIt>();
-            }
+            const std::unique_ptr<StoryScreen> screen = OpenChooser(playback);
             QVERIFY(QTest::qWaitForWindowExposed(screen.get()));
             auto* list = screen->findChild<QListWidget*>("lstGetStory");
             QCOMPARE(list->count(), 1);
@@ -167,12 +169,7 @@ private slots:
         Options.KbdSupport = true;
         QDir(s.saved).mkdir("Anna's dragon.story");
         for (bool playback : {true, false}) {
-            std::unique_ptr<StoryScreen> screen;
-            if (playback) {
-                screen = Open<frmPlayStory>();
-            } else {
-                screen = Open<frmTypeIt>();
-            }
+            const std::unique_ptr<StoryScreen> screen = OpenChooser(playback);
             screen->activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(screen.get()));
             auto* list = screen->findChild<QListWidget*>("lstGetStory");

@@ -61,7 +61,10 @@ QSize RootSize()
     return w.hasMatch() && h.hasMatch() ? QSize(w.captured(1).toInt(), h.captured(1).toInt()) : QSize();
 }
 
-bool RequestClose(const QString& window)
+namespace {
+// Sends a client message about a window: to the window itself, or (toRoot) to the root
+// window where the window manager hears it.
+bool SendClientMessage(const QString& window, const char* type, long first, long second, bool toRoot)
 {
     bool ok = false;
     const Window id = window.toULong(&ok);
@@ -71,33 +74,36 @@ bool RequestClose(const QString& window)
     XEvent event{};
     event.xclient.type = ClientMessage;
     event.xclient.window = id;
-    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    event.xclient.message_type = XInternAtom(display, type, False);
     event.xclient.format = 32;
-    event.xclient.data.l[0] = long(XInternAtom(display, "WM_DELETE_WINDOW", False));
-    event.xclient.data.l[1] = CurrentTime;
-    const Status sent = XSendEvent(display, id, False, NoEventMask, &event);
+    event.xclient.data.l[0] = first;
+    event.xclient.data.l[1] = second;
+    const Status sent = toRoot ? XSendEvent(display, DefaultRootWindow(display), False,
+                                            SubstructureRedirectMask | SubstructureNotifyMask, &event)
+                               : XSendEvent(display, id, False, NoEventMask, &event);
     XCloseDisplay(display);
     return sent != 0;
 }
 
+long AtomNamed(const char* name)
+{
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) return 0;
+    const long atom = long(XInternAtom(display, name, False));
+    XCloseDisplay(display);
+    return atom;
+}
+}
+
+bool RequestClose(const QString& window)
+{
+    return SendClientMessage(window, "WM_PROTOCOLS", AtomNamed("WM_DELETE_WINDOW"), CurrentTime, false);
+}
+
 bool AskWindowManagerToClose(const QString& window)
 {
-    bool ok = false;
-    const Window id = window.toULong(&ok);
-    if (!ok) return false;
-    Display* display = XOpenDisplay(nullptr);
-    if (!display) return false;
-    XEvent event{};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = id;
-    event.xclient.message_type = XInternAtom(display, "_NET_CLOSE_WINDOW", False);
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = CurrentTime;
-    event.xclient.data.l[1] = 2;   // from a pager or taskbar: as the user asked
-    const Status sent = XSendEvent(display, DefaultRootWindow(display), False,
-                                   SubstructureRedirectMask | SubstructureNotifyMask, &event);
-    XCloseDisplay(display);
-    return sent != 0;
+    // Source 2: from a pager or taskbar, as the user asked.
+    return SendClientMessage(window, "_NET_CLOSE_WINDOW", CurrentTime, 2, true);
 }
 
 bool CloseOffered(const QString& window)
