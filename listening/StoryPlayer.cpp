@@ -262,7 +262,8 @@ bool StoryPlayer::LoadNewStory()
     State.RecordingPath = CleanPath(folder + QLatin1Char('/') + filFindWav.value(0));
     State.TimingPath = CleanPath(folder + QStringLiteral("/timing"));
     if (!ItemExists(State.TimingPath)) {
-        Refuse(QStringLiteral("There was a problem loading your story (no timing information). Please choose another"));
+        Refuse(QStringLiteral("Sorry, this story can't be played: the times for its pictures are missing. "
+                              "Please choose another story."));
         return false;
     }
     State.TimingEntries.clear();
@@ -272,14 +273,14 @@ bool StoryPlayer::LoadNewStory()
             timePics->stop();
             GetStory();
         } else {
-            Refuse(QStringLiteral("There was a problem loading your story (its timing information cannot be read). "
-                                  "Please choose another"));
+            Refuse(QStringLiteral("Sorry, this story can't be played: the times for its pictures can't be read. "
+                                  "Please choose another story."));
         }
         return false;
     }
     if (State.TimingEntries.size() < 2) {
-        Refuse(QStringLiteral("There was a problem loading your story (its timing information is damaged). "
-                              "Please choose another"));
+        Refuse(QStringLiteral("Sorry, this story can't be played: the times for its pictures are damaged. "
+                              "Please choose another story."));
         return false;
     }
     filListPics = StoryPictures(folder);
