@@ -28,6 +28,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -103,10 +104,15 @@ frmTellYourStoryHere::frmTellYourStoryHere(QWidget* parent)
 
     Label13 = new QLabel(QStringLiteral("Choose pictures for your story"), picChoosePicSet);
     Label13->setObjectName(QStringLiteral("Label13"));
-    Label13->setFont(FwFont(QStringLiteral("Comic Sans MS"), 14.25));
-    Label13->move(16, 8);
-    Label13->adjustSize();
-    Label13->setMaximumWidth(305 - 16);
+    // The heading stands between the two stars at the art's top corners, its text made
+    // smaller where the desktop's font would run into them.
+    QFont heading = FwFont(QStringLiteral("Comic Sans MS"), 14.25);
+    const QRect headingPlace(26, 6, 305 - 2 * 26, 28);
+    while (heading.pointSizeF() > 9 && QFontMetrics(heading).horizontalAdvance(Label13->text()) > headingPlace.width())
+        heading.setPointSizeF(heading.pointSizeF() - 0.25);
+    Label13->setFont(heading);
+    Label13->setGeometry(headingPlace);
+    Label13->setAlignment(Qt::AlignCenter);
 
     lstCurrentStoryPicFolders = new QListWidget(picChoosePicSet);
     lstCurrentStoryPicFolders->setObjectName(QStringLiteral("lstCurrentStoryPicFolders"));
@@ -177,7 +183,7 @@ frmTellYourStoryHere::frmTellYourStoryHere(QWidget* parent)
                 QStringLiteral("Click here when you've finished telling your story"));
 
     imgEndNow = new ImageButton(this, QStringLiteral("imgEndNow"));
-    imgEndNow->setGeometry(696, 0, 105, 30);
+    imgEndNow->setGeometry(692, 0, 105, 30);   // clear of the right edge at every scale
     imgEndNow->setToolTip(QStringLiteral("Click to go back to the menu"));
     imgEndNow->hide();
     imgEsc2 = Hint(this, "imgEsc2", QStringLiteral("imgEsc"), QRect(736, 32, 44, 33));
@@ -218,7 +224,7 @@ frmTellYourStoryHere::frmTellYourStoryHere(QWidget* parent)
     imgRightArrow = Hint(this, "imgRightArrow", QStringLiteral("imgArrowRight"), QRect(488, 568, 29, 29));
 
     lblshowendings = new ClickLabel(this, QStringLiteral("lblshowendings"));
-    lblshowendings->setGeometry(0, 568, 41, 33);
+    lblshowendings->setGeometry(0, 567, 41, 33);   // the bottom left corner, inside the window
     lblshowendings->setStyleSheet(QStringLiteral("background: transparent;"));
 
     lblRecordingProblem = new QLabel(this);
