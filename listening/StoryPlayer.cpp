@@ -8,6 +8,7 @@
 #include "app/StoryCount.h"
 #include "app/Units.h"
 #include "app/frmGraphics.h"
+#include "app/PanelHeading.h"
 #include "app/modFiling.h"
 #include "app/modItemExist.h"
 #include "listening/StoryFolder.h"
@@ -99,8 +100,8 @@ StoryPlayer::StoryPlayer(QWidget* screen, const StoryScreenTraits& traits)
     lblHeading->setObjectName(traits.headingName);
     lblHeading->setGeometry(TwRect(traits.heading.x(), traits.heading.y(), traits.heading.width(),
                                    traits.heading.height()));
-    lblHeading->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lblHeading->setFont(FwFont(QStringLiteral("Comic Sans MS"), traits.headingPoints));
+    PlaceBetweenCornerStars(lblHeading, lblHeading->y(), lblHeading->height());
     lblHeading->setAttribute(Qt::WA_TranslucentBackground);
 
     lstGetStory = new QListWidget(picGetStory);

@@ -12,6 +12,7 @@
 #include "app/ScreenPlacement.h"
 #include "app/ScreenTimer.h"
 #include "app/frmGraphics.h"
+#include "app/PanelHeading.h"
 #include "app/modFiling.h"
 #include "app/modItemExist.h"
 #include "platform/sound/MMControl.h"
@@ -28,7 +29,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QFontMetrics>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -104,15 +104,8 @@ frmTellYourStoryHere::frmTellYourStoryHere(QWidget* parent)
 
     Label13 = new QLabel(QStringLiteral("Choose pictures for your story"), picChoosePicSet);
     Label13->setObjectName(QStringLiteral("Label13"));
-    // The heading stands between the two stars at the art's top corners, its text made
-    // smaller where the desktop's font would run into them.
-    QFont heading = FwFont(QStringLiteral("Comic Sans MS"), 14.25);
-    const QRect headingPlace(26, 6, 305 - 2 * 26, 28);
-    while (heading.pointSizeF() > 9 && QFontMetrics(heading).horizontalAdvance(Label13->text()) > headingPlace.width())
-        heading.setPointSizeF(heading.pointSizeF() - 0.25);
-    Label13->setFont(heading);
-    Label13->setGeometry(headingPlace);
-    Label13->setAlignment(Qt::AlignCenter);
+    Label13->setFont(FwFont(QStringLiteral("Comic Sans MS"), 14.25));
+    PlaceBetweenCornerStars(Label13, 6, 28);
 
     lstCurrentStoryPicFolders = new QListWidget(picChoosePicSet);
     lstCurrentStoryPicFolders->setObjectName(QStringLiteral("lstCurrentStoryPicFolders"));

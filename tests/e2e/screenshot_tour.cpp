@@ -73,6 +73,9 @@ QString Window(QProcess& program, const QString& title, const QString& step, int
     return id;
 }
 
+// The menu, found afresh for each step: the screens before it may have put up another.
+QString MenuFor(QProcess& program, const QString& step) { return Window(program, "Fablewick - Main menu", step); }
+
 // Closes a window as its own way out does (Escape), or as a desktop's close button does.
 void Close(QProcess& program, const QString& window, const QString& title)
 {
@@ -203,7 +206,7 @@ void Intro(QProcess& program, const TourCopy& app, QString& menu)
     if (intro.isEmpty()) return;
     Snap("01-intro");
     Click(intro, {300, 300});
-    menu = Window(program, "Fablewick - Main menu", "menu");
+    menu = MenuFor(program, "menu");
     if (menu.isEmpty()) return;
     Hover(menu, {480, 160});
     Snap("02-menu");
@@ -211,8 +214,7 @@ void Intro(QProcess& program, const TourCopy& app, QString& menu)
 
 void Menu(QProcess& program)
 {
-    // The menu is a new window each time it comes back.
-    const QString menu = Window(program, "Fablewick - Main menu", "story ideas");
+    const QString menu = MenuFor(program, "story ideas");
     if (menu.isEmpty()) return;
     // With no story saved yet, Listen says so in the program's own message box.
     Click(menu, ListenButton);
@@ -228,7 +230,7 @@ void Menu(QProcess& program)
 
 void MicrophoneCheck(QProcess& program, const QString& tone)
 {
-    const QString menu = Window(program, "Fablewick - Main menu", "microphone check");
+    const QString menu = MenuFor(program, "microphone check");
     if (menu.isEmpty()) return;
     Click(menu, {264, 410});
     const QString title = QStringLiteral("Check your microphone");
@@ -261,7 +263,7 @@ void Playback(QProcess& program, const QString& play, const QString& playing, co
 
 void Telling(QProcess& program, const TourCopy& app, const QString& tone)
 {
-    const QString menu = Window(program, "Fablewick - Main menu", "telling screen");
+    const QString menu = MenuFor(program, "telling screen");
     if (menu.isEmpty()) return;
     Click(menu, {264, 146});
     const QString telling = Window(program, TellingTitle, "telling screen");
@@ -331,7 +333,7 @@ void Telling(QProcess& program, const TourCopy& app, const QString& tone)
 
 void Listening(QProcess& program)
 {
-    const QString menu = Window(program, "Fablewick - Main menu", "Listen chooser");
+    const QString menu = MenuFor(program, "Listen chooser");
     if (menu.isEmpty()) return;
     Click(menu, ListenButton);
     const QString play = Window(program, PlayTitle, "Listen chooser");
@@ -347,7 +349,7 @@ void Listening(QProcess& program)
 
 void Typing(QProcess& program)
 {
-    const QString menu = Window(program, "Fablewick - Main menu", "Type chooser");
+    const QString menu = MenuFor(program, "Type chooser");
     if (menu.isEmpty()) return;
     const QString title = QStringLiteral("Type your story");
     Click(menu, {257, 322});
@@ -385,7 +387,7 @@ void GivePassword(QProcess& program, const QString& name = QString())
 
 void Organiser(QProcess& program)
 {
-    const QString menu = Window(program, "Fablewick - Main menu", "organiser");
+    const QString menu = MenuFor(program, "organiser");
     if (menu.isEmpty()) return;
     const QString title = QStringLiteral("Organise picture sets");
     Click(menu, {360, 472});
@@ -406,7 +408,7 @@ void Organiser(QProcess& program)
 
 void Teacher(QProcess& program)
 {
-    const QString menu = Window(program, "Fablewick - Main menu", "password window");
+    const QString menu = MenuFor(program, "password window");
     if (menu.isEmpty()) return;
     Click(menu, {152, 472});
     GivePassword(program, "40-password");
@@ -475,7 +477,7 @@ int main(int argc, char** argv)
         Typing(program);
         Organiser(program);
         Teacher(program);
-        menu = Window(program, "Fablewick - Main menu", "Finished");
+        menu = MenuFor(program, "Finished");
         Click(menu, {448, 15});   // Finished
         QTest::qWait(500);
         const QString box = WaitForWindowOf(program, MessageBoxTitle, 1500);

@@ -20,6 +20,7 @@
 
 #include <QClipboard>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QSlider>
 #include <QLabel>
 #include <QLineEdit>
@@ -131,16 +132,19 @@ private slots:
         QVERIFY(SameColour(ShownColour(screen.get()), PictureColour(1)));
     }
 
-    // Nothing on either screen reaches past the control or the window holding it.
+    // Nothing on either screen reaches past the control or the window holding it, and the
+    // chooser's heading fits whole between the stars at the panel art's top corners.
     void controlsStayInsideTheScreen_data()
     {
         QTest::addColumn<bool>("playback");
-        QTest::newRow("playback") << true;
-        QTest::newRow("typing") << false;
+        QTest::addColumn<QString>("heading");
+        QTest::newRow("playback") << true << "Label1";
+        QTest::newRow("typing") << false << "Label2";
     }
     void controlsStayInsideTheScreen()
     {
         QFETCH(bool, playback);
+        QFETCH(QString, heading);
         SavedStories s;
         MakeStory(s.saved, "Whole", 2, 1.0, " 0.5 ");
         MessageRecorder messages;
@@ -150,6 +154,14 @@ private slots:
         QVERIFY(screen);
         const QStringList outside = ControlsOutsideTheirHolders(screen.get());
         QVERIFY2(outside.isEmpty(), qPrintable(outside.join(", ")));
+        auto* panel = screen->findChild<QWidget*>("picGetStory");
+        QVERIFY(panel);
+        auto* label = panel->findChild<QLabel*>(heading);
+        QVERIFY(label);
+        const int starEnd = 23 * panel->width() / 305;   // the art's stars: 9 to 23 of its 305 pixels
+        QVERIFY2(label->x() > starEnd && label->geometry().right() < panel->width() - starEnd,
+                 qPrintable(QString::number(label->x())));
+        QVERIFY(QFontMetrics(label->font()).horizontalAdvance(label->text()) <= label->width());
     }
 
     // The chooser lists only folders ending exactly in ".story"; OK with nothing
