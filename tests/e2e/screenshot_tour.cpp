@@ -169,9 +169,8 @@ struct TourCopy : AppFolderCopy {
             CopyTree(QStringLiteral(FW_SOURCE_DIR "/assets/data/") + folder, dir.filePath(folder));
         for (const QString& w : QDir(FW_APPDIR "/waves").entryList(QDir::Files))
             QFile::copy(FW_APPDIR "/waves/" + w, dir.filePath("waves/" + w));
-        // The story ideas and the video maker beside the program, as an installed folder has them.
-        for (const char* file : {"storytypelist.rtf", "libfablewick-video.so"})
-            QFile::copy(QStringLiteral(FW_APPDIR "/") + file, dir.filePath(file));
+        // The story ideas beside the program, as an installed folder has them.
+        QFile::copy(FW_APPDIR "/storytypelist.rtf", dir.filePath("storytypelist.rtf"));
     }
     static void CopyTree(const QString& from, const QString& to)
     {
