@@ -156,6 +156,14 @@ int SlotFrom(const QString& telling, int n, const QString& folder, const QString
     return 0;
 }
 
+// SlotFrom, looked for again until the row has come (a busy machine draws it late).
+int WaitForSlotFrom(const QString& telling, int n, const QString& folder, const QStringList& others)
+{
+    int slot = 0;
+    WaitUntil([&] { return (slot = SlotFrom(telling, n, folder, others)) != 0; }, 6000);
+    return slot;
+}
+
 struct TourCopy : AppFolderCopy {
     TourCopy()
     {
@@ -281,15 +289,15 @@ void Telling(QProcess& program, const TourCopy& app, const QString& tone)
     Click(telling, {744, 416});   // Pause
     Snap("12-telling-paused");
     Click(telling, {744, 416});   // and on again
-    QTest::qWait(1200);
+    QTest::qWait(2000);
     Snap("13-telling-recording-next-picture-offered");
 
     // The thumbnail row, with the pointer over a symbol when one is offered.
     const int n = 5;
     Click(telling, {398, 508});
-    QTest::qWait(1000);
+    QTest::qWait(1500);
     Snap("14-telling-thumbnails");
-    const int symbol = SlotFrom(telling, n, app.folder("symbols"),
+    const int symbol = WaitForSlotFrom(telling, n, app.folder("symbols"),
                                 {app.folder("storypicsets") + "/Animals.storypics"});
     const QPoint symbolAt = PictureChooser::ThumbHome(symbol ? symbol : 1, n).center();
     Hover(telling, symbolAt);
@@ -297,14 +305,23 @@ void Telling(QProcess& program, const TourCopy& app, const QString& tone)
     else Say("  (no symbol in the row: the first picture taken)");
     Click(telling, symbolAt);
 
-    // The teacher's hidden corner brings the endings into the next row.
+    // The teacher's hidden corner lets endings into the rows; a row whose slots all drew
+    // symbols has none, so the walk takes a picture and asks for another row.
     Click(telling, {20, 584});
-    QTest::qWait(1500);
-    Click(telling, {398, 508});
-    QTest::qWait(1000);
-    const int ending = SlotFrom(telling, n, app.folder("endings"),
-                                {app.folder("symbols"), app.folder("storypicsets") + "/Animals.storypics"});
-    const QPoint endingAt = PictureChooser::ThumbHome(ending ? ending : n, n).center();
+    int ending = 0;
+    for (int row = 0; row < 6 && !ending; ++row) {
+        QTest::qWait(2500);   // the next picture is offered a second or two after the last
+        Click(telling, {398, 508});
+        ending = WaitForSlotFrom(telling, n, app.folder("endings"),
+                                 {app.folder("symbols"), app.folder("storypicsets") + "/Animals.storypics"});
+        if (!ending) Click(telling, PictureChooser::ThumbHome(1, n).center());
+    }
+    if (!ending) {
+        Say("  (no ending offered)");
+        Missed << "ending";
+        return;
+    }
+    const QPoint endingAt = PictureChooser::ThumbHome(ending, n).center();
     Hover(telling, endingAt);
     Snap("16-telling-ending-offered");
     Click(telling, endingAt);
