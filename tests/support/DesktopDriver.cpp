@@ -185,10 +185,10 @@ AppFolderCopy::AppFolderCopy()
     const QString from = FW_APPDIR;
     QFile::copy(from + "/fablewick", program());
     QFile::setPermissions(program(), QFile::permissions(from + "/fablewick"));
+    // The program finds its modules (sound, printing, metafiles...) beside itself only.
+    for (const QString& module : QDir(from).entryList({"lib*.so"}, QDir::Files))
+        QFile::copy(from + "/" + module, dir.filePath(module));
     QFile::link(from + "/art", dir.filePath("art"));
-    // The modules (sound, printing...) are found beside the program.
-    for (const QString& module : QDir(from).entryList({QStringLiteral("libfablewick-*.so")}, QDir::Files))
-        QFile::link(from + "/" + module, dir.filePath(module));
     for (const char* name : {"storypicsets", "symbols", "endings", "saved stories", "waves"})
         QDir(dir.path()).mkdir(name);
 }
