@@ -38,7 +38,7 @@ UnnamedStoryOffer::UnnamedStoryOffer(QWidget* screen, bool withBackground, bool 
 
     lblUnnamedStory = new QLabel(Heading, this);
     lblUnnamedStory->setObjectName(QStringLiteral("lblUnnamedStory"));
-    lblUnnamedStory->setGeometry(16, 8, 273, 70);
+    lblUnnamedStory->setGeometry(28, 10, 249, 68);
     lblUnnamedStory->setWordWrap(true);
     lblUnnamedStory->setAlignment(Qt::AlignCenter);
     lblUnnamedStory->setFont(FwFont(QStringLiteral("Comic Sans MS"), 14.25));

@@ -126,6 +126,11 @@ frmTellYourStoryHere::frmTellYourStoryHere(QWidget* parent)
     lstCurrentStoryPicFolders->setFont(FwFont(QStringLiteral("MS Sans Serif"), 12));
     // Each set shows a small picture of its own beside its name.
     lstCurrentStoryPicFolders->setIconSize(SetCoverSize);
+    // Beside its picture a long set name is shown whole, on two lines, never clipped
+    // behind a sideways scroll bar.
+    lstCurrentStoryPicFolders->setWordWrap(true);
+    lstCurrentStoryPicFolders->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lstCurrentStoryPicFolders->setResizeMode(QListView::Adjust);
     m_covers = new SetCoverLoader(this);
     connect(m_covers, &SetCoverLoader::coverRead, this, [this](int row, const QImage& cover) {
         QListWidgetItem* item = lstCurrentStoryPicFolders->item(row);
