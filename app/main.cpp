@@ -1,8 +1,10 @@
 // Fablewick: pupils tell stories aloud over pictures.
 #include "app/Fonts.h"
 #include "app/Globals.h"
+#include "app/MessageBoxes.h"
 #include "app/admin.h"
 #include "export/ExportCommand.h"
+#include "platform/modules/ModuleLoader.h"
 
 #include <QApplication>
 #include <QDir>
@@ -32,6 +34,7 @@ int main(int argc, char* argv[])
             if (type == QtCriticalMsg || type == QtFatalMsg) std::fprintf(stderr, "%s\n", qPrintable(message));
         });
         QGuiApplication app(argc, argv);
+        SetModuleProblemTeller([](const QString& text) { std::fprintf(stderr, "%s\n", qPrintable(text)); });
         QTextStream out(stdout), err(stderr);
         return RunExportCommand(arguments, out, err);
     }
@@ -48,6 +51,12 @@ int main(int argc, char* argv[])
     QApplication::setApplicationVersion(QStringLiteral(FABLEWICK_VERSION));
     QApplication::setQuitOnLastWindowClosed(false);   // only EndProgram ends the program
     InstallFontSubstitutes();
+    // A part of the program that cannot be loaded is told once the call that needed it
+    // has returned, so that what the pupil was doing carries on undisturbed.
+    SetModuleProblemTeller([](const QString& text) {
+        QMetaObject::invokeMethod(
+            qApp, [text] { StdMessageBox(text, MsgIcon::Exclamation); }, Qt::QueuedConnection);
+    });
     ApplicationFolder = QDir::cleanPath(QApplication::applicationDirPath());
     admin::main();
     return app.exec();

@@ -1,35 +1,14 @@
 #include "export/ExportVideo.h"
 #include "export/ExportPictures.h"
 #include "export/video/VideoEncoder.h"
-
-#include <QCoreApplication>
-#include <QDir>
-#include <QFile>
-#include <QLibrary>
+#include "platform/modules/ModuleLoader.h"
 
 namespace {
-const QString ModuleName = QStringLiteral("libfablewick-video.so");
-
-// The encoder module, loaded once and kept: beside the program, as installed, or in the
-// application folder this build lays out (for tests and benchmarks run from elsewhere).
+// The encoder module, loaded at the first video (see platform/modules).
 EncodeVideoEntry Encoder(QString& problem)
 {
-    static EncodeVideoEntry entry = nullptr;
-    if (entry) return entry;
-    QStringList places{QCoreApplication::applicationDirPath()};
-#ifdef FW_VIDEO_MODULE_DIR
-    places << QStringLiteral(FW_VIDEO_MODULE_DIR);
-#endif
-    for (const QString& place : places) {
-        const QString file = QDir(place).filePath(ModuleName);
-        if (!QFile::exists(file)) continue;
-        QLibrary library(file);
-        entry = reinterpret_cast<EncodeVideoEntry>(library.resolve("FablewickEncodeVideo"));
-        if (entry) return entry;
-        problem = library.errorString();
-    }
-    if (problem.isEmpty()) problem = ModuleName + QStringLiteral(" is missing");
-    return nullptr;
+    return reinterpret_cast<EncodeVideoEntry>(
+        LoadModuleEntry(QStringLiteral("libfablewick-video.so"), "FablewickEncodeVideo", problem));
 }
 }
 

@@ -1,12 +1,12 @@
 #include "export/ExportWeb.h"
 #include "export/ExportPictures.h"
+#include "platform/sound/SoundModule.h"
 
 #include <QDir>
 #include <QFile>
 #include <QHash>
 #include <QSaveFile>
 
-#include <sndfile.h>
 #include <memory>
 #include <vector>
 
@@ -98,10 +98,6 @@ bool WriteWhole(const QString& path, const QByteArray& bytes)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
 }
 
-struct SndFileCloser {
-    void operator()(SNDFILE* f) const { sf_close(f); }
-};
-using SndFile = std::unique_ptr<SNDFILE, SndFileCloser>;
 }
 
 QByteArray WebPageHtml(const QString& name, const QString& typing, qint64 lengthMs, const QList<qint64>& startsMs,
@@ -148,33 +144,11 @@ QByteArray WebPageHtml(const QString& name, const QString& typing, qint64 length
 
 QString WriteMp3(const QString& wavePath, const QString& mp3Path, const ExportProgress& progress)
 {
-    SF_INFO in{};
-    SndFile wave(sf_open(QFile::encodeName(wavePath).constData(), SFM_READ, &in));
-    if (!wave || in.channels < 1 || in.channels > 2 || in.samplerate < 8000 || in.samplerate > 48000)
-        return QStringLiteral("The story's recording could not be read.");
-    SF_INFO out{};
-    out.samplerate = in.samplerate;
-    out.channels = in.channels;
-    out.format = SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III;
-    SndFile mp3(sf_open(QFile::encodeName(mp3Path).constData(), SFM_WRITE, &out));
-    if (!mp3) return QStringLiteral("Fablewick could not make the MP3 sound: %1").arg(QString::fromUtf8(sf_strerror(nullptr)));
-    // A steady bit rate lets every browser tell the length before it has read the file.
-    int mode = SF_BITRATE_MODE_CONSTANT;
-    sf_command(mp3.get(), SFC_SET_BITRATE_MODE, &mode, sizeof mode);
-    double level = 0.4;
-    sf_command(mp3.get(), SFC_SET_COMPRESSION_LEVEL, &level, sizeof level);
-    std::vector<float> block(size_t(8192) * in.channels);
-    sf_count_t done = 0;
-    for (;;) {
-        const sf_count_t got = sf_readf_float(wave.get(), block.data(), 8192);
-        if (got <= 0) break;
-        if (sf_writef_float(mp3.get(), block.data(), got) != got) return QStringLiteral("Fablewick could not write the MP3 sound.");
-        done += got;
-        if (in.frames > 0 && !progress(int(done * 80 / in.frames))) return QStringLiteral("The export was stopped.");
-    }
-    if (sf_error(mp3.get()) != SF_ERR_NO_ERROR) return QStringLiteral("Fablewick could not write the MP3 sound.");
-    mp3.reset();   // closing writes the last frames
-    return {};
+    SoundModule* sound = SoundParts();
+    if (!sound)
+        return QStringLiteral("Fablewick could not make the MP3 sound: its sound part could not be loaded. Please "
+                              "ask whoever looks after the computers to reinstall Fablewick.");
+    return sound->writeMp3(wavePath, mp3Path, progress);
 }
 
 QString WriteWebPage(const StoryForExport& story, const QString& folder, const ExportProgress& progress)

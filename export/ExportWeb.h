@@ -18,5 +18,5 @@ QString WriteWebPage(const StoryForExport& story, const QString& folder, const E
 QByteArray WebPageHtml(const QString& name, const QString& typing, qint64 lengthMs,
                        const QList<qint64>& startsMs, const QStringList& pictureFiles);
 
-// Converts a recording to MP3 (libsndfile). Answers an empty text, or what went wrong.
+// Converts a recording to MP3 (libsndfile, in the sound module). Answers an empty text, or what went wrong.
 QString WriteMp3(const QString& wavePath, const QString& mp3Path, const ExportProgress& progress);

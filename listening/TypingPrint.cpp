@@ -1,20 +1,28 @@
 #include "listening/TypingPrint.h"
+#include "platform/modules/ModuleLoader.h"
 
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QTextEdit>
 #include <memory>
 
+namespace {
+// The printing module's entry (printing/PrintDocument.cpp).
+using PrintDocumentEntry = int (*)(QTextDocument& document, const QString& title);
+}
+
 PrintOutcome PrintTyping(const QTextEdit& typing, const QString& title)
 {
-    const QPrinterInfo printerInfo = QPrinterInfo::defaultPrinter();
-    if (printerInfo.isNull()) return PrintOutcome::NoPrinter;
-    QPrinter printer(printerInfo, QPrinter::HighResolution);
-    printer.setDocName(title);
-
+    QString problem;
+    const auto print = reinterpret_cast<PrintDocumentEntry>(
+        LoadModuleEntry(QStringLiteral("libfablewick-print.so"), "FablewickPrintDocument", problem));
+    if (!print) {
+        TellModuleProblem(QStringLiteral("Fablewick could not load its printing part (%1), so it cannot print. "
+                                         "Please ask whoever looks after the computers to reinstall Fablewick.")
+                              .arg(problem));
+        return PrintOutcome::Failed;
+    }
     std::unique_ptr<QTextDocument> document;
     const QTextCursor cursor = typing.textCursor();
     if (cursor.hasSelection()) {
@@ -24,6 +32,5 @@ PrintOutcome PrintTyping(const QTextEdit& typing, const QString& title)
     } else {
         document.reset(typing.document()->clone());
     }
-    document->print(&printer);
-    return printer.printerState() == QPrinter::Error ? PrintOutcome::Failed : PrintOutcome::Printed;
+    return PrintOutcome(print(*document, title));
 }

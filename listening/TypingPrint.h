@@ -1,6 +1,6 @@
 #pragma once
 // Printing the typing: the selection, or everything when nothing is selected, on the
-// desktop's default printer.
+// desktop's default printer, through the printing module loaded at the first print.
 #include <QString>
 
 class QTextEdit;

@@ -1,27 +1,21 @@
 #pragma once
 // The speakers volume: the volume of the sound server's default output (PulseAudio's
-// default sink), through libpulse. The range is 0 to 65536 (PA_VOLUME_NORM, 100 per
-// cent). Every wait on the server is bounded; with no server, or no output, there is no
-// volume control and nothing waits for long.
+// default sink). The range is 0 to 65536 (PA_VOLUME_NORM, 100 per cent). The work is
+// done in the sound module, loaded on the first open. Every wait on the server is
+// bounded; with no server, no output, or no sound module, there is no volume control and
+// nothing waits for long.
+#include "platform/sound/SoundModule.h"
+
 #include <QByteArray>
 #include <QtGlobal>
-#include <functional>
+#include <memory>
 #include <optional>
-
-struct pa_mainloop;
-struct pa_context;
-struct pa_operation;
 
 class PulseMixer {
 public:
     static constexpr quint32 VolumeNorm = 65536;   // PA_VOLUME_NORM
-    static constexpr int TimeoutMs = 2000;          // longest wait for the server
 
-    struct Sink {
-        QByteArray name;
-        int channels = 0;
-        quint32 volume = 0;   // the loudest channel
-    };
+    using Sink = SinkVolume;
 
     PulseMixer() = default;
     ~PulseMixer();
@@ -41,12 +35,5 @@ public:
     bool setSinkVolume(const QByteArray& name, int channels, quint32 value);
 
 private:
-    // Runs the connection until done() holds or the time is up; false on time-out or a
-    // broken connection.
-    bool runUntil(const std::function<bool()>& done);
-    // Runs an operation until its callback set done; cancels it on failure.
-    bool complete(pa_operation* op, const bool& done);
-
-    pa_mainloop* m_loop = nullptr;
-    pa_context* m_context = nullptr;
+    std::unique_ptr<VolumeMixing> m_mixer;
 };

@@ -1,10 +1,23 @@
 #include "platform/sound/MMControl.h"
 #include "platform/sound/SoundDevice.h"
 
-MMControl::MMControl(QObject* parent, const QString& name) : QObject(parent)
+#include <QPointer>
+#include <cmath>
+
+MMControl::MMControl(QObject* parent, const QString& name) : QObject(parent) { setObjectName(name); }
+
+bool MMControl::makePlayer()
 {
-    setObjectName(name);
-    connect(&m_player, &WavePlayer::finished, this, &MMControl::moved);
+    if (m_player) return true;
+    SoundModule* sound = SoundParts();
+    if (!sound) return false;
+    m_player = sound->newPlayer();
+    m_player->setSpeed(m_speed);
+    // The player goes with this control, and its listener with it.
+    m_player->setFinishedListener([control = QPointer<MMControl>(this)] {
+        if (control) emit control->moved();
+    });
+    return true;
 }
 
 void MMControl::setFrom(qint64 ms)
@@ -22,33 +35,33 @@ void MMControl::setCommand(const QString& command)
     m_error = SoundError::None;
 
     if (c == QLatin1String("open")) {
-        m_player.close();
+        if (m_player) m_player->close();
         m_fromSet = false;
-        if (!m_player.open(m_fileName)) m_error = SoundError::DeviceNotReady;
+        if (!makePlayer() || !m_player->open(m_fileName)) m_error = SoundError::DeviceNotReady;
     } else if (c == QLatin1String("play")) {
-        if (!m_player.isOpen()) {
+        if (!m_player || !m_player->isOpen()) {
             m_error = SoundError::DeviceNotReady;
             return;
         }
         const qint64 from = m_fromSet ? m_from : -1;
         m_fromSet = false;   // From applies to the next play only
-        if (!m_player.play(from)) {
+        if (!m_player->play(from)) {
             m_error = SoundError::WaveOutputsUnsuitable;
             return;
         }
-        if (wait) m_player.waitUntilDone();
+        if (wait) m_player->waitUntilDone();
     } else if (c == QLatin1String("pause")) {
-        if (m_player.state() == WavePlayer::State::Paused) {
-            m_player.resume();
-        } else {
-            m_player.pause();
+        if (m_player && m_player->state() == WavePlayback::State::Paused) {
+            m_player->resume();
+        } else if (m_player) {
+            m_player->pause();
         }
     } else if (c == QLatin1String("stop")) {
-        m_player.stop();
+        if (m_player) m_player->stop();
     } else if (c == QLatin1String("seek") || c == QLatin1String("prev")) {
-        m_player.seek(0);
+        if (m_player) m_player->seek(0);
     } else if (c == QLatin1String("close")) {
-        m_player.close();
+        if (m_player) m_player->close();
         m_fromSet = false;
     } else {
         m_error = SoundError::UnrecognizedCommand;
@@ -59,22 +72,27 @@ void MMControl::setCommand(const QString& command)
 
 void MMControl::setSpeed(double speed)
 {
-    const double before = m_player.speed();
-    m_player.setSpeed(speed);
-    if (m_player.speed() != before) emit moved();
+    const double before = Speed();
+    if (m_player) {
+        m_player->setSpeed(speed);
+    } else if (std::isfinite(speed)) {
+        // Held as the player holds it, to be handed over when there is one.
+        m_speed = qBound(WavePlayback::SlowestSpeed, speed, WavePlayback::FastestSpeed);
+    }
+    if (Speed() != before) emit moved();
 }
 
-qint64 MMControl::Position() { return m_player.isOpen() ? m_player.positionMs() : 0; }
+qint64 MMControl::Position() { return m_player && m_player->isOpen() ? m_player->positionMs() : 0; }
 
-qint64 MMControl::Length() const { return m_player.isOpen() ? m_player.lengthMs() : 0; }
+qint64 MMControl::Length() const { return m_player && m_player->isOpen() ? m_player->lengthMs() : 0; }
 
 int MMControl::Mode()
 {
-    switch (m_player.state()) {
-    case WavePlayer::State::Closed: return ModeNotOpen;
-    case WavePlayer::State::Playing: return ModePlaying;
-    case WavePlayer::State::Paused: return ModePaused;
-    case WavePlayer::State::Stopped: break;
+    switch (m_player ? m_player->state() : WavePlayback::State::Closed) {
+    case WavePlayback::State::Closed: return ModeNotOpen;
+    case WavePlayback::State::Playing: return ModePlaying;
+    case WavePlayback::State::Paused: return ModePaused;
+    case WavePlayback::State::Stopped: break;
     }
     return ModeStopped;
 }

@@ -13,11 +13,13 @@
 //   Speed       how fast the recording plays (0.5 to 1.5; 1 normal), its pitch kept;
 //               positions and From stay in milliseconds of the recording at any speed
 // A file that cannot be opened, or no sound output, leaves the control closed or stopped:
-// nothing is reported and nothing waits for long.
-#include "platform/sound/WavePlayer.h"
+// nothing is reported and nothing waits for long. The playing is done by the sound
+// module, loaded at the first "open".
+#include "platform/sound/SoundModule.h"
 
 #include <QObject>
 #include <QString>
+#include <memory>
 
 class MMControl : public QObject {
     Q_OBJECT
@@ -43,7 +45,7 @@ public:
     int Mode();
     // 0 when the last command worked, else a non-zero code.
     int Error() const { return m_error; }
-    double Speed() const { return m_player.speed(); }
+    double Speed() const { return m_player ? m_player->speed() : m_speed; }
     // Takes effect at once, also while playing.
     void setSpeed(double speed);
 
@@ -53,6 +55,9 @@ signals:
     void moved();
 
 private:
+    // The module's player, made at the first "open"; false when there is no module.
+    bool makePlayer();
+
     QString m_fileName;
     int m_timeFormat = 0;
     bool m_wait = false;
@@ -60,5 +65,6 @@ private:
     bool m_fromSet = false;
     QString m_command;
     int m_error = 0;
-    WavePlayer m_player;
+    double m_speed = 1.0;   // until there is a player
+    std::unique_ptr<WavePlayback> m_player;
 };

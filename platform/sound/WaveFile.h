@@ -2,11 +2,13 @@
 // Wave files for the sound device. A recording streams into its file as the sound
 // arrives, so memory stays flat however long a story runs, and the header is brought up
 // to date after every write: the file on disk is a valid wave file at every moment, and
-// what was recorded before a crash can still be played or recovered.
-#include <QAudioFormat>
-#include <QString>
+// what was recorded before a crash can still be played or recovered. The files are read
+// and written by the sound module (libsndfile), loaded when first needed; without it no
+// file is written and none can be read.
+#include "platform/sound/SoundModule.h"
 
-struct sf_private_tag;
+#include <QString>
+#include <memory>
 
 // A PCM format as the sound device's commands describe it.
 struct WaveFormat {
@@ -17,10 +19,11 @@ struct WaveFormat {
     int blockAlign() const { return bitsPerSample / 8 * channels; }
     int bytesPerSecond() const { return blockAlign() * samplesPerSecond; }
     // 8- or 16-bit, mono or stereo, 8000 to 48000 samples per second.
-    bool isValidPcm() const;
-    QAudioFormat toQt() const;
-    // 8-bit samples are unsigned, 16-bit ones signed little-endian, as in wave files.
-    int sndfileFormat() const;
+    bool isValidPcm() const
+    {
+        return (bitsPerSample == 8 || bitsPerSample == 16) && (channels == 1 || channels == 2) &&
+               samplesPerSecond >= 8000 && samplesPerSecond <= 48000;
+    }
     bool operator==(const WaveFormat&) const = default;
 };
 
@@ -34,15 +37,16 @@ public:
     WaveFileWriter(const WaveFileWriter&) = delete;
     WaveFileWriter& operator=(const WaveFileWriter&) = delete;
 
-    // Creates (or empties) the file and writes a header for no sound yet.
+    // Creates (or empties) the file and writes a header for no sound yet. Never through
+    // a link put in the file's place, and only ever an ordinary file.
     bool create(const QString& path, const WaveFormat& format);
-    bool isOpen() const { return m_file != nullptr; }
+    bool isOpen() const;
     // Appends sample bytes as the device delivered them. A part of a frame waits for
     // the rest. Returns false once the disk refused a write (nothing more is written).
     bool append(const char* data, qint64 bytes);
-    qint64 frames() const { return m_frames; }
+    qint64 frames() const;
     qint64 durationMs() const;
-    bool failed() const { return m_failed; }
+    bool failed() const;
     // Writes the header for what is in the file now.
     void updateHeader();
     // Writes the sound recorded so far as a wave file at path: written beside it and
@@ -54,13 +58,9 @@ public:
     const WaveFormat& format() const { return m_format; }
 
 private:
-    sf_private_tag* m_file = nullptr;
+    std::unique_ptr<WaveWriting> m_writer;
     QString m_path;
     WaveFormat m_format;
-    qint64 m_frames = 0;
-    char m_partial[8] = {};
-    int m_partialBytes = 0;
-    bool m_failed = false;
 };
 
 // What a wave file holds, read with libsndfile; valid is false when it cannot be read.

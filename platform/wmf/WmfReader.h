@@ -1,6 +1,7 @@
 #pragma once
-// Windows metafiles, read through libwmf and drawn on a QPainter. libwmf's own headers
-// stay inside WmfReader.cpp: they define names that clash with Qt's.
+// Windows metafiles, read through libwmf and drawn on a QPainter, in the metafile module
+// that is loaded when the first metafile is drawn. libwmf's own headers stay inside
+// module/WmfReader.cpp: they define names that clash with Qt's.
 #include <QByteArray>
 #include <QImage>
 #include <QSize>

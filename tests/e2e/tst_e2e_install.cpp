@@ -29,7 +29,8 @@ private slots:
         QCOMPARE(code, 0);
         const QString app = prefix.filePath("lib/fablewick");
         for (const char* name : {"fablewick", "art", "waves", "storytypelist.rtf", "storypicsets", "symbols",
-                                 "endings", "saved stories", "install.ini", "libfablewick-video.so"})
+                                 "endings", "saved stories", "install.ini", "libfablewick-video.so",
+                                 "libfablewick-sound.so", "libfablewick-print.so", "libfablewick-metafile.so"})
             QVERIFY2(QFileInfo::exists(app + "/" + name), name);
         QFile ini(app + "/install.ini");
         QVERIFY(ini.open(QIODevice::ReadOnly));

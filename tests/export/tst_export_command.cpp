@@ -3,6 +3,7 @@
 #include "tests/export/ExportTestKit.h"
 #include "tests/support/TestSupport.h"
 
+#include <QHash>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -11,14 +12,14 @@ using namespace ExportTestKit;
 namespace {
 const QString Program = QStringLiteral(FW_APPDIR "/fablewick");
 
-ToolRun Fablewick(const QStringList& arguments)
+ToolRun Fablewick(const QStringList& arguments, const QString& program = Program)
 {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove(QStringLiteral("DISPLAY"));   // batch work needs no desktop
     env.remove(QStringLiteral("QT_QPA_PLATFORM"));
     p.setProcessEnvironment(env);
-    p.start(Program, arguments);
+    p.start(program, arguments);
     ToolRun run;
     if (!p.waitForFinished(300000)) {
         p.kill();
@@ -43,6 +44,7 @@ private slots:
     void pathLikeNamesStayInTheChosenFolder();
     void longWorkTellsItsProgress();
     void folderTheUserCannotWrite();
+    void modulesAreFoundBesideTheProgramOnly();
 
 private:
     QTemporaryDir m_saved;
@@ -190,6 +192,48 @@ void TestExportCommand::folderTheUserCannotWrite()
     QVERIFY2(output.contains("Fablewick cannot write in the folder " + QFile::encodeName(place.path()) + "/closed."),
              output.constData());
     QVERIFY(Entries(place.path() + "/closed").isEmpty());
+}
+
+// The program finds its modules beside itself wherever it is put, and nowhere else: a copy
+// without them says in plain words what it cannot do and still makes what needs none.
+void TestExportCommand::modulesAreFoundBesideTheProgramOnly()
+{
+    QTemporaryDir bare, soundOnly, whole, out;
+    const QHash<QString, QStringList> modules{{bare.path(), {}},
+                                              {soundOnly.path(), {"libfablewick-sound.so"}},
+                                              {whole.path(), {"libfablewick-sound.so", "libfablewick-video.so"}}};
+    for (auto it = modules.begin(); it != modules.end(); ++it) {
+        const QString folder = it.key();
+        QVERIFY(QFile::copy(Program, folder + "/fablewick"));
+        QFile::setPermissions(folder + "/fablewick", QFile::permissions(Program));
+        // Everything else of the application folder, with only the modules named.
+        for (const QString& name : Entries(QStringLiteral(FW_APPDIR)))
+            if (name != "fablewick" && !name.endsWith(".so"))
+                QVERIFY(QFile::link(QStringLiteral(FW_APPDIR "/") + name, folder + "/" + name));
+        for (const QString& module : it.value())
+            QVERIFY(QFile::copy(QStringLiteral(FW_APPDIR "/") + module, folder + "/" + module));
+    }
+
+    ToolRun run = Fablewick({"--export", m_story, "--to", out.path(), "--as", "web"}, bare.filePath("fablewick"));
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.err.contains("Fablewick could not load its sound part (libfablewick-sound.so is missing)"),
+             run.err.constData());
+    QVERIFY(run.err.contains("Please ask whoever looks after the computers to reinstall Fablewick."));
+    run = Fablewick({"--export", m_story, "--to", out.path(), "--as", "book"}, bare.filePath("fablewick"));
+    QVERIFY2(run.exitCode == 0, run.err.constData());
+    QCOMPARE(Entries(out.path()), QStringList({"Anna's dragon.pdf"}));
+
+    run = Fablewick({"--export", m_story, "--to", out.path(), "--as", "video"}, soundOnly.filePath("fablewick"));
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.err.contains("Fablewick could not make the video (libfablewick-video.so is missing)"),
+             run.err.constData());
+
+    for (const QString& kind : {QStringLiteral("web"), QStringLiteral("video")}) {
+        run = Fablewick({"--export", m_story, "--to", out.path(), "--as", kind}, whole.filePath("fablewick"));
+        QVERIFY2(run.exitCode == 0, run.err.constData());
+    }
+    QVERIFY(QFileInfo(out.filePath("Anna's dragon/story.mp3")).size() > 0);
+    QVERIFY(QFileInfo(out.filePath("Anna's dragon.mp4")).size() > 0);
 }
 
 QTEST_MAIN(TestExportCommand)

@@ -1,5 +1,6 @@
-// Windows metafiles: libwmf's player walks the records and calls the drawing functions
-// below, which draw on a QPainter. libwmf's headers come after Qt's, since they define
+// Windows metafiles, drawn in the metafile module (libfablewick-metafile.so) that the
+// program loads when it first meets one: libwmf's player walks the records and calls the
+// drawing functions below, which draw on a QPainter. libwmf's headers come after Qt's, since they define
 // U8, U16 and U32 as macros.
 #include "platform/wmf/WmfReader.h"
 
@@ -481,17 +482,6 @@ QSize FitSize(const QSizeF& natural, const QSize& box)
 
 } // namespace
 
-bool LooksLikeWmf(const QByteArray& data)
-{
-    if (data.size() < 18) return false;
-    const auto* d = reinterpret_cast<const uchar*>(data.constData());
-    if (qFromLittleEndian<quint32>(d) == 0x9AC6CDD7u) return true;   // placeable
-    // A plain metafile header: memory or disk type, nine words long, version 1 or 3.
-    const quint16 type = qFromLittleEndian<quint16>(d), words = qFromLittleEndian<quint16>(d + 2),
-                  version = qFromLittleEndian<quint16>(d + 4);
-    return (type == 1 || type == 2) && words == 9 && (version == 0x0100 || version == 0x0300);
-}
-
 WmfResult ReadWmf(const QByteArray& data, const QSize& fitInto)
 {
     WmfResult out;
@@ -576,4 +566,9 @@ WmfResult ReadWmf(const QByteArray& data, const QSize& fitInto)
     out.image = std::move(image);
     out.problem.clear();
     return out;
+}
+
+extern "C" Q_DECL_EXPORT void FablewickReadWmf(const QByteArray& data, const QSize& fitInto, WmfResult& result)
+{
+    result = ReadWmf(data, fitInto);
 }

@@ -6,6 +6,8 @@
 // stops moving ends the playing instead of holding the program. At speeds other than
 // normal the sound goes through SoundTouch, which stretches it in time and keeps its
 // pitch; positions still count milliseconds of the file.
+#include "platform/sound/SoundModule.h"
+
 #include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
@@ -20,45 +22,43 @@ class QAudioSink;
 class QIODevice;
 struct sf_private_tag;
 
-class WavePlayer : public QObject {
+class WavePlayer : public QObject, public WavePlayback {
     Q_OBJECT
 public:
-    enum class State { Closed, Stopped, Playing, Paused };
-
     explicit WavePlayer(QObject* parent = nullptr);
     ~WavePlayer() override;
 
     // Opens the file for playing, at position 0; false when it is not a readable sound file.
-    bool open(const QString& path);
-    void close();
-    State state();
-    bool isOpen() const { return m_file != nullptr; }
-    qint64 lengthMs() const { return m_lengthMs; }
-    qint64 positionMs();
+    bool open(const QString& path) override;
+    void close() override;
+    State state() override;
+    bool isOpen() const override { return m_file != nullptr; }
+    qint64 lengthMs() const override { return m_lengthMs; }
+    qint64 positionMs() override;
 
     // Plays from the given millisecond (from the present position when negative) and
     // returns at once. At or past the end nothing plays. False when there is no output.
-    bool play(qint64 fromMs = -1);
-    void pause();
+    bool play(qint64 fromMs = -1) override;
+    void pause() override;
     // Goes on from where it was paused; false when the output cannot start again.
-    bool resume();
+    bool resume() override;
     // Stops where it is; the position stays.
-    void stop();
+    void stop() override;
     // Stops and moves to the given millisecond.
-    void seek(qint64 ms);
+    void seek(qint64 ms) override;
     // Returns when the sound has been heard to its end (or was stopped), without running
     // the event loop; bounded by the length still to play and a short allowance.
-    void waitUntilDone();
+    void waitUntilDone() override;
 
     // How long a device may show no progress before the playing is given up.
     static constexpr int StallLimitMs = 2000;
 
     // Plays at this speed (held within 0.5 to 1.5; 1 is normal), the pitch kept. Takes
     // effect at once: a playing sound goes on from the same place at the new speed.
-    void setSpeed(double speed);
-    double speed() const { return m_speed; }
-    static constexpr double SlowestSpeed = 0.5;
-    static constexpr double FastestSpeed = 1.5;
+    void setSpeed(double speed) override;
+    double speed() const override { return m_speed; }
+
+    void setFinishedListener(std::function<void()> listener) override { m_finishedListener = std::move(listener); }
 
 signals:
     // The playing came to its end (or the device gave up).
@@ -100,4 +100,5 @@ private:
     QTimer m_timer;
     QElapsedTimer m_progressClock;  // since the heard position last moved
     qint64 m_lastProcessedUs = -1;
+    std::function<void()> m_finishedListener;
 };

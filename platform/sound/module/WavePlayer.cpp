@@ -1,4 +1,4 @@
-#include "platform/sound/WavePlayer.h"
+#include "platform/sound/module/WavePlayer.h"
 #include "platform/sound/SoundServer.h"
 
 #include <QAudioDevice>
@@ -26,6 +26,9 @@ WavePlayer::WavePlayer(QObject* parent) : QObject(parent)
 {
     m_timer.setInterval(FeedIntervalMs);
     connect(&m_timer, &QTimer::timeout, this, &WavePlayer::pump);
+    connect(this, &WavePlayer::finished, this, [this] {
+        if (m_finishedListener) m_finishedListener();
+    });
 }
 
 WavePlayer::~WavePlayer() { close(); }

@@ -1,4 +1,5 @@
 #include "platform/sound/SoundServer.h"
+#include "platform/sound/module/SoundServerWatch.h"
 
 #include <QElapsedTimer>
 

@@ -1,4 +1,4 @@
-#include "platform/mixer/PulseMixer.h"
+#include "platform/sound/module/PulseVolume.h"
 
 #include <QElapsedTimer>
 
@@ -12,14 +12,14 @@ bool ContextBroken(pa_context* c)
 }
 }
 
-PulseMixer::~PulseMixer() { close(); }
+PulseVolume::~PulseVolume() { close(); }
 
-bool PulseMixer::isOpen() const
+bool PulseVolume::isOpen() const
 {
     return m_context && pa_context_get_state(m_context) == PA_CONTEXT_READY;
 }
 
-bool PulseMixer::runUntil(const std::function<bool()>& done)
+bool PulseVolume::runUntil(const std::function<bool()>& done)
 {
     if (!m_loop || !m_context) return false;
     QElapsedTimer clock;
@@ -35,7 +35,7 @@ bool PulseMixer::runUntil(const std::function<bool()>& done)
     return true;
 }
 
-bool PulseMixer::open()
+bool PulseVolume::open()
 {
     close();
     m_loop = pa_mainloop_new();
@@ -55,7 +55,7 @@ bool PulseMixer::open()
     return ready;
 }
 
-void PulseMixer::close()
+void PulseVolume::close()
 {
     if (m_context) {
         pa_context_disconnect(m_context);
@@ -72,7 +72,7 @@ namespace {
 struct SinkQuery {
     bool done = false;
     bool found = false;
-    PulseMixer::Sink sink;
+    SinkVolume sink;
 };
 
 void OnSinkInfo(pa_context*, const pa_sink_info* info, int eol, void* userdata)
@@ -114,7 +114,7 @@ void OnSuccess(pa_context*, int success, void* userdata)
 
 }
 
-bool PulseMixer::complete(pa_operation* op, const bool& done)
+bool PulseVolume::complete(pa_operation* op, const bool& done)
 {
     if (!op) return false;
     const bool finished = runUntil([&done] { return done; });
@@ -124,7 +124,7 @@ bool PulseMixer::complete(pa_operation* op, const bool& done)
     return finished;
 }
 
-std::optional<PulseMixer::Sink> PulseMixer::defaultSink()
+std::optional<SinkVolume> PulseVolume::defaultSink()
 {
     if (!isOpen()) return std::nullopt;
     ServerQuery server;
@@ -139,7 +139,7 @@ std::optional<PulseMixer::Sink> PulseMixer::defaultSink()
     return sink.sink;
 }
 
-std::optional<quint32> PulseMixer::sinkVolume(const QByteArray& name)
+std::optional<quint32> PulseVolume::sinkVolume(const QByteArray& name)
 {
     if (!isOpen() || name.isEmpty()) return std::nullopt;
     SinkQuery sink;
@@ -149,7 +149,7 @@ std::optional<quint32> PulseMixer::sinkVolume(const QByteArray& name)
     return sink.sink.volume;
 }
 
-bool PulseMixer::setSinkVolume(const QByteArray& name, int channels, quint32 value)
+bool PulseVolume::setSinkVolume(const QByteArray& name, int channels, quint32 value)
 {
     if (!isOpen() || name.isEmpty() || channels < 1 || channels > int(PA_CHANNELS_MAX)) return false;
     pa_cvolume volume;

@@ -1,9 +1,9 @@
 #include "platform/sound/SoundDevice.h"
 #include "platform/sound/RecordingTimeline.h"
 #include "platform/sound/SoundLevel.h"
-#include "platform/sound/SoundServer.h"
-#include "platform/sound/WaveFile.h"
-#include "platform/sound/WavePlayer.h"
+#include "platform/sound/module/SoundServerWatch.h"
+#include "platform/sound/module/WaveFileWriter.h"
+#include "platform/sound/module/WavePlayer.h"
 
 #include <QAudioDevice>
 #include <QAudioSource>
@@ -140,7 +140,7 @@ private:
     State m_state = State::Closed;
     QString m_alias;
     WaveFormat m_format;
-    WaveFileWriter m_writer;
+    WaveStreamWriter m_writer;
     QAudioSource* m_source = nullptr;
     QPointer<QIODevice> m_input;
     std::unique_ptr<SoundServerWatch> m_server;   // the server's own word on being there
@@ -358,7 +358,7 @@ bool CaptureDevice::openSource()
     m_waitingForServer = false;
     const QAudioDevice input = QMediaDevices::defaultAudioInput();
     if (input.isNull()) return false;
-    const QAudioFormat format = m_format.toQt();
+    const QAudioFormat format = ToQtFormat(m_format);
     m_source = new QAudioSource(input, format);
     m_source->setBufferSize(format.bytesForDuration(FragmentMs * 1000));
     m_input = m_source->start();
@@ -424,7 +424,7 @@ bool CaptureDevice::sourceFailed() const
 qint64 CaptureDevice::streamPlace() const
 {
     if (!m_source) return m_streamRead;
-    const QAudioFormat format = m_format.toQt();
+    const QAudioFormat format = ToQtFormat(m_format);
     const qint64 ahead = format.bytesForDuration(m_source->processedUSecs()) - m_streamRead;
     if (ahead <= 0 || ahead > format.bytesForDuration(qint64(MostUndeliveredMs) * 1000)) return m_streamRead;
     return m_streamRead + ahead;

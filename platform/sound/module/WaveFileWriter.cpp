@@ -1,4 +1,4 @@
-#include "platform/sound/WaveFile.h"
+#include "platform/sound/module/WaveFileWriter.h"
 #include "platform/files/FolderSharing.h"
 
 #include <QDir>
@@ -13,29 +13,23 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-bool WaveFormat::isValidPcm() const
-{
-    return (bitsPerSample == 8 || bitsPerSample == 16) && (channels == 1 || channels == 2) &&
-           samplesPerSecond >= 8000 && samplesPerSecond <= 48000;
-}
-
-QAudioFormat WaveFormat::toQt() const
+QAudioFormat ToQtFormat(const WaveFormat& format)
 {
     QAudioFormat f;
-    f.setSampleRate(samplesPerSecond);
-    f.setChannelCount(channels);
-    f.setSampleFormat(bitsPerSample == 8 ? QAudioFormat::UInt8 : QAudioFormat::Int16);
+    f.setSampleRate(format.samplesPerSecond);
+    f.setChannelCount(format.channels);
+    f.setSampleFormat(format.bitsPerSample == 8 ? QAudioFormat::UInt8 : QAudioFormat::Int16);
     return f;
 }
 
-int WaveFormat::sndfileFormat() const
+int SndfileFormat(const WaveFormat& format)
 {
-    return SF_FORMAT_WAV | (bitsPerSample == 8 ? SF_FORMAT_PCM_U8 : SF_FORMAT_PCM_16);
+    return SF_FORMAT_WAV | (format.bitsPerSample == 8 ? SF_FORMAT_PCM_U8 : SF_FORMAT_PCM_16);
 }
 
-WaveFileWriter::~WaveFileWriter() { close(); }
+WaveStreamWriter::~WaveStreamWriter() { close(); }
 
-bool WaveFileWriter::create(const QString& path, const WaveFormat& format)
+bool WaveStreamWriter::create(const QString& path, const WaveFormat& format)
 {
     close();
     m_path = path;
@@ -48,7 +42,7 @@ bool WaveFileWriter::create(const QString& path, const WaveFormat& format)
     SF_INFO info{};
     info.samplerate = format.samplesPerSecond;
     info.channels = format.channels;
-    info.format = format.sndfileFormat();
+    info.format = SndfileFormat(format);
     // Never through a link put in the file's place, and only ever an ordinary file, emptied;
     // in a folder shared by group the file is the group's too.
     const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
@@ -67,7 +61,7 @@ bool WaveFileWriter::create(const QString& path, const WaveFormat& format)
     return true;
 }
 
-bool WaveFileWriter::append(const char* data, qint64 bytes)
+bool WaveStreamWriter::append(const char* data, qint64 bytes)
 {
     if (!m_file || m_failed) return false;
     const int frameBytes = m_format.blockAlign();
@@ -104,17 +98,17 @@ bool WaveFileWriter::append(const char* data, qint64 bytes)
     return true;
 }
 
-qint64 WaveFileWriter::durationMs() const
+qint64 WaveStreamWriter::durationMs() const
 {
     return m_format.samplesPerSecond > 0 ? m_frames * 1000 / m_format.samplesPerSecond : 0;
 }
 
-void WaveFileWriter::updateHeader()
+void WaveStreamWriter::updateHeader()
 {
     if (m_file) sf_command(m_file, SFC_UPDATE_HEADER_NOW, nullptr, 0);
 }
 
-bool WaveFileWriter::saveCopy(const QString& path)
+bool WaveStreamWriter::saveCopy(const QString& path)
 {
     if (!m_file) return false;
     updateHeader();
@@ -134,7 +128,7 @@ bool WaveFileWriter::saveCopy(const QString& path)
     return out.commit();
 }
 
-void WaveFileWriter::close()
+void WaveStreamWriter::close()
 {
     if (!m_file) return;
     sf_close(m_file);

@@ -1,0 +1,110 @@
+#include "platform/modules/ModuleLoader.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+#include <QLibrary>
+#include <QMutex>
+#include <QSet>
+
+namespace {
+struct Loaded {
+    QFunctionPointer entry = nullptr;
+    QString problem;
+};
+
+// Pictures are read on worker threads too: one load at a time.
+QMutex& Lock()
+{
+    static QMutex lock;
+    return lock;
+}
+
+QHash<QString, Loaded>& Tried()
+{
+    static QHash<QString, Loaded> tried;
+    return tried;
+}
+
+ModuleProblemTeller& Teller()
+{
+    static ModuleProblemTeller teller;
+    return teller;
+}
+
+// True when path lies inside folder (both absolute and cleaned).
+bool Inside(const QString& path, const QString& folder)
+{
+    return !folder.isEmpty() && (path == folder || path.startsWith(folder + QLatin1Char('/')));
+}
+}
+
+QStringList ModuleFolders()
+{
+    // applicationDirPath comes from /proc/self/exe: the program's real folder.
+    const QString programFolder = QDir::cleanPath(QCoreApplication::applicationDirPath());
+    QStringList folders{programFolder};
+#if defined(FW_MODULE_BUILD_DIR) && defined(FW_MODULE_BUILD_APPDIR)
+    // Only a program that is itself inside this build looks into the build's application
+    // folder: an installed program never looks outside its own folder.
+    if (Inside(programFolder, QDir::cleanPath(QStringLiteral(FW_MODULE_BUILD_DIR))))
+        folders << QDir::cleanPath(QStringLiteral(FW_MODULE_BUILD_APPDIR));
+#endif
+    folders.removeDuplicates();
+    return folders;
+}
+
+QFunctionPointer LoadModuleEntry(const QString& fileName, const char* entry, QString& problem)
+{
+    const QString key = fileName + QLatin1Char(':') + QLatin1String(entry);
+    QMutexLocker locked(&Lock());
+    auto known = Tried().constFind(key);
+    if (known != Tried().constEnd()) {
+        problem = known->problem;
+        return known->entry;
+    }
+    Loaded loaded;
+    for (const QString& folder : ModuleFolders()) {
+        const QString file = QDir(folder).filePath(fileName);
+        if (!QFileInfo(file).isFile()) continue;
+        QLibrary library(file);   // a full path: the loader searches nowhere else
+        // Every symbol resolved now: a module that does not fit fails here, not in use.
+        library.setLoadHints(QLibrary::ResolveAllSymbolsHint);
+        if (!library.load()) {
+            loaded.problem = library.errorString();
+            continue;
+        }
+        loaded.entry = library.resolve(entry);
+        if (loaded.entry) break;
+        loaded.problem = QStringLiteral("%1 has no entry %2").arg(file, QLatin1String(entry));
+    }
+    if (!loaded.entry && loaded.problem.isEmpty()) loaded.problem = fileName + QStringLiteral(" is missing");
+    if (loaded.entry) loaded.problem.clear();
+    Tried().insert(key, loaded);
+    problem = loaded.problem;
+    return loaded.entry;
+}
+
+void SetModuleProblemTeller(ModuleProblemTeller teller)
+{
+    QMutexLocker locked(&Lock());
+    Teller() = std::move(teller);
+}
+
+void TellModuleProblem(const QString& text)
+{
+    static QSet<QString> told;
+    ModuleProblemTeller teller;
+    {
+        QMutexLocker locked(&Lock());
+        if (told.contains(text)) return;
+        told.insert(text);
+        teller = Teller();
+    }
+    if (teller) {
+        teller(text);
+    } else {
+        qWarning("%s", qPrintable(text));
+    }
+}

@@ -1,0 +1,24 @@
+#pragma once
+// The program's heavier parts (sound, printing, metafiles, video) are modules beside the
+// program, loaded when first used, so that starting needs none of their libraries. A
+// module is looked for only in the program's own folder, by its full path (never through
+// a search path that someone else could put a file into); a program run from the build
+// folder (tests, benchmarks) also finds the application folder that the build lays out.
+// A module that cannot be loaded is tried once, and told once, in plain words.
+#include <QFunctionPointer>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+// Resolves the entry of the module file (e.g. "libfablewick-sound.so"); null when the
+// module is missing or broken, with what went wrong in problem.
+QFunctionPointer LoadModuleEntry(const QString& fileName, const char* entry, QString& problem);
+
+// The folders where modules are looked for, in order.
+QStringList ModuleFolders();
+
+// Who tells the user that a part of the program could not be loaded; without one it
+// goes to the log. Each text is told once.
+using ModuleProblemTeller = std::function<void(const QString& text)>;
+void SetModuleProblemTeller(ModuleProblemTeller teller);
+void TellModuleProblem(const QString& text);

@@ -1,0 +1,60 @@
+// The sound module's one entry: the SoundModule object through which the program reaches
+// the sound device, the players, the wave files and the mixer built into this module.
+#include "platform/sound/Loudness.h"
+#include "platform/sound/SoundDevice.h"
+#include "platform/sound/SoundLevel.h"
+#include "platform/sound/SoundModule.h"
+#include "platform/sound/SoundServer.h"
+#include "platform/sound/WaveFile.h"
+#include "platform/sound/module/Mp3Writer.h"
+#include "platform/sound/module/PulseVolume.h"
+#include "platform/sound/module/WaveFileWriter.h"
+#include "platform/sound/module/WavePlayer.h"
+
+#include <QtGlobal>
+
+namespace {
+class SoundModuleHere : public SoundModule {
+public:
+    int sendCommand(const QString& command, QString* reply, int replyLength) override
+    {
+        return mciSendString(command, reply, replyLength);
+    }
+    void setCommandObserver(SoundDevice::CommandObserver observer) override
+    {
+        SoundDevice::setCommandObserver(std::move(observer));
+    }
+    QString scratchFolder() override { return SoundDevice::scratchFolder(); }
+    void setScratchFolder(const QString& folder) override { SoundDevice::setScratchFolder(folder); }
+    QString recordingFile() override { return SoundDevice::recordingFile(); }
+    void recordNextInto(const QString& path) override { SoundDevice::recordNextInto(path); }
+    void setWriteFailureListener(SoundDevice::WriteFailureListener listener) override
+    {
+        SoundDevice::setWriteFailureListener(std::move(listener));
+    }
+    bool recordingWriteFailed() override { return SoundDevice::recordingWriteFailed(); }
+    void setInputLostListener(SoundDevice::InputLostListener listener) override
+    {
+        SoundDevice::setInputLostListener(std::move(listener));
+    }
+    bool recordingInputLost() override { return SoundDevice::recordingInputLost(); }
+    double inputLevel() override { return SoundDevice::inputLevel(); }
+    WaveFileInfo readWaveFileInfo(const QString& path) override { return ReadWaveFileInfo(path); }
+    QList<float> loudnessOutline(const QString& path, int columns) override { return LoudnessOutline(path, columns); }
+    bool serverResponds(int timeoutMs) override { return SoundServerResponds(timeoutMs); }
+    QString writeMp3(const QString& wavePath, const QString& mp3Path,
+                     const std::function<bool(int percent)>& progress) override
+    {
+        return WriteMp3File(wavePath, mp3Path, progress);
+    }
+    std::unique_ptr<WavePlayback> newPlayer() override { return std::make_unique<WavePlayer>(); }
+    std::unique_ptr<WaveWriting> newWaveWriter() override { return std::make_unique<WaveStreamWriter>(); }
+    std::unique_ptr<VolumeMixing> newMixer() override { return std::make_unique<PulseVolume>(); }
+};
+}
+
+extern "C" Q_DECL_EXPORT SoundModule* FablewickSoundModule()
+{
+    static SoundModuleHere module;
+    return &module;
+}

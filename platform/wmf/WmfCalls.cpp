@@ -1,0 +1,26 @@
+// The program's side of the metafile module: drawing a metafile loads the module
+// (libwmf) the first time. Without it a metafile is a picture that cannot be shown, and
+// the user is told once, in plain words.
+#include "platform/modules/ModuleLoader.h"
+#include "platform/wmf/WmfReader.h"
+
+namespace {
+using ReadWmfEntry = void (*)(const QByteArray& data, const QSize& fitInto, WmfResult& result);
+}
+
+WmfResult ReadWmf(const QByteArray& data, const QSize& fitInto)
+{
+    QString problem;
+    const auto read = reinterpret_cast<ReadWmfEntry>(
+        LoadModuleEntry(QStringLiteral("libfablewick-metafile.so"), "FablewickReadWmf", problem));
+    WmfResult result;
+    if (!read) {
+        result.problem = QStringLiteral("Fablewick could not load its part for Windows metafile pictures (%1). "
+                                        "Please ask whoever looks after the computers to reinstall Fablewick.")
+                             .arg(problem);
+        TellModuleProblem(result.problem);
+        return result;
+    }
+    read(data, fitInto, result);
+    return result;
+}
