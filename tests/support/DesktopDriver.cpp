@@ -93,6 +93,9 @@ AppFolderCopy::AppFolderCopy()
     const QString from = FW_APPDIR;
     QFile::copy(from + "/fablewick", program());
     QFile::setPermissions(program(), QFile::permissions(from + "/fablewick"));
+    // The modules (sound, printing, metafiles) are looked for beside the program only.
+    for (const QString& module : QDir(from).entryList({"libfablewick-*.so"}, QDir::Files))
+        QFile::copy(from + "/" + module, dir.filePath(module));
     QFile::link(from + "/art", dir.filePath("art"));
     for (const char* name : {"storypicsets", "symbols", "endings", "saved stories", "waves"})
         QDir(dir.path()).mkdir(name);
