@@ -1,46 +1,20 @@
 // The telling screen's set list with a picture beside each set: 60 sets whose first
 // pictures are 12-megapixel photos (half with a camera's thumbnail inside, half
 // without). Prints how long reading every cover takes in the background the first time
-// (nothing cached) and again (from the thumbnail cache), and how long the busiest wait
-// between two covers arriving is on the screen's thread, which stays free meanwhile.
+// (nothing cached) and again (from the thumbnail cache), how soon the screen's thread is
+// free again after asking, and the longest wait between two covers arriving.
+#include "bench/BenchPhoto.h"
 #include "telling/SetCovers.h"
 #include "tests/support/ExifJpeg.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QGuiApplication>
-#include <QPainter>
 #include <QTemporaryDir>
 #include <cstdio>
 
 namespace {
 constexpr int Sets = 60;
-
-QByteArray Jpeg(const QImage& image)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPEG", 88);
-    return bytes;
-}
-
-QImage Photo(int seed)
-{
-    QImage image(4000, 3000, QImage::Format_RGB32);
-    QPainter p(&image);
-    QLinearGradient sky(0, 0, 0, 3000);
-    sky.setColorAt(0, QColor::fromHsv((seed * 50) % 360, 120, 230));
-    sky.setColorAt(1, QColor::fromHsv((seed * 50 + 120) % 360, 160, 90));
-    p.fillRect(image.rect(), sky);
-    for (int i = 0; i < 30; ++i) {
-        p.setBrush(QColor::fromHsv((seed * 37 + i * 23) % 360, 180, 200));
-        p.setPen(Qt::NoPen);
-        p.drawEllipse(QPoint((i * 997 + seed * 131) % 4000, (i * 613 + seed * 71) % 3000), 200 + i * 7, 150 + i * 5);
-    }
-    return image;
-}
 
 // Reads every cover once; prints the whole time and the longest gap between covers.
 void Run(const char* what, const QStringList& sets)
@@ -73,11 +47,11 @@ int main(int argc, char** argv)
     qputenv("XDG_CACHE_HOME", QFile::encodeName(cache.path()));
     std::printf("Making %d sets of 4000 x 3000 photos...\n", Sets);
     QStringList withThumbs, withoutThumbs;
-    const QByteArray thumb = Jpeg(Photo(0).scaled(160, 120));
+    const QByteArray thumb = JpegBytes(MakePhoto(0).scaled(160, 120));
     for (int i = 0; i < Sets; ++i) {
         const QString set = dir.filePath(QString("Set %1.storypics").arg(i));
         QDir().mkpath(set);
-        const QByteArray photo = Jpeg(Photo(i));
+        const QByteArray photo = JpegBytes(MakePhoto(i));
         QFile f(set + "/1.jpg");
         f.open(QIODevice::WriteOnly);
         f.write(i % 2 == 0 ? WithExifThumbnail(photo, thumb) : photo);

@@ -16,15 +16,6 @@
 namespace {
 const QSize Box(96, 72);
 
-QByteArray Jpeg(const QImage& image)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPEG", 90);
-    return bytes;
-}
-
 QImage Filled(QColor colour, QSize size = QSize(64, 48))
 {
     QImage image(size, QImage::Format_RGB32);
@@ -81,7 +72,7 @@ private slots:
             if (colour == "damaged") {
                 WriteBytes(set + "/" + name, QByteArray("not a picture at all ").repeated(40));
             } else if (name.endsWith(".txt")) {
-                WriteBytes(set + "/" + name, Jpeg(Filled(QColor(colour))));   // a picture, by another name
+                WriteBytes(set + "/" + name, JpegBytes(Filled(QColor(colour))));   // a picture, by another name
             } else {
                 QVERIFY(Filled(QColor(colour)).save(set + "/" + name));
             }
@@ -105,8 +96,8 @@ private slots:
         QTemporaryDir dir;
         const QString set = dir.filePath("Holiday.storypics");
         const QString photo = set + "/beach.jpg";
-        WriteBytes(photo, WithExifThumbnail(Jpeg(Filled(Qt::red, QSize(4000, 3000))),
-                                            Jpeg(Filled(Qt::green, QSize(160, 120)))));
+        WriteBytes(photo, WithExifThumbnail(JpegBytes(Filled(Qt::red, QSize(4000, 3000))),
+                                            JpegBytes(Filled(Qt::green, QSize(160, 120)))));
         QVERIFY(!QFile::exists(ThumbnailCache::EntryPath(photo)));
         const QImage cover = LoadSetCover(set, Box);
         QVERIFY(!cover.isNull());
