@@ -5,8 +5,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QImageReader>
 #include <QPainter>
+#include <QSaveFile>
 #include <QScreen>
 #include <QSvgRenderer>
 
@@ -32,11 +32,8 @@ QPixmap Render(const QString& name, QSize size)
         const QSize pixels = size * ratio;
         const QFileInfo drawn(frmGraphics::PrerenderedFile(folder, name, pixels));
         if (drawn.exists() && drawn.lastModified() >= QFileInfo(file).lastModified()) {
-            // Read as PNG only: guessing the format would load every picture plugin.
-            QImageReader reader(drawn.filePath(), "png");
-            reader.setAutoDetectImageFormat(false);
-            QPixmap pix = QPixmap::fromImage(reader.read());
-            if (pix.size() == pixels) {
+            QPixmap pix = QPixmap::fromImage(frmGraphics::ReadPrerendered(drawn.filePath(), pixels));
+            if (!pix.isNull() && pix.size() == pixels) {
                 pix.setDevicePixelRatio(ratio);
                 return pix;
             }
@@ -66,13 +63,36 @@ QImage frmGraphics::RenderSvg(const QString& svgFile, QSize pixels)
 
 QString frmGraphics::PrerenderedFile(const QString& artFolder, const QString& name, QSize pixels)
 {
-    return QDir(artFolder).filePath(QStringLiteral("%1@%2x%3.png").arg(name).arg(pixels.width()).arg(pixels.height()));
+    return QDir(artFolder).filePath(QStringLiteral("%1@%2x%3.rgba").arg(name).arg(pixels.width()).arg(pixels.height()));
 }
 
 bool frmGraphics::Prerender(const QString& artFolder, const QString& name, QSize pixels)
 {
     const QImage image = RenderSvg(QDir(artFolder).filePath(name + QStringLiteral(".svg")), pixels);
-    return !image.isNull() && image.save(PrerenderedFile(artFolder, name, pixels), "PNG");
+    return !image.isNull() && WritePrerendered(PrerenderedFile(artFolder, name, pixels), image);
+}
+
+QImage frmGraphics::ReadPrerendered(const QString& file, QSize pixels)
+{
+    if (pixels.isEmpty()) return {};
+    const qint64 bytes = qint64(pixels.width()) * pixels.height() * 4;
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly) || f.size() != bytes) return {};
+    QImage image(pixels, QImage::Format_RGBA8888_Premultiplied);   // rows of exactly width * 4 bytes
+    if (image.isNull() || image.sizeInBytes() != bytes ||
+        f.read(reinterpret_cast<char*>(image.bits()), bytes) != bytes)
+        return {};
+    return image;
+}
+
+bool frmGraphics::WritePrerendered(const QString& file, const QImage& image)
+{
+    const QImage pixels = image.convertToFormat(QImage::Format_RGBA8888_Premultiplied);
+    if (pixels.isNull()) return false;
+    QSaveFile out(file);
+    return out.open(QIODevice::WriteOnly) &&
+           out.write(reinterpret_cast<const char*>(pixels.constBits()), pixels.sizeInBytes()) == pixels.sizeInBytes() &&
+           out.commit();
 }
 
 QPixmap frmGraphics::Picture(const QString& name)

@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPalette>
 
 frmIntro::frmIntro(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
 {
@@ -31,8 +32,16 @@ frmIntro::frmIntro(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Frameless
     lblVersion->setObjectName(QStringLiteral("lblVersion"));
     lblVersion->setGeometry(TwRect(7200, 8760, 1695, 255));
     lblVersion->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    lblVersion->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
-    lblVersion->setText(VersionText(FABLEWICK_VERSION_MAJOR, FABLEWICK_VERSION_MINOR, FABLEWICK_VERSION_PATCH));
+    // White on the picture through the palette: a style sheet here would bring Qt's style
+    // sheet machinery into play before the first window shows. A label is see-through.
+    QPalette white = lblVersion->palette();
+    white.setColor(QPalette::WindowText, Qt::white);
+    lblVersion->setPalette(white);
+    // Written once the window is on its way to the screen: laying out text starts the
+    // font system, which the first window does not wait for.
+    QTimer::singleShot(0, lblVersion, [label = lblVersion] {
+        label->setText(VersionText(FABLEWICK_VERSION_MAJOR, FABLEWICK_VERSION_MINOR, FABLEWICK_VERSION_PATCH));
+    });
 
     Label1 = new QLabel(this);
     Label1->setObjectName(QStringLiteral("Label1"));

@@ -8,6 +8,11 @@ if(EXISTS ${SRC}/art)
 endif()
 # The first window's picture, drawn ahead (PRERENDER: the drawing tool).
 if(DEFINED PRERENDER AND EXISTS ${DEST}/art/bg_intro.svg)
+  # Drawings ahead that earlier versions kept as PNG files are not read any more.
+  file(GLOB stale ${DEST}/art/bg_intro@*.png)
+  if(stale)
+    file(REMOVE ${stale})
+  endif()
   execute_process(COMMAND ${PRERENDER} ${DEST}/art RESULT_VARIABLE rc)
   if(NOT rc EQUAL 0)
     message(WARNING "The intro's picture could not be drawn ahead; the program draws it at start")

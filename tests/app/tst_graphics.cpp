@@ -50,8 +50,9 @@ private slots:
         ScratchAppFolder app;
         frmIntro intro;
         QCOMPARE(intro.size(), QSize(599, 599));
-        QCOMPARE(intro.lblVersion->text(), frmIntro::VersionText(FABLEWICK_VERSION_MAJOR, FABLEWICK_VERSION_MINOR,
-                                                                 FABLEWICK_VERSION_PATCH));
+        // Written as soon as the event loop turns, after the window has gone to the screen.
+        QTRY_COMPARE(intro.lblVersion->text(), frmIntro::VersionText(FABLEWICK_VERSION_MAJOR, FABLEWICK_VERSION_MINOR,
+                                                                     FABLEWICK_VERSION_PATCH));
         QCOMPARE(intro.lblVersion->geometry(), QRect(480, 584, 113, 17));
     }
 };

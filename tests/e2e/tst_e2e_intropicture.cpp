@@ -50,7 +50,8 @@ private slots:
         QFETCH(int, ratio);
         const QString art = QStringLiteral(FW_APPDIR "/art");
         const QSize pixels = frmIntro::WindowSize() * ratio;
-        const QImage ahead(frmGraphics::PrerenderedFile(art, QStringLiteral("bg_intro"), pixels));
+        const QImage ahead =
+            frmGraphics::ReadPrerendered(frmGraphics::PrerenderedFile(art, QStringLiteral("bg_intro"), pixels), pixels);
         QCOMPARE(ahead.size(), pixels);
         const QImage here = frmGraphics::RenderSvg(art + QStringLiteral("/bg_intro.svg"), pixels);
         QCOMPARE(here.size(), pixels);
@@ -75,11 +76,12 @@ private slots:
         draw("red");
         const QSize size(40, 40);
         QVERIFY(frmGraphics::Prerender(art, QStringLiteral("bg_intro"), size));
-        const QString png = frmGraphics::PrerenderedFile(art, QStringLiteral("bg_intro"), size);
+        const QString ahead = frmGraphics::PrerenderedFile(art, QStringLiteral("bg_intro"), size);
         // The file drawn ahead is the one shown: mark it so as to tell it from a new drawing.
-        QImage marked(png);
+        QImage marked = frmGraphics::ReadPrerendered(ahead, size);
+        QCOMPARE(marked.size(), size);
         marked.setPixelColor(0, 0, Qt::blue);
-        QVERIFY(marked.save(png));
+        QVERIFY(frmGraphics::WritePrerendered(ahead, marked));
         frmGraphics::Clear();
         QCOMPARE(frmGraphics::Picture(QStringLiteral("bg_intro"), size).toImage().pixelColor(0, 0), QColor(Qt::blue));
 
@@ -95,6 +97,49 @@ private slots:
         const QImage now = frmGraphics::Picture(QStringLiteral("bg_intro"), size).toImage();
         QCOMPARE(now.pixelColor(0, 0), QColor(0, 128, 0));   // SVG green
         QCOMPARE(now.pixelColor(20, 20), QColor(0, 128, 0));
+        frmGraphics::Clear();
+    }
+
+    // A drawing ahead that is not exactly the size asked for (cut short, grown, or another
+    // kind of file in its place) is not taken: the picture is drawn from its SVG file.
+    void aFileOfAnotherLengthIsNotTaken_data()
+    {
+        QTest::addColumn<int>("change");   // bytes added (negative: taken away); 0: a PNG instead
+        QTest::newRow("empty") << -40 * 40 * 4;
+        QTest::newRow("one byte short") << -1;
+        QTest::newRow("one byte more") << 1;
+        QTest::newRow("a PNG file") << 0;
+    }
+    void aFileOfAnotherLengthIsNotTaken()
+    {
+        QFETCH(int, change);
+        QTemporaryDir dir;
+        ApplicationFolder = dir.path();
+        const QString art = dir.filePath(QStringLiteral("art"));
+        QVERIFY(QDir().mkpath(art));
+        QFile svg(art + QStringLiteral("/bg_intro.svg"));
+        QVERIFY(svg.open(QIODevice::WriteOnly));
+        svg.write("<svg xmlns='http://www.w3.org/2000/svg' width='40' height='40'><rect width='40' height='40' "
+                  "fill='red'/></svg>");
+        svg.close();
+        const QSize size(40, 40);
+        QVERIFY(frmGraphics::Prerender(art, QStringLiteral("bg_intro"), size));
+        const QString ahead = frmGraphics::PrerenderedFile(art, QStringLiteral("bg_intro"), size);
+        QImage blue(size, QImage::Format_ARGB32);
+        blue.fill(Qt::blue);
+        QVERIFY(frmGraphics::WritePrerendered(ahead, blue));
+        QCOMPARE(frmGraphics::ReadPrerendered(ahead, size).pixelColor(5, 5), QColor(Qt::blue));
+        if (change == 0) {
+            QVERIFY(QFile::remove(ahead));
+            QVERIFY(blue.save(ahead, "PNG"));
+        } else {
+            QFile f(ahead);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.resize(f.size() + change));
+        }
+        QVERIFY(frmGraphics::ReadPrerendered(ahead, size).isNull());
+        frmGraphics::Clear();
+        QCOMPARE(frmGraphics::Picture(QStringLiteral("bg_intro"), size).toImage().pixelColor(5, 5), QColor(Qt::red));
         frmGraphics::Clear();
     }
 };
