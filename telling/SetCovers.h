@@ -30,7 +30,6 @@ public:
     void Load(const QStringList& setFolders, const QSize& box);
     // Stops reading (the covers not read yet never come).
     void Cancel();
-    bool Busy() const { return m_watcher.isRunning(); }
 
 signals:
     // The cover of the set at this place in the list given; a null image when none of
