@@ -32,6 +32,7 @@ QPixmap Render(const QString& name, QSize size)
         const QSize pixels = size * ratio;
         const QFileInfo drawn(frmGraphics::PrerenderedFile(folder, name, pixels));
         if (drawn.exists() && drawn.lastModified() >= QFileInfo(file).lastModified()) {
+            // Taken over as it is: the pixels are already in the pixmap's own layout.
             QPixmap pix = QPixmap::fromImage(frmGraphics::ReadPrerendered(drawn.filePath(), pixels));
             if (!pix.isNull() && pix.size() == pixels) {
                 pix.setDevicePixelRatio(ratio);
@@ -63,7 +64,7 @@ QImage frmGraphics::RenderSvg(const QString& svgFile, QSize pixels)
 
 QString frmGraphics::PrerenderedFile(const QString& artFolder, const QString& name, QSize pixels)
 {
-    return QDir(artFolder).filePath(QStringLiteral("%1@%2x%3.rgba").arg(name).arg(pixels.width()).arg(pixels.height()));
+    return QDir(artFolder).filePath(QStringLiteral("%1@%2x%3.argb32").arg(name).arg(pixels.width()).arg(pixels.height()));
 }
 
 bool frmGraphics::Prerender(const QString& artFolder, const QString& name, QSize pixels)
@@ -78,7 +79,7 @@ QImage frmGraphics::ReadPrerendered(const QString& file, QSize pixels)
     const qint64 bytes = qint64(pixels.width()) * pixels.height() * 4;
     QFile f(file);
     if (!f.open(QIODevice::ReadOnly) || f.size() != bytes) return {};
-    QImage image(pixels, QImage::Format_RGBA8888_Premultiplied);   // rows of exactly width * 4 bytes
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);   // rows of exactly width * 4 bytes
     if (image.isNull() || image.sizeInBytes() != bytes ||
         f.read(reinterpret_cast<char*>(image.bits()), bytes) != bytes)
         return {};
@@ -87,7 +88,7 @@ QImage frmGraphics::ReadPrerendered(const QString& file, QSize pixels)
 
 bool frmGraphics::WritePrerendered(const QString& file, const QImage& image)
 {
-    const QImage pixels = image.convertToFormat(QImage::Format_RGBA8888_Premultiplied);
+    const QImage pixels = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     if (pixels.isNull()) return false;
     QSaveFile out(file);
     return out.open(QIODevice::WriteOnly) &&

@@ -8,7 +8,8 @@ set(FABLEWICK_ADMIN_FOLDER "" CACHE PATH "Folder for the shared data (pictures, 
 set(FW_INSTALL_APPDIR ${CMAKE_INSTALL_LIBDIR}/fablewick)
 
 install(TARGETS fablewick RUNTIME DESTINATION ${FW_INSTALL_APPDIR})
-install(TARGETS fablewick-video fablewick-sound fablewick-print fablewick-metafile
+install(TARGETS fablewick-video fablewick-sound fablewick-print fablewick-metafile fablewick-password
+                fablewick-display
         LIBRARY DESTINATION ${FW_INSTALL_APPDIR})
 install(CODE "
   set(appdir \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${FW_INSTALL_APPDIR}\")

@@ -8,8 +8,8 @@ if(EXISTS ${SRC}/art)
 endif()
 # The first window's picture, drawn ahead (PRERENDER: the drawing tool).
 if(DEFINED PRERENDER AND EXISTS ${DEST}/art/bg_intro.svg)
-  # Drawings ahead that earlier versions kept as PNG files are not read any more.
-  file(GLOB stale ${DEST}/art/bg_intro@*.png)
+  # Drawings ahead that earlier versions kept in other forms are not read any more.
+  file(GLOB stale ${DEST}/art/bg_intro@*.png ${DEST}/art/bg_intro@*.rgba)
   if(stale)
     file(REMOVE ${stale})
   endif()

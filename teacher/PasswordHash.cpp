@@ -1,10 +1,9 @@
 #include "teacher/PasswordHash.h"
+#include "platform/modules/ModuleLoader.h"
+#include "teacher/PasswordCrypto.h"
 
 #include <QByteArray>
 #include <QStringList>
-#include <openssl/crypto.h>
-#include <openssl/evp.h>
-#include <openssl/rand.h>
 
 namespace {
 const QString kPrefix = QStringLiteral("pbkdf2-sha256$");
@@ -13,12 +12,29 @@ constexpr int kDigestBytes = 32;
 // A stored form with an absurd count (a damaged file) must not hang the check.
 constexpr qint64 kMostIterations = 2'000'000;
 
+// OpenSSL, in the password module, loaded at the first password made or checked.
+// Without it no password can be made and none matches; that is told once.
+const PasswordCrypto* Crypto()
+{
+    QString problem;
+    const auto entry = reinterpret_cast<PasswordCryptoEntry>(
+        LoadModuleEntry(QStringLiteral("libfablewick-password.so"), "FablewickPasswordCrypto", problem));
+    if (!entry)
+        TellModuleProblem(QStringLiteral("Fablewick could not load its password part (%1), so the teacher password "
+                                         "cannot be set or checked. Please ask whoever looks after the computers to "
+                                         "reinstall Fablewick.")
+                              .arg(problem));
+    return entry ? entry() : nullptr;
+}
+
 QByteArray Pbkdf2(const QByteArray& password, const QByteArray& salt, int iterations)
 {
+    const PasswordCrypto* crypto = Crypto();
     QByteArray digest(kDigestBytes, '\0');
-    if (PKCS5_PBKDF2_HMAC(password.constData(), int(password.size()),
-                          reinterpret_cast<const unsigned char*>(salt.constData()), int(salt.size()), iterations,
-                          EVP_sha256(), kDigestBytes, reinterpret_cast<unsigned char*>(digest.data())) != 1)
+    if (!crypto ||
+        !crypto->derive(password.constData(), int(password.size()),
+                        reinterpret_cast<const unsigned char*>(salt.constData()), int(salt.size()), iterations,
+                        reinterpret_cast<unsigned char*>(digest.data()), kDigestBytes))
         return {};
     return digest;
 }
@@ -38,8 +54,9 @@ bool IsHashedPassword(const QString& stored) { return stored.startsWith(kPrefix)
 
 QString MakeStoredPassword(const QString& password, int iterations)
 {
+    const PasswordCrypto* crypto = Crypto();
     QByteArray salt(kSaltBytes, '\0');
-    if (RAND_bytes(reinterpret_cast<unsigned char*>(salt.data()), kSaltBytes) != 1) return {};
+    if (!crypto || !crypto->random(reinterpret_cast<unsigned char*>(salt.data()), kSaltBytes)) return {};
     const QByteArray digest = Pbkdf2(password.toLower().toUtf8(), salt, iterations);
     if (digest.isEmpty()) return {};
     return kPrefix + QString::number(iterations) + QLatin1Char('$') + QString::fromLatin1(salt.toHex()) +
@@ -58,6 +75,6 @@ bool StoredPasswordMatches(const QString& stored, const QString& typedLowerCase)
     const QByteArray salt = QByteArray::fromHex(fields[1].toLatin1());
     const QByteArray expected = QByteArray::fromHex(fields[2].toLatin1());
     const QByteArray actual = Pbkdf2(typedLowerCase.toUtf8(), salt, int(iterations));
-    if (actual.size() != expected.size()) return false;
-    return CRYPTO_memcmp(actual.constData(), expected.constData(), size_t(actual.size())) == 0;
+    if (actual.size() != expected.size()) return false;   // no module: nothing matches
+    return Crypto()->same(actual.constData(), expected.constData(), size_t(actual.size()));
 }

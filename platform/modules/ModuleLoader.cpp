@@ -1,6 +1,5 @@
 #include "platform/modules/ModuleLoader.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
@@ -42,8 +41,9 @@ bool Inside(const QString& path, const QString& folder)
 
 QStringList ModuleFolders()
 {
-    // applicationDirPath comes from /proc/self/exe: the program's real folder.
-    const QString programFolder = QDir::cleanPath(QCoreApplication::applicationDirPath());
+    // The program's real folder, from the kernel's own link to the running file (also in
+    // tools that make no Qt application object).
+    const QString programFolder = QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath()).path();
     QStringList folders{programFolder};
 #if defined(FW_MODULE_BUILD_DIR) && defined(FW_MODULE_BUILD_APPDIR)
     // Only a program that is itself inside this build looks into the build's application

@@ -30,7 +30,8 @@ private slots:
         const QString app = prefix.filePath("lib/fablewick");
         for (const char* name : {"fablewick", "art", "waves", "storytypelist.rtf", "storypicsets", "symbols",
                                  "endings", "saved stories", "install.ini", "libfablewick-video.so",
-                                 "libfablewick-sound.so", "libfablewick-print.so", "libfablewick-metafile.so"})
+                                 "libfablewick-sound.so", "libfablewick-print.so", "libfablewick-metafile.so",
+                                 "libfablewick-password.so", "libfablewick-display.so"})
             QVERIFY2(QFileInfo::exists(app + "/" + name), name);
         QFile ini(app + "/install.ini");
         QVERIFY(ini.open(QIODevice::ReadOnly));

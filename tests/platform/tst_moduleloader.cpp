@@ -35,6 +35,8 @@ void TestModuleLoader::entries_data()
     QTest::newRow("printing") << "libfablewick-print.so" << QByteArray("FablewickPrintDocument") << "";
     QTest::newRow("metafiles") << "libfablewick-metafile.so" << QByteArray("FablewickReadWmf") << "";
     QTest::newRow("video") << "libfablewick-video.so" << QByteArray("FablewickEncodeVideo") << "";
+    QTest::newRow("passwords") << "libfablewick-password.so" << QByteArray("FablewickPasswordCrypto") << "";
+    QTest::newRow("display") << "libfablewick-display.so" << QByteArray("FablewickSwitchDisplay") << "";
     QTest::newRow("no such entry") << "libfablewick-sound.so" << QByteArray("FablewickNothing")
                                    << "libfablewick-sound.so has no entry FablewickNothing";
     // Only entries are seen from outside a module, not the functions behind them.
@@ -85,7 +87,7 @@ void TestModuleLoader::theProgramStartsWithoutTheModulesLibraries()
     QVERIFY2(loaded.contains("libQt6Widgets.so"), loaded.constData());   // the list is real
     for (const char* library : {"libQt6Multimedia.so", "libQt6Network.so", "libkrb5.so", "libpulse.so",
                                 "libsndfile.so", "libSoundTouch.so", "libQt6PrintSupport.so", "libwmflite",
-                                "libavcodec.so"})
+                                "libavcodec.so", "libcrypto.so", "libXrandr.so"})
         QVERIFY2(!loaded.contains(library), library);
 }
 

@@ -1,8 +1,12 @@
+// The display module (libfablewick-display.so), loaded when the display is first read or
+// switched, so that starting needs neither libXrandr nor libXext.
 // The display modes over XRandR's screen configuration interface (RandR 1.0), which
 // switches the whole screen the way the desktop's own settings do: the server resizes
 // the screen and sets the primary output's mode together. The X headers stay in this
 // file: their macros (None, Bool, Status...) break Qt's headers.
 #include "platform/display/DisplayModes.h"
+
+#include <QtGlobal>
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -125,22 +129,6 @@ DisplaySnapshot xrandr::Read(const QByteArray& displayName)
     return snap;
 }
 
-DisplayChange xrandr::AnswerFor(int setConfigStatus, int xErrorCode)
-{
-    // The server refused the request itself: a size or rate it does not offer (BadValue)
-    // or a rotation it cannot do (BadMatch) is a mode it does not support.
-    if (xErrorCode == BadValue || xErrorCode == BadMatch) return DisplayChange::BadMode;
-    if (xErrorCode != 0) return DisplayChange::Failed;
-    switch (setConfigStatus) {
-    case RRSetConfigSuccess: return DisplayChange::Successful;
-    // The driver could not set the mode, or the configuration kept changing under us.
-    case RRSetConfigFailed:
-    case RRSetConfigInvalidConfigTime:
-    case RRSetConfigInvalidTime:
-    default: return DisplayChange::Failed;
-    }
-}
-
 DisplayChange xrandr::Switch(const DisplayMode& mode, const QByteArray& displayName)
 {
     ServerLink c(displayName);
@@ -163,4 +151,14 @@ DisplayChange xrandr::Switch(const DisplayMode& mode, const QByteArray& displayN
         if (!c.config()) break;
     }
     return AnswerFor(status, g_lastError);
+}
+
+extern "C" Q_DECL_EXPORT DisplaySnapshot FablewickReadDisplay(const QByteArray& displayName)
+{
+    return xrandr::Read(displayName);
+}
+
+extern "C" Q_DECL_EXPORT DisplayChange FablewickSwitchDisplay(const DisplayMode& mode, const QByteArray& displayName)
+{
+    return xrandr::Switch(mode, displayName);
 }
