@@ -93,7 +93,7 @@ AppFolderCopy::AppFolderCopy()
     const QString from = FW_APPDIR;
     QFile::copy(from + "/fablewick", program());
     QFile::setPermissions(program(), QFile::permissions(from + "/fablewick"));
-    // The modules (sound, printing, metafiles) are looked for beside the program only.
+    // The program looks for its modules beside itself only.
     for (const QString& module : QDir(from).entryList({"libfablewick-*.so"}, QDir::Files))
         QFile::copy(from + "/" + module, dir.filePath(module));
     QFile::link(from + "/art", dir.filePath("art"));
