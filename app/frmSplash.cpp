@@ -55,7 +55,7 @@ frmSplash::frmSplash(QWidget* parent)
     };
     imgStartTelling = makeButton("imgStartTelling", TwRect(1320, 1800, 5280, 780));
     imgListen = makeButton("imgListen", TwRect(1320, 3120, 5280, 780));
-    imgType = makeButton("imgType", TwRect(1215, 4440, 5280, 780));
+    imgType = makeButton("imgType", TwRect(1320, 4440, 5280, 780));
     imgCheckMic = makeButton("imgCheckMic", TwRect(1320, 5760, 5280, 780));
     imgFinished = makeButton("imgFinished", TwRect(5940, 0, 1575, 450));
 
@@ -79,8 +79,9 @@ frmSplash::frmSplash(QWidget* parent)
 
     Label1 = new QLabel(QStringLiteral("Click here for story ideas"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(TwRect(1560, 7560, 4695, 495));
-    Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    // Inside the art's light strip, whole above the window's bottom edge.
+    Label1->setGeometry(TwRect(1560, 7395, 4695, 510));
+    Label1->setAlignment(Qt::AlignCenter);
     Label1->setFont(FwFont(QStringLiteral("Comic Sans MS"), 14.25));
     Label1->setAttribute(Qt::WA_TranslucentBackground);
     Label1->setStyleSheet(QStringLiteral("background: transparent;"));

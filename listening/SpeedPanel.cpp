@@ -57,7 +57,8 @@ SpeedPanel::SpeedPanel(QWidget* parent) : QFrame(parent)
         word->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         word->setFont(FwFont(QStringLiteral("Comic Sans MS"), normal ? 10 : 12, normal));
         const int centre = SliderLeft + HandleAllowance + span * i / (steps - 1);
-        word->setGeometry(centre - 30, 60, 60, 30);
+        // Wide enough for "Normal", narrow enough that the first word stays inside the panel.
+        word->setGeometry(centre - 24, 60, 48, 30);
         if (normal) word->setStyleSheet(QStringLiteral("color: #1a5c1a;"));
     }
 

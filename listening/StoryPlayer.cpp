@@ -8,6 +8,7 @@
 #include "app/StoryCount.h"
 #include "app/Units.h"
 #include "app/frmGraphics.h"
+#include "app/PanelHeading.h"
 #include "app/modFiling.h"
 #include "app/modItemExist.h"
 #include "listening/StoryFolder.h"
@@ -99,8 +100,8 @@ StoryPlayer::StoryPlayer(QWidget* screen, const StoryScreenTraits& traits)
     lblHeading->setObjectName(traits.headingName);
     lblHeading->setGeometry(TwRect(traits.heading.x(), traits.heading.y(), traits.heading.width(),
                                    traits.heading.height()));
-    lblHeading->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lblHeading->setFont(FwFont(QStringLiteral("Comic Sans MS"), traits.headingPoints));
+    PlaceBetweenCornerStars(lblHeading, lblHeading->y(), lblHeading->height());
     lblHeading->setAttribute(Qt::WA_TranslucentBackground);
 
     lstGetStory = new QListWidget(picGetStory);
@@ -262,7 +263,8 @@ bool StoryPlayer::LoadNewStory()
     State.RecordingPath = CleanPath(folder + QLatin1Char('/') + filFindWav.value(0));
     State.TimingPath = CleanPath(folder + QStringLiteral("/timing"));
     if (!ItemExists(State.TimingPath)) {
-        Refuse(QStringLiteral("There was a problem loading your story (no timing information). Please choose another"));
+        Refuse(QStringLiteral("Sorry, this story can't be played: the times for its pictures are missing. "
+                              "Please choose another story."));
         return false;
     }
     State.TimingEntries.clear();
@@ -272,14 +274,14 @@ bool StoryPlayer::LoadNewStory()
             timePics->stop();
             GetStory();
         } else {
-            Refuse(QStringLiteral("There was a problem loading your story (its timing information cannot be read). "
-                                  "Please choose another"));
+            Refuse(QStringLiteral("Sorry, this story can't be played: the times for its pictures can't be read. "
+                                  "Please choose another story."));
         }
         return false;
     }
     if (State.TimingEntries.size() < 2) {
-        Refuse(QStringLiteral("There was a problem loading your story (its timing information is damaged). "
-                              "Please choose another"));
+        Refuse(QStringLiteral("Sorry, this story can't be played: the times for its pictures are damaged. "
+                              "Please choose another story."));
         return false;
     }
     filListPics = StoryPictures(folder);

@@ -38,7 +38,7 @@ StoryScreen::StoryScreen(const QString& formName, const QString& caption, const 
 
     shpHideBackground = new QFrame(this);
     shpHideBackground->setObjectName(QStringLiteral("shpHideBackground"));
-    shpHideBackground->setGeometry(TwRect(0, 0, 12015, 9015));
+    shpHideBackground->setGeometry(rect());
     shpHideBackground->setAutoFillBackground(true);
     QPalette pal = shpHideBackground->palette();
     pal.setColor(QPalette::Window, BgrColour(coverColour));

@@ -71,7 +71,7 @@ frmPlayStory::frmPlayStory()
     imgStop->setGeometry(TwRect(7200, 6960, 1695, 1455));
     imgStop->setToolTip(QStringLiteral("Click to stop playing this story"));
     imgExit = new ImageButton(this, QStringLiteral("imgExit"));
-    imgExit->setGeometry(TwRect(10440, 0, 1575, 450));
+    imgExit->setGeometry(TwRect(10350, 0, 1575, 450));   // clear of the right edge at every scale
     imgExit->setToolTip(QStringLiteral("Go back to the menu"));
     imgExit->hide();
     picVolControl->setToolTip(QStringLiteral("Drag the bar to change the volume"));

@@ -120,12 +120,12 @@ frmTypeIt::frmTypeIt()
     // Tab leads on to the buttons, so that the keys alone can leave the screen.
     txtTypeMe->setTabChangesFocus(true);
 
-    imgFinished = MakeImageButton(this, "imgFinished", TwRect(10440, 0, 1575, 450), "Go back to the menu",
+    imgFinished = MakeImageButton(this, "imgFinished", TwRect(10350, 0, 1575, 450), "Go back to the menu",
                                   "imgFinishedUP", "imgFinishedDOWN");
 
     Label1 = new QLabel(QStringLiteral("You can use the Escape key to pause and un-pause."), this);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(TwRect(0, 8760, 3975, 255));
+    Label1->setGeometry(TwRect(120, 8700, 3975, 255));   // clear of the window's edges
     Label1->setAutoFillBackground(true);
     QPalette pal = Label1->palette();
     pal.setColor(QPalette::Window, BgrColour(0x00C0C0FF));

@@ -1,5 +1,6 @@
 #include "network/frmNetworking.h"
 #include "app/Fonts.h"
+#include "app/FrameTitle.h"
 #include "app/Globals.h"
 #include "app/MessageBoxes.h"
 #include "app/Navigation.h"
@@ -84,7 +85,7 @@ frmNetworking::frmNetworking(QWidget* parent)
     Frame1 = Make<QGroupBox>(this, "Frame1", TwRect(120, 600, 5295, 7215),
                              QStringLiteral("Admin folder (pupil-readable, teacher-writable)"));
     Frame1->setFont(frameFont);
-    Paint(Frame1, 0x0080C0FF);
+    TitleInsideFrame(Frame1, BgrColour(0x0080C0FF));
     lblBasePath = MakeLabel(Frame1, "lblBasePath", TwRect(120, 240, 4935, 375), QString());
     Paint(lblBasePath, 0x00C0E0FF);
     // Ends above the button below it, so that its last line is not hidden.
@@ -127,7 +128,7 @@ frmNetworking::frmNetworking(QWidget* parent)
     Frame2 = Make<QGroupBox>(this, "Frame2", TwRect(5760, 600, 5295, 6375),
                              QStringLiteral("Saved Story folder  (pupil-writable)"));
     Frame2->setFont(frameFont);
-    Paint(Frame2, 0x0080C0FF);
+    TitleInsideFrame(Frame2, BgrColour(0x0080C0FF));
     lblSavedStoryPath = MakeLabel(Frame2, "lblSavedStoryPath", TwRect(120, 240, 5055, 375), QString());
     Paint(lblSavedStoryPath, 0x00C0E0FF);
     Label5 = MakeLabel(Frame2, "Label5", TwRect(240, 720, 4815, 855),
@@ -135,7 +136,7 @@ frmNetworking::frmNetworking(QWidget* parent)
                                       "recorded. The default location is in the admin folder - if that's pupil-writable "
                                       "it's a useful place to put it. However, it can be located using any of the "
                                       "following options. "));
-    const char* captions[3] = {"Use each pupil's My Documents folder", "Enter full folder location manually: ",
+    const char* captions[3] = {"Use each pupil's Documents folder", "Enter full folder location manually: ",
                                "Choose an existing folder location below:"};
     const int tops[3] = {1800, 2400, 3480};
     for (int i = 0; i < 3; ++i) {

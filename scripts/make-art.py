@@ -710,8 +710,8 @@ def menu_background():
     doc.add(icon_book(108, 53, 44, "#1864AB"))
     doc.add(outlined_words(238, 68, "Fablewick", 44, "#F76707", "#5F3DC4", 5))
     doc.add(outlined_words(221, 99, "Choose what you want to do", 15, "#FFFFFF", "#2B8A3E", 4))
-    # A light strip at the bottom for the information line.
-    doc.add(rect(94, 499, 334, 44, "#FFF9DB", rx=14, stroke="#2B8A3E", sw=2))
+    # A light strip at the bottom for the information line, whole above the window's edge.
+    doc.add(rect(94, 493, 334, 34, "#FFF9DB", rx=14, stroke="#2B8A3E", sw=2))
     return doc
 
 
@@ -832,8 +832,8 @@ def intro_background():
     doc.add(path("M520,432 L520,424", stroke="#212529", sw=2))
     doc.add(path("M520,392 C532,406 530,420 520,424 C510,420 508,406 520,392 Z", "#FFD43B", "#F76707", 2))
     doc.add(path("M520,405 C525,412 524,419 520,421 C516,419 515,412 520,405 Z", "#FFFFFF"))
-    # What to do, kept clear of the version number in the bottom right corner.
-    doc.add(words(260, 556, "Click anywhere to start", 24, "#FFF3BF"))
+    # What to do, in the middle of the window and above the version number in the corner.
+    doc.add(words(299.5, 556, "Click anywhere to start", 24, "#FFF3BF"))
     return doc
 
 

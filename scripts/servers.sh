@@ -4,6 +4,7 @@
 #                          printing server (CUPS_SERVER; printouts land in FW_PRINT_DIR) and
 #                          a network share mounted with sshfs (FW_SHARE_DIR)
 #   servers.sh stop DIR
+# FW_SCREEN_SIZE (default 1024x768) sets the X server's screen, larger for a scaled program.
 set -euo pipefail
 cmd=${1:?start or stop}; dir=${2:?folder}
 here=$(cd "$(dirname "$0")" && pwd)
@@ -16,7 +17,7 @@ start)
   # X server: the first free display number.
   n=90
   while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; do n=$((n+1)); done
-  Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp -noreset >"$dir/xvfb.log" 2>&1 &
+  Xvfb ":$n" -screen 0 "${FW_SCREEN_SIZE:-1024x768}x24" -nolisten tcp -noreset >"$dir/xvfb.log" 2>&1 &
   echo $! >"$dir/xvfb.pid"
   for _ in $(seq 1 100); do xdpyinfo -display ":$n" >/dev/null 2>&1 && break; sleep 0.05; done
   xdpyinfo -display ":$n" >/dev/null 2>&1 || { echo "Xvfb did not start" >&2; exit 1; }

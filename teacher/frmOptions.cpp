@@ -1,6 +1,7 @@
 #include "teacher/frmOptions.h"
 #include "export/frmExportStories.h"
 #include "app/Fonts.h"
+#include "app/FrameTitle.h"
 #include "app/Globals.h"
 #include "app/MessageBoxes.h"
 #include "app/Navigation.h"
@@ -75,10 +76,7 @@ QGroupBox* MakeFrame(QWidget* parent, const char* name, const QString& caption, 
     frame->setObjectName(QString::fromLatin1(name));
     frame->setGeometry(place);
     frame->setFont(FwFont(QStringLiteral("Arial"), 12, true));
-    frame->setAutoFillBackground(true);
-    QPalette pal = frame->palette();
-    pal.setColor(QPalette::Window, kFramePink);
-    frame->setPalette(pal);
+    TitleInsideFrame(frame, kFramePink);
     return frame;
 }
 

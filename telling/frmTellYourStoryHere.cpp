@@ -12,6 +12,7 @@
 #include "app/ScreenPlacement.h"
 #include "app/ScreenTimer.h"
 #include "app/frmGraphics.h"
+#include "app/PanelHeading.h"
 #include "app/modFiling.h"
 #include "app/modItemExist.h"
 #include "platform/sound/MMControl.h"
@@ -115,9 +116,7 @@ frmTellYourStoryHere::frmTellYourStoryHere(QWidget* parent)
     Label13 = new QLabel(QStringLiteral("Choose pictures for your story"), picChoosePicSet);
     Label13->setObjectName(QStringLiteral("Label13"));
     Label13->setFont(FwFont(QStringLiteral("Comic Sans MS"), 14.25));
-    Label13->move(16, 8);
-    Label13->adjustSize();
-    Label13->setMaximumWidth(305 - 16);
+    PlaceBetweenCornerStars(Label13, 6, 28);
 
     lstCurrentStoryPicFolders = new QListWidget(picChoosePicSet);
     lstCurrentStoryPicFolders->setObjectName(QStringLiteral("lstCurrentStoryPicFolders"));
@@ -204,7 +203,7 @@ frmTellYourStoryHere::frmTellYourStoryHere(QWidget* parent)
                 QStringLiteral("Click here when you've finished telling your story"));
 
     imgEndNow = new ImageButton(this, QStringLiteral("imgEndNow"));
-    imgEndNow->setGeometry(696, 0, 105, 30);
+    imgEndNow->setGeometry(692, 0, 105, 30);   // clear of the right edge at every scale
     imgEndNow->setToolTip(QStringLiteral("Click to go back to the menu"));
     imgEndNow->hide();
     imgEsc2 = Hint(this, "imgEsc2", QStringLiteral("imgEsc"), QRect(736, 32, 44, 33));
@@ -245,7 +244,7 @@ frmTellYourStoryHere::frmTellYourStoryHere(QWidget* parent)
     imgRightArrow = Hint(this, "imgRightArrow", QStringLiteral("imgArrowRight"), QRect(488, 568, 29, 29));
 
     lblshowendings = new ClickLabel(this, QStringLiteral("lblshowendings"));
-    lblshowendings->setGeometry(0, 568, 41, 33);
+    lblshowendings->setGeometry(0, 567, 41, 33);   // the bottom left corner, inside the window
     lblshowendings->setStyleSheet(QStringLiteral("background: transparent;"));
 
     lblRecordingProblem = new QLabel(this);

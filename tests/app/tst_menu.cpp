@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QImage>
 #include <QScrollBar>
 #include <QDir>
@@ -158,14 +159,14 @@ private slots:
         QCOMPARE(menu->palette().color(QPalette::Window), QColor(0x74, 0xAD, 0x19));
         QCOMPARE(menu->imgStartTelling->geometry(), TwRect(1320, 1800, 5280, 780));
         QCOMPARE(menu->imgListen->geometry(), TwRect(1320, 3120, 5280, 780));
-        QCOMPARE(menu->imgType->geometry(), TwRect(1215, 4440, 5280, 780));
+        QCOMPARE(menu->imgType->geometry(), TwRect(1320, 4440, 5280, 780));
         QCOMPARE(menu->imgCheckMic->geometry(), TwRect(1320, 5760, 5280, 780));
         QCOMPARE(menu->imgFinished->geometry(), TwRect(5940, 0, 1575, 450));
         QCOMPARE(menu->cmdOptions->geometry(), TwRect(1080, 6840, 2415, 495));
         QCOMPARE(menu->cmdOrgPics->geometry(), TwRect(4200, 6840, 2415, 495));
         QCOMPARE(menu->cmdOptions->text(), QStringLiteral("Options"));
         QCOMPARE(menu->cmdOrgPics->text(), QStringLiteral("Organise pictures"));
-        QCOMPARE(menu->Label1->geometry(), TwRect(1560, 7560, 4695, 495));
+        QCOMPARE(menu->Label1->geometry(), TwRect(1560, 7395, 4695, 510));
         QCOMPARE(menu->Image4->geometry(), TwRect(840, 5520, 6000, 1125));
         for (const char* name : {"imgStartTelling", "imgListen", "imgType", "imgCheckMic", "imgFinished", "cmdOptions",
                                  "cmdOrgPics", "Label1", "Image1", "Image2", "Image3", "Image4"})
@@ -178,6 +179,39 @@ private slots:
         // Loading the menu again while it is loaded gives the same menu.
         ShowMenu();
         QCOMPARE(frmSplash::Current(), menu);
+    }
+
+    // Each big button stands in its frame as the first does (clear of the frame's star on the
+    // left), nothing reaches past the menu, and the story ideas line fits whole in its box.
+    void bigButtonsStandAlikeInTheirFrames_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("frame");
+        QTest::newRow("Listen") << "imgListen" << "Image2";
+        QTest::newRow("Type") << "imgType" << "Image3";
+        QTest::newRow("Check mic") << "imgCheckMic" << "Image4";
+    }
+    void bigButtonsStandAlikeInTheirFrames()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, frame);
+        ScratchAppFolder app;
+        PointAt(app);
+        ShowMenu();
+        frmSplash* menu = frmSplash::Current();
+        QVERIFY(menu);
+        const QRect b = menu->findChild<QWidget*>(button)->geometry();
+        const QRect f = menu->findChild<QWidget*>(frame)->geometry();
+        const QRect first = menu->imgStartTelling->geometry();
+        QVERIFY(f.contains(b));
+        QCOMPARE(b.topLeft() - f.topLeft(), first.topLeft() - menu->Image1->geometry().topLeft());
+        QCOMPARE(b.size(), first.size());
+        const QStringList outside = ControlsOutsideTheirHolders(menu);
+        QVERIFY2(outside.isEmpty(), qPrintable(outside.join(", ")));
+        const QRect room = menu->Label1->contentsRect();
+        const QRect text = QFontMetrics(menu->Label1->font()).boundingRect(room, int(menu->Label1->alignment()),
+                                                                           menu->Label1->text());
+        QVERIFY2(room.contains(text), qPrintable(QStringLiteral("%1x%2").arg(text.width()).arg(text.height())));
     }
 
     void buttonsShowTheirDownPictureWhileHeld_data()

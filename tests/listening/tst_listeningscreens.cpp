@@ -20,6 +20,7 @@
 
 #include <QClipboard>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QSlider>
 #include <QLabel>
 #include <QLineEdit>
@@ -131,6 +132,38 @@ private slots:
         QVERIFY(SameColour(ShownColour(screen.get()), PictureColour(1)));
     }
 
+    // Nothing on either screen reaches past the control or the window holding it, and the
+    // chooser's heading fits whole between the stars at the panel art's top corners.
+    void controlsStayInsideTheScreen_data()
+    {
+        QTest::addColumn<bool>("playback");
+        QTest::addColumn<QString>("heading");
+        QTest::newRow("playback") << true << "Label1";
+        QTest::newRow("typing") << false << "Label2";
+    }
+    void controlsStayInsideTheScreen()
+    {
+        QFETCH(bool, playback);
+        QFETCH(QString, heading);
+        SavedStories s;
+        MakeStory(s.saved, "Whole", 2, 1.0, " 0.5 ");
+        MessageRecorder messages;
+        std::unique_ptr<StoryScreen> screen;
+        if (playback) screen = Open<frmPlayStory>("Whole");
+        else screen = Open<frmTypeIt>("Whole");
+        QVERIFY(screen);
+        const QStringList outside = ControlsOutsideTheirHolders(screen.get());
+        QVERIFY2(outside.isEmpty(), qPrintable(outside.join(", ")));
+        auto* panel = screen->findChild<QWidget*>("picGetStory");
+        QVERIFY(panel);
+        auto* label = panel->findChild<QLabel*>(heading);
+        QVERIFY(label);
+        const int starEnd = 23 * panel->width() / 305;   // the art's stars: 9 to 23 of its 305 pixels
+        QVERIFY2(label->x() > starEnd && label->geometry().right() < panel->width() - starEnd,
+                 qPrintable(QString::number(label->x())));
+        QVERIFY(QFontMetrics(label->font()).horizontalAdvance(label->text()) <= label->width());
+    }
+
     // The chooser lists only folders ending exactly in ".story"; OK with nothing
     // clicked does nothing; back goes to the menu.
     void chooser()
@@ -166,19 +199,19 @@ private slots:
         QTest::addColumn<bool>("playback");
         QTest::addColumn<QString>("damage");
         QTest::addColumn<QString>("message");   // empty: the story loads
-        const QString noTiming = "There was a problem loading your story (no timing information). Please choose another";
+        const QString noTiming = "Sorry, this story can't be played: the times for its pictures are missing. Please choose another story.";
         for (bool playback : {true, false}) {
             const char* screen = playback ? "playback: " : "typing: ";
             QTest::newRow(qPrintable(screen + QString("no timing"))) << playback << "no timing" << noTiming;
             QTest::newRow(qPrintable(screen + QString("one entry")))
                 << playback << "one entry"
-                << "There was a problem loading your story (its timing information is damaged). Please choose another";
+                << "Sorry, this story can't be played: the times for its pictures are damaged. Please choose another story.";
             QTest::newRow(qPrintable(screen + QString("no pictures"))) << playback << "no pictures" << QString();
             QTest::newRow(qPrintable(screen + QString("words for times"))) << playback << "words" << QString();
         }
         QTest::newRow("playback: empty timing")
             << true << "empty timing"
-            << "There was a problem loading your story (its timing information cannot be read). Please choose another";
+            << "Sorry, this story can't be played: the times for its pictures can't be read. Please choose another story.";
         QTest::newRow("typing: empty timing")
             << false << "empty timing"
             << "Sorry - could not load that story, please try another. Error 62 (Input past end of file) in procedure "

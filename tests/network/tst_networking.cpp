@@ -11,6 +11,7 @@
 #include "tests/support/TestSupport.h"
 
 #include <QFileSystemModel>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -72,6 +73,27 @@ struct School {
 class TestNetworking : public QObject {
     Q_OBJECT
 private slots:
+    // Each frame's caption stands inside its border, and no control covers it or reaches past the frame.
+    void framesHoldTheirCaptions_data()
+    {
+        QTest::addColumn<QString>("frame");
+        QTest::newRow("admin folder") << "Frame1";
+        QTest::newRow("saved stories") << "Frame2";
+    }
+    void framesHoldTheirCaptions()
+    {
+        QFETCH(QString, frame);
+        School school;
+        MessageRecorder messages;
+        OpenScreen screen;
+        auto* box = screen->findChild<QGroupBox*>(frame);
+        QVERIFY(box);
+        const QStringList faults = FrameFaults(box);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(", ")));
+        const QStringList outside = ControlsOutsideTheirHolders(screen.w);
+        QVERIFY2(outside.isEmpty(), qPrintable(outside.join(", ")));
+    }
+
     void openAndCancelChangesNothing()
     {
         School school;

@@ -93,8 +93,8 @@ AppFolderCopy::AppFolderCopy()
     const QString from = FW_APPDIR;
     QFile::copy(from + "/fablewick", program());
     QFile::setPermissions(program(), QFile::permissions(from + "/fablewick"));
-    // The program looks for its modules beside itself only.
-    for (const QString& module : QDir(from).entryList({"libfablewick-*.so"}, QDir::Files))
+    // The program finds its modules (sound, printing, metafiles...) beside itself only.
+    for (const QString& module : QDir(from).entryList({"lib*.so"}, QDir::Files))
         QFile::copy(from + "/" + module, dir.filePath(module));
     QFile::link(from + "/art", dir.filePath("art"));
     for (const char* name : {"storypicsets", "symbols", "endings", "saved stories", "waves"})

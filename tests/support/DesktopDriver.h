@@ -42,8 +42,8 @@ struct StartOptions {
     QString password = QString();   // as the options file holds it
 };
 
-// A copy of the built application folder in a fresh temporary folder: the program, a
-// link to its art and empty data folders (no path file, no options).
+// A copy of the built application folder in a fresh temporary folder: the program with its
+// modules, a link to its art and empty data folders (no path file, no options).
 struct AppFolderCopy {
     AppFolderCopy();
     QString program() const { return dir.filePath("fablewick"); }

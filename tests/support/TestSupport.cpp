@@ -3,6 +3,9 @@
 #include "app/frmGraphics.h"
 
 #include <QDir>
+#include <QGroupBox>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <QFile>
 #include <QProcess>
 
@@ -93,4 +96,45 @@ QString NobodyReachableTempRoot()
                                     QFileDevice::ReadOther | QFileDevice::ExeOther | QFileDevice::ReadGroup |
                                     QFileDevice::ExeGroup);
     return root;
+}
+
+QStringList FrameFaults(QGroupBox* frame)
+{
+    QStyleOptionGroupBox option;
+    option.initFrom(frame);
+    option.text = frame->title();
+    option.textAlignment = frame->alignment();
+    option.lineWidth = 1;
+    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    const QRect border = frame->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxFrame, frame);
+    const QRect caption = frame->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, frame);
+    const auto text = [](const QRect& r) {
+        return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    };
+    QStringList faults;
+    if (!border.contains(caption))
+        faults << QStringLiteral("caption %1 outside the border %2").arg(text(caption), text(border));
+    for (QWidget* child : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child->isHidden()) continue;
+        if (!frame->rect().contains(child->geometry()))
+            faults << QStringLiteral("%1 outside the frame").arg(child->objectName());
+        if (child->geometry().intersects(caption))
+            faults << QStringLiteral("%1 over the caption").arg(child->objectName());
+    }
+    return faults;
+}
+
+QStringList ControlsOutsideTheirHolders(QWidget* screen)
+{
+    QStringList outside;
+    for (QWidget* child : screen->findChildren<QWidget*>()) {
+        QWidget* holder = child->parentWidget();
+        if (child->isWindow() || !holder || child->objectName().isEmpty() ||
+            child->objectName().startsWith(QLatin1String("qt_")))
+            continue;
+        // A hidden helper with no place on the screen (a list kept only for its items) is not drawn.
+        if (child->isHidden() && child->geometry().isEmpty()) continue;
+        if (!holder->rect().contains(child->geometry())) outside << child->objectName();
+    }
+    return outside;
 }

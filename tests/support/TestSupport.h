@@ -42,3 +42,12 @@ int RunAsIds(uint uid, uint gid, const QList<uint>& groups, const QString& progr
              QByteArray* output = nullptr);
 // A temporary folder that "nobody" can reach (the usual temporary folder may not be).
 QString NobodyReachableTempRoot();
+
+class QGroupBox;
+class QWidget;
+// What spoils a frame's drawing, one line each: its caption outside its border, a control
+// inside it outside the frame or over the caption. Empty when nothing does.
+QStringList FrameFaults(QGroupBox* frame);
+// The named controls of a screen, shown or not (at any depth), that reach outside the
+// control holding them.
+QStringList ControlsOutsideTheirHolders(QWidget* screen);

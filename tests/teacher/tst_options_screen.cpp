@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QColorDialog>
+#include <QGroupBox>
 #include <QFontDatabase>
 #include <QFontDialog>
 #include <QLabel>
@@ -105,6 +106,26 @@ private slots:
     {
         QLocale::setDefault(QLocale::c());
         CloseAllWindows();
+    }
+
+    // Each frame's caption stands inside its border, and no control covers it or reaches past the frame.
+    void framesHoldTheirCaptions_data()
+    {
+        QTest::addColumn<QString>("frame");
+        for (const char* name : {"Frame1", "frmRecordQuality", "frmManageStories", "frmTypeFont", "Frame2", "Frame3",
+                                 "Frame4"})
+            QTest::newRow(name) << name;
+    }
+    void framesHoldTheirCaptions()
+    {
+        QFETCH(QString, frame);
+        OpenScreen s;
+        auto* box = s.screen->findChild<QGroupBox*>(frame);
+        QVERIFY(box);
+        const QStringList faults = FrameFaults(box);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(", ")));
+        const QStringList outside = ControlsOutsideTheirHolders(s.screen);
+        QVERIFY2(outside.isEmpty(), qPrintable(outside.join(", ")));
     }
 
     void looksAsLaidOut()

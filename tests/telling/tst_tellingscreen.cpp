@@ -27,6 +27,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QElapsedTimer>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QPointer>
 #include <QProcess>
 #include <QRegularExpression>
@@ -211,6 +213,22 @@ private slots:
         MessageSeam::clearScript();
         CloseAllWindows();
         VirtualClock::Use(false);
+    }
+
+    // Nothing on the screen reaches past the control or the window holding it, and the
+    // set chooser's heading stands clear of the stars at its top corners.
+    void controlsStayInsideTheScreen()
+    {
+        TellingFixture fx;
+        auto* s = OpenScreen();
+        QVERIFY(s);
+        const QStringList outside = ControlsOutsideTheirHolders(s);
+        QVERIFY2(outside.isEmpty(), qPrintable(outside.join(", ")));
+        const QRect heading = s->Label13->geometry();
+        const QRect stars[2] = {QRect(9, 9, 14, 13), QRect(282, 9, 14, 13)};   // in the panel's art
+        for (const QRect& star : stars) QVERIFY2(!heading.intersects(star), qPrintable(QString::number(star.x())));
+        const QRect text = QFontMetrics(s->Label13->font()).boundingRect(s->Label13->text());
+        QVERIFY2(text.width() <= heading.width(), qPrintable(QString::number(text.width())));
     }
 
     void panelListsTheSets()
