@@ -514,6 +514,7 @@ void frmTellYourStoryHere::StartNewStory()
     imgStartMessage->raise();
     Announce(imgStartMessage);
     imgSpace->setVisible(Options.KbdSupport);
+    imgSpace->raise();   // the key's picture whole, over the message's bottom edge
 
     if (Options.UseSequence)
         NextInSequence();
