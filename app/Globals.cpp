@@ -13,6 +13,7 @@ int PictureNumber = 0;
 QStringList UsedPictures;
 qint16 MessageBoxResult = -1;
 QString TypedPassword;
+QStringList LeftUnnamedStories;
 
 void ResetGlobals()
 {
@@ -29,4 +30,5 @@ void ResetGlobals()
     UsedPictures.clear();
     MessageBoxResult = -1;
     TypedPassword.clear();
+    LeftUnnamedStories.clear();
 }

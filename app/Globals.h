@@ -50,6 +50,7 @@ extern QString TempStoryName;       // the story being told
 extern QString TempStoryFolder;
 extern int PictureNumber;          // the number the next picture of the story is saved under
 extern QStringList UsedPictures;   // the story's pictures by number (random mode); entry 0 stays empty
+extern QStringList LeftUnnamedStories;   // cut-short stories the pupil left unnamed while the program runs
 
 extern qint16 MessageBoxResult;     // -1 none, 0 Yes, 1 No, 2 OK
 extern QString TypedPassword;       // last text typed for the teacher password, lower case

@@ -141,6 +141,8 @@ const QHash<QString, QString>& Names()
         {"frmTellYourStoryHere/imgPause", "Pause"},
         {"frmTellYourStoryHere/imgSpeechBut", "Talking on and off"},
         {"frmTellYourStoryHere/lblshowendings", "Let endings come now"},
+        {"frmTellYourStoryHere/imgNameItNow", "Name the story now"},
+        {"frmTellYourStoryHere/imgLeaveIt", "Leave the story for now"},
         // Listening and typing.
         {"frmPlayStory/imgPlay", "Play"},
         {"frmPlayStory/imgPause", "Pause"},

@@ -3,6 +3,7 @@
 #include "app/modFiling.h"
 #include "listening/TypingFiles.h"
 #include "platform/files/FolderRemoval.h"
+#include "telling/CutShortStories.h"
 #include "telling/TellingMark.h"
 
 #include <QDateTime>
@@ -159,4 +160,9 @@ NamingResult DoSaveFiles(const QString& name)
     return result;
 }
 
-void KeepStoryUnderRandomName() { CurrentStoryFolder = WithoutTrailingSlash(TempStoryFolder); }
+void KeepStoryUnderRandomName()
+{
+    CurrentStoryFolder = WithoutTrailingSlash(TempStoryFolder);
+    // The pupil chose to keep it so: it is not offered for naming again this time.
+    LeaveCutShortStory(CurrentStoryFolder);
+}

@@ -3,7 +3,9 @@
 // that the telling refreshes every little while. Naming never removes a marked folder.
 // The mark lives in the folder itself, so every program on a shared folder sees it; a
 // mark that has not been refreshed for a few minutes was left by a telling that stopped
-// without tidying up (a crash, a power cut) and no longer counts.
+// without tidying up (a crash, a power cut) and no longer counts. The mark names the
+// program that wrote it (machine, process and boot of the machine): a mark of a program
+// of this machine's present boot that has ended counts no longer, at once.
 #include <QByteArrayList>
 #include <QString>
 
@@ -21,5 +23,14 @@ QByteArrayList StoryOwnHiddenFiles();
 bool MarkTelling(const QString& storyFolder);
 // Takes the mark away (the telling is over).
 void UnmarkTelling(const QString& storyFolder);
-// True when a telling is recording into the folder now: its mark is there and fresh.
+// True when a telling is recording into the folder now: its mark is there and fresh,
+// and it was not written by a program of this machine that has ended since.
 bool IsBeingTold(const QString& storyFolder);
+// The folder's mark, as the program that reads it sees it.
+enum class TellingMarkState {
+    None,    // no mark (a link or anything else under its name is none)
+    Live,    // someone is telling into the folder now
+    Stale,   // not refreshed for longer than a telling leaves it: its program stopped
+    Ended,   // written by a program of this machine's present boot that runs no more
+};
+TellingMarkState ReadTellingMark(const QString& storyFolder);

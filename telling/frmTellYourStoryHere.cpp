@@ -20,11 +20,14 @@
 #include "platform/sound/MMControl.h"
 #include "platform/sound/SoundLevel.h"
 #include "platform/sound/WaveFile.h"
+#include "telling/CutShortStories.h"
 #include "telling/Recorder.h"
 #include "telling/TellingClose.h"
+#include "telling/SetCovers.h"
 #include "telling/ShownPicture.h"
 #include "platform/files/FolderRemoval.h"
 #include "telling/TellingMark.h"
+#include "telling/UnnamedStoryOffer.h"
 #include "telling/frmNameStory.h"
 
 #include <QCloseEvent>
@@ -54,6 +57,14 @@ QLabel* Hint(QWidget* parent, const char* name, const QString& art, const QRect&
     label->setPixmap(frmGraphics::Picture(art, place.size()));
     label->hide();
     return label;
+}
+
+// A set's picture in the list, sharp on a high-density screen.
+QIcon CoverIcon(const QImage& cover, qreal ratio)
+{
+    QPixmap pixmap = QPixmap::fromImage(cover);
+    pixmap.setDevicePixelRatio(ratio);
+    return QIcon(pixmap);
 }
 
 // A picture that cannot be shown: a plain card that says so, so the telling goes on.
@@ -115,6 +126,18 @@ frmTellYourStoryHere::frmTellYourStoryHere(QWidget* parent)
     lstCurrentStoryPicFolders->setGeometry(48, 48, 201, 164);
     lstCurrentStoryPicFolders->setToolTip(SetTip);
     lstCurrentStoryPicFolders->setFont(FwFont(QStringLiteral("MS Sans Serif"), 12));
+    // Each set shows a small picture of its own beside its name.
+    lstCurrentStoryPicFolders->setIconSize(SetCoverSize);
+    // Beside its picture a long set name is shown whole, on two lines, never clipped
+    // behind a sideways scroll bar.
+    lstCurrentStoryPicFolders->setWordWrap(true);
+    lstCurrentStoryPicFolders->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lstCurrentStoryPicFolders->setResizeMode(QListView::Adjust);
+    m_covers = new SetCoverLoader(this);
+    connect(m_covers, &SetCoverLoader::coverRead, this, [this](int row, const QImage& cover) {
+        QListWidgetItem* item = lstCurrentStoryPicFolders->item(row);
+        if (item && !cover.isNull()) item->setIcon(CoverIcon(cover, devicePixelRatioF()));
+    });
 
     lblChoseThisStory = new QLabel(picChoosePicSet);
     lblChoseThisStory->setObjectName(QStringLiteral("lblChoseThisStory"));
@@ -134,6 +157,10 @@ frmTellYourStoryHere::frmTellYourStoryHere(QWidget* parent)
     ImgDownArrow = Hint(picChoosePicSet, "ImgDownArrow", QStringLiteral("imgArrowDown"), QRect(256, 168, 33, 33));
     imgEnter = Hint(picChoosePicSet, "imgEnter", QStringLiteral("imgEnter"), QRect(24, 340, 44, 33));
     imgEsc = Hint(picChoosePicSet, "imgEsc", QStringLiteral("imgEsc"), QRect(229, 340, 44, 33));
+
+    picUnnamedStory = new UnnamedStoryOffer(this, Options.ShowBackground, Options.KbdSupport);
+    connect(picUnnamedStory, &UnnamedStoryOffer::nameIt, this, &frmTellYourStoryHere::NameCutShortStory);
+    connect(picUnnamedStory, &UnnamedStoryOffer::leaveIt, this, &frmTellYourStoryHere::LeaveCutShortStory);
 
     // The pictures.
     imgMainPic = new QLabel(this);
@@ -330,13 +357,83 @@ void frmTellYourStoryHere::Form_Load()
     timStage->stop();
     timerRecord->stop();
     timStage->setInterval(Options.TimePerStage != 0 ? 15000 : 1000);
+    OfferCutShortStory();
+}
+
+void frmTellYourStoryHere::OfferCutShortStory()
+{
+    // Only where a story can be named: the saved stories folder takes new names.
+    if (!OkToWrite(Options.SavedStoriesFolder, true)) return;
+    const QList<CutShortStory> stories = FindCutShortStories(Options.SavedStoriesFolder);
+    if (stories.isEmpty()) return;
+    picChoosePicSet->hide();
+    picUnnamedStory->Offer(stories.first());
+}
+
+bool frmTellYourStoryHere::OfferShows() const { return !picUnnamedStory->isHidden(); }
+
+void frmTellYourStoryHere::ShowSetPanel()
+{
+    picUnnamedStory->hide();
+    picChoosePicSet->show();
+    lstCurrentStoryPicFolders->setFocus();
+}
+
+void frmTellYourStoryHere::LeaveCutShortStory()
+{
+    ::LeaveCutShortStory(picUnnamedStory->Folder());
+    ShowSetPanel();
+}
+
+void frmTellYourStoryHere::NameCutShortStory()
+{
+    if (!TakeCutShortStory(picUnnamedStory->Folder())) {
+        // Someone else took it meanwhile, or began telling into it.
+        ShowSetPanel();
+        MyMessageBox(QStringLiteral("Someone else has it"),
+                     QStringLiteral("Someone else is giving that story a name just now. You can tell a new story."),
+                     false, false, true);
+        return;
+    }
+    // Kept marked as being told while the pupil names it.
+    m_markedFolder = TempStoryFolder;
+    m_markTimer->start();
+    picUnnamedStory->hide();
+    if (!NameStory(this)) {
+        m_markTimer->stop();
+        UnmarkTelling(m_markedFolder);
+        m_markedFolder.clear();
+        ShowSetPanel();
+        return;
+    }
+    StorySavedGoToPlayback();
+}
+
+void frmTellYourStoryHere::StorySavedGoToPlayback()
+{
+    // The story has its name: this screen goes and the playback screen takes the menu's
+    // place (or the menu comes back while there is none).
+    m_closing = true;
+    close();
+    emit storySaved();
+    ReplaceMenuWith(&ShowPlayStory);
 }
 
 void frmTellYourStoryHere::ListPicSets()
 {
     dirFolderOfFolders = PictureSets(Options.PicSetsFolder);
     lstCurrentStoryPicFolders->clear();
-    for (const PictureSet& set : dirFolderOfFolders) lstCurrentStoryPicFolders->addItem(set.name);
+    // Every set is listed at once with a plain card; its own picture replaces the card as
+    // soon as it is read, so the list answers the pupil from the first moment.
+    const qreal ratio = devicePixelRatioF();
+    const QSize box = (QSizeF(SetCoverSize) * ratio).toSize();
+    const QIcon card = CoverIcon(SetCoverPlaceholder(box), ratio);
+    QStringList folders;
+    for (const PictureSet& set : dirFolderOfFolders) {
+        lstCurrentStoryPicFolders->addItem(new QListWidgetItem(card, set.name));
+        folders << set.folder;
+    }
+    m_covers->Load(folders, box);
 }
 
 void frmTellYourStoryHere::lstCurrentStoryPicFolders_Click()
@@ -378,6 +475,8 @@ void frmTellYourStoryHere::imgOK_new_story_MouseUp()
                       MsgIcon::Exclamation, QStringLiteral("Empty Picture Set"));
         return;
     }
+    // The set is chosen: the list's pictures still to come are not wanted.
+    m_covers->Cancel();
     picChoosePicSet->hide();
     imgEndNow->showUp();
     imgEndNow->setVisible(Options.CanEndEarly);
@@ -420,6 +519,7 @@ void frmTellYourStoryHere::StartNewStory()
     imgStartMessage->raise();
     Announce(imgStartMessage);
     imgSpace->setVisible(Options.KbdSupport);
+    imgSpace->raise();   // the key's picture whole, over the message's bottom edge
 
     if (Options.UseSequence)
         NextInSequence();
@@ -851,17 +951,20 @@ void frmTellYourStoryHere::FinishStory()
                                     : QStringLiteral("Your story has been kept, but its sound stops where the disk "
                                                      "became full."),
                      false, false, true);
-    // The story has its name: this screen goes and the playback screen takes the menu's
-    // place (or the menu comes back while there is none).
-    m_closing = true;
-    close();
-    emit storySaved();
-    ReplaceMenuWith(&ShowPlayStory);
+    StorySavedGoToPlayback();
 }
 
 bool frmTellYourStoryHere::Form_KeyDown(int key)
 {
     const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+    if (OfferShows()) {
+        // Escape leaves the story; Enter names it, or leaves it when the leave button has
+        // the focus.
+        if (key == Qt::Key_Escape || (enter && focusWidget() == picUnnamedStory->imgLeaveIt)) LeaveCutShortStory();
+        else if (enter) NameCutShortStory();
+        else return false;
+        return true;
+    }
     if (key == Qt::Key_Escape && PanelShows()) {
         GoBackToMenu();
     } else if (enter && PanelShows()) {

@@ -18,6 +18,8 @@ class QFrame;
 class QLabel;
 class QListWidget;
 class ScreenTimer;
+class SetCoverLoader;
+class UnnamedStoryOffer;
 
 class frmTellYourStoryHere : public QWidget {
     Q_OBJECT
@@ -37,6 +39,9 @@ public:
     QLabel* imgEnter;
     QLabel* imgEsc;
     QList<PictureSet> dirFolderOfFolders;   // the sets listed, in list order
+    // In the panel's place as the screen opens, when a story's telling was cut short
+    // before it was named.
+    UnnamedStoryOffer* picUnnamedStory;
 
     // The pictures.
     QLabel* imgBackground;
@@ -101,6 +106,10 @@ public:
     void EndNow();
     // The desktop's close button: the screen's own way out at this moment.
     void DesktopClose();
+    // The offer of a cut-short story: named now (the naming screen), or left as it is.
+    void NameCutShortStory();
+    void LeaveCutShortStory();
+    bool OfferShows() const;
     // The recorder could not write the story's sound, or hears nothing: told to the
     // pupil at once.
     void RecordingProblem(const QString& plainWords);
@@ -117,6 +126,8 @@ public:
     void UseThumb(int slot);
     void ShowMainPicture(const QString& path);
     void ListPicSets();
+    // The size of the small picture beside each set's name in the list.
+    static constexpr QSize SetCoverSize{48, 36};
 
     // The number of thumbnail slots in use (at least one, so a row can always be offered).
     int ThumbCount() const;
@@ -133,6 +144,9 @@ protected:
 private:
     void Form_Load();
     void GoBackToMenu();
+    void OfferCutShortStory();
+    void ShowSetPanel();
+    void StorySavedGoToPlayback();
     void StartNewStory();
     void ChooseFirstPicture();
     void NextInSequence();
@@ -160,6 +174,7 @@ private:
     bool m_timingProblemTold = false;
     QString m_markedFolder;          // the story folder this screen marks as being told
     class QTimer* m_markTimer = nullptr;
+    SetCoverLoader* m_covers = nullptr;   // the set list's pictures, read in the background
 };
 
 // Opens the telling screen in place of the menu, which stays loaded and hidden meanwhile.

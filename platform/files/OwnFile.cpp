@@ -52,3 +52,22 @@ qint64 OwnFileWritten(const QString& folder, const QByteArray& name)
         return -1;
     return qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000;
 }
+
+QByteArray ReadOwnFile(const QString& folder, const QByteArray& name, qint64 maxBytes)
+{
+    const Handle dir = OpenOwnFolder(folder);
+    if (!dir.ok() || maxBytes <= 0) return {};
+    // Non-blocking: a pipe planted under the name never holds the program up.
+    Handle file(::openat(dir.fd(), name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    struct stat st {};
+    if (!file.ok() || ::fstat(file.fd(), &st) != 0 || !S_ISREG(st.st_mode)) return {};
+    QByteArray bytes(qsizetype(qMin<qint64>(maxBytes, st.st_size)), Qt::Uninitialized);
+    qint64 got = 0;
+    while (got < bytes.size()) {
+        const ssize_t n = ::read(file.fd(), bytes.data() + got, size_t(bytes.size() - got));
+        if (n <= 0) break;
+        got += n;
+    }
+    bytes.truncate(qsizetype(got));
+    return bytes;
+}

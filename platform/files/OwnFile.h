@@ -11,6 +11,9 @@
 bool WriteOwnFile(const QString& folder, const QByteArray& name, const QByteArray& bytes);
 // Removes it; a link of that name loses the link only.
 void RemoveOwnFile(const QString& folder, const QByteArray& name);
+// What the plain file holds, at most maxBytes of it; empty when there is none (a link of
+// that name does not count).
+QByteArray ReadOwnFile(const QString& folder, const QByteArray& name, qint64 maxBytes);
 // When the plain file was last written, in milliseconds since the epoch; -1 when there
 // is none (a link of that name does not count).
 qint64 OwnFileWritten(const QString& folder, const QByteArray& name);

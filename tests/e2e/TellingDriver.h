@@ -20,8 +20,13 @@ namespace TellingDriver {
 inline const QString TellingTitle = QStringLiteral("Here's where you tell your story");
 inline const QString MessageBoxTitle = QStringLiteral("Fablewick - Where you tell the stories");
 inline const QString PlayTitle = QStringLiteral("Play your story");
+inline const QPoint StartTellingButton(264, 146);
 inline const QPoint SetListFirstRow(232 + 48 + 60, 32 + 48 + 9);
 inline const QPoint OkButton(232 + 72 + 24, 32 + 336 + 20);
+// The offer of a story cut short before it was named: its first picture, and its
+// name-it button (where the set panel's OK is).
+inline const QPoint OfferPicture(232 + 52 + 100, 32 + 84 + 75);
+inline const QPoint OfferNameIt = OkButton;
 inline const QPoint StartMessage(406, 516);
 inline const QPoint MainPicture(400, 200);
 inline const QPoint ListenButton(264, 234);
@@ -166,11 +171,17 @@ inline QString OpenMenu(QProcess& program, const AppFolderCopy& app, const QProc
     return WaitForWindowOf(program, "Fablewick - Main menu");
 }
 
+// From the menu to the telling screen; its window, or empty.
+inline QString OpenTellingScreen(QProcess& program, const QString& menu)
+{
+    ClickIn(menu, StartTellingButton);
+    return WaitForWindowOf(program, TellingTitle);
+}
+
 // From the menu to the first picture of the set shown; the telling screen, or empty.
 inline QString StartTelling(QProcess& program, const QString& menu)
 {
-    ClickIn(menu, {264, 146});
-    const QString telling = WaitForWindowOf(program, TellingTitle);
+    const QString telling = OpenTellingScreen(program, menu);
     if (telling.isEmpty()) return {};
     ClickIn(telling, SetListFirstRow);
     QTest::qWait(200);

@@ -16,7 +16,7 @@ const QString Shots = QStringLiteral(FW_BUILD_DIR "/screenshots/keys");
 const QString MenuTitle = QStringLiteral("Fablewick - Main menu");
 const QString TypeTitle = QStringLiteral("Type your story");
 // The menu's buttons (pixels in the menu window).
-const QRect StartTellingButton(88, 120, 352, 52);
+const QRect StartTellingRect(88, 120, 352, 52);
 const QRect ListenButtonRect(88, 208, 352, 52);
 const QRect TypeButtonRect(81, 296, 352, 52);
 // The art's amber focus ring and the thumbnail row's key ring.
@@ -74,17 +74,17 @@ private slots:
         QVERIFY2(!menu.isEmpty(), "Space on the intro did not open the menu");
 
         // The menu: the first big button wears the ring; the arrows and Tab move it.
-        QVERIFY2(RingOn(menu, StartTellingButton, "1-menu"), "no focus ring on Start telling");
+        QVERIFY2(RingOn(menu, StartTellingRect, "1-menu"), "no focus ring on Start telling");
         QVERIFY(AmberIn(menu, ListenButtonRect, "1-menu") < 50);
         TypeKey("Down");
         QVERIFY2(RingOn(menu, ListenButtonRect, "2-menu-down"), "Down did not move the ring to Listen");
-        QVERIFY(AmberIn(menu, StartTellingButton, "2-menu-down") < 50);
+        QVERIFY(AmberIn(menu, StartTellingRect, "2-menu-down") < 50);
         TypeKey("Up");
-        QVERIFY2(RingOn(menu, StartTellingButton, "3-menu-up"), "Up did not bring the ring back");
+        QVERIFY2(RingOn(menu, StartTellingRect, "3-menu-up"), "Up did not bring the ring back");
         TypeKey("Tab");
         QVERIFY2(RingOn(menu, ListenButtonRect, "4-menu-tab"), "Tab did not move the ring to Listen");
         TypeKey("shift+Tab");
-        QVERIFY2(RingOn(menu, StartTellingButton, "5-menu-shift-tab"), "Shift+Tab did not bring the ring back");
+        QVERIFY2(RingOn(menu, StartTellingRect, "5-menu-shift-tab"), "Shift+Tab did not bring the ring back");
         TypeKey("Return");
 
         // The set list holds one set: Down chooses it and Enter starts the telling.
@@ -151,7 +151,7 @@ private slots:
         QVERIFY(WaitUntilGone(program, PlayTitle));
         menu = WaitForWindowOf(program, MenuTitle);
         QVERIFY2(!menu.isEmpty(), "Escape on the playback screen did not go back to the menu");
-        QVERIFY(RingOn(menu, StartTellingButton, "14-menu-again"));
+        QVERIFY(RingOn(menu, StartTellingRect, "14-menu-again"));
 
         // Listen: the chooser holds one story; Down chooses it, Enter opens it, Enter plays.
         TypeKey("Down");
@@ -177,7 +177,7 @@ private slots:
 
         // Type: the chooser as above, then typing, then Tab to the finished button and Enter;
         // Y answers that the typing is saved.
-        QVERIFY(RingOn(menu, StartTellingButton, "17-menu-back"));
+        QVERIFY(RingOn(menu, StartTellingRect, "17-menu-back"));
         TypeKey("Down");
         TypeKey("Down");
         QVERIFY(RingOn(menu, TypeButtonRect, "18-menu-type"));

@@ -1,6 +1,6 @@
 // A pupil's story survives what can happen to a telling, with the real program on the X
-// server and a real sound server: the program killed while the first picture shows, a
-// story told where the decimal separator is a comma and played anywhere, no sound server
+// server and a real sound server: the program killed while the first picture shows, or
+// mid-telling and then offering the story for naming when it runs again, a story told where the decimal separator is a comma and played anywhere, no sound server
 // or one that ends mid-telling, and two programs naming stories in one folder.
 #include "tests/e2e/TellingDriver.h"
 #include "tests/listening/StoryFixture.h"
@@ -112,6 +112,64 @@ private slots:
         // Played at the speakers' volume (half, on the test server): quieter, never silent.
         QVERIFY2(LoudMs(heard, 0.01) > 1500, qPrintable(QString("%1 ms of %2").arg(LoudMs(heard, 0.01)).arg(heard.durationMs())));
         QVERIFY2(std::abs(m.frequency - 440) < 60, qPrintable(QString::number(m.frequency)));
+        Stop(program);
+    }
+
+    // Killed mid-telling, before the story had a name: the next time the telling screen
+    // opens, the story is offered (its first picture shows); the pupil names it, and it is
+    // the story the Listen list has, under that name.
+    void killedMidTellingIsOfferedForNaming()
+    {
+        TellingCopy app;
+        QProcess program;
+        const QString telling = StartTelling(program, OpenMenu(program, app));
+        QVERIFY(!telling.isEmpty());
+        const QString folder = OnlyStoryFolder(app);
+        QVERIFY(!folder.isEmpty());
+        {
+            Feed feed(m_tone.filePath("tone.wav"));
+            QTest::qWait(300);
+            Space(telling);
+            QVERIFY(WaitUntil([&] { return RecordedMs(folder + "/story.wav") >= 1500; }));
+            QVERIFY(NextPicture(telling, 2));
+            const qint64 atTwo = RecordedMs(folder + "/story.wav");
+            QVERIFY(WaitUntil([&] { return RecordedMs(folder + "/story.wav") >= atTwo + 1000; }));
+            Stop(program);   // SIGKILL: nothing is tidied up, the mark stays
+        }
+        QVERIFY(QFileInfo(folder + "/.telling").isFile());
+
+        const QString menu = OpenMenu(program, app);
+        QVERIFY(!menu.isEmpty());
+        const QString again = OpenTellingScreen(program, menu);
+        QVERIFY(!again.isEmpty());
+        const bool offered = WaitUntil([&] { return SetPictureOf(PixelIn(again, OfferPicture)) == 1; }, 10000);
+        Shot("cut-short-offered");
+        QVERIFY(offered);
+        ClickIn(again, OfferNameIt);
+        const QString naming = WaitForWindowOf(program, "Fablewick");
+        QVERIFY(!naming.isEmpty());
+        GiveName(naming, "The lost boat");
+        const QString story = app.saved() + "/The lost boat.story";
+        QVERIFY(WaitUntil([&] { return QFileInfo(story + "/The lost boat.wav").isFile(); }));
+        QVERIFY(!WaitForWindowOf(program, PlayTitle).isEmpty());
+        Shot("cut-short-named");
+        Stop(program);
+        QCOMPARE(app.storyFolders(), QStringList{"The lost boat.story"});
+        QCOMPARE(QDir(story).entryList(QDir::Files, QDir::Name),
+                 (QStringList{"The lost boat.wav", "picture01.jpg", "picture02.jpg", "timing"}));
+        QCOMPARE(TimingTimes(story).size(), 1);
+        QVERIFY(LoudMs(ReadSamples(story + "/The lost boat.wav")) > 2000);
+
+        // The Listen list holds it (its only story), and it plays its first picture.
+        const QString play = OpenFirstStory(program, OpenMenu(program, app));
+        if (play.isEmpty()) Shot("cut-short-not-listed");
+        QVERIFY(!play.isEmpty());
+        // Not offered again: it has its name.
+        Stop(program);
+        const QString third = OpenTellingScreen(program, OpenMenu(program, app));
+        QVERIFY(!third.isEmpty());
+        QTest::qWait(500);
+        QCOMPARE(SetPictureOf(PixelIn(third, OfferPicture)), 0);
         Stop(program);
     }
 

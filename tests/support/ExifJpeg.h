@@ -1,7 +1,9 @@
 #pragma once
 // Puts an Exif block with a thumbnail (and, if asked, an orientation) into a JPEG file,
 // as cameras and phones write their photos.
+#include <QBuffer>
 #include <QByteArray>
+#include <QImage>
 #include <QtEndian>
 
 inline QByteArray WithExifThumbnail(const QByteArray& jpeg, const QByteArray& thumbnailJpeg, int orientation = 0)
@@ -28,4 +30,14 @@ inline QByteArray WithExifThumbnail(const QByteArray& jpeg, const QByteArray& th
     app1.append(char(length >> 8)).append(char(length & 0xFF));
     app1 += QByteArray("Exif\0\0", 6) + tiff;
     return jpeg.left(2) + app1 + jpeg.mid(2);
+}
+
+// The picture as a JPEG file's bytes.
+inline QByteArray JpegBytes(const QImage& image, int quality = 90)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPEG", quality);
+    return bytes;
 }

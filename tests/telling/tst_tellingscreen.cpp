@@ -15,9 +15,13 @@
 #include "telling/frmTellYourStoryHere.h"
 #include "telling/TellingClose.h"
 #include "telling/TellingMark.h"
+#include "telling/UnnamedStoryOffer.h"
+#include "tests/platform/SoundTestKit.h"
+#include "tests/support/TestPictures.h"
 #include "tests/support/TestSupport.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -33,6 +37,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -158,6 +164,26 @@ bool WaitUntil(Condition condition, int timeoutMs)
     return condition();
 }
 
+// A story whose telling was cut short a while ago: a random name, a recording, two
+// pictures (the first green) and its times, untouched for longer than a telling mark lives.
+QString MakeCutShortStory(const TellingFixture& fx)
+{
+    const QString story = fx.saved(TempStoryNameFor(0.3f, 0.5f) + ".story");
+    QDir().mkpath(story);
+    WritePicture(story + "/picture01.jpg", Qt::green);
+    WritePicture(story + "/picture02.jpg", Qt::blue);
+    SoundTestKit::MakeTone(story + "/story.wav", 440, 2, 11025);
+    QFile timing(story + "/timing");
+    if (timing.open(QIODevice::WriteOnly)) timing.write(" 1 \r\n");
+    timing.close();
+    const qint64 old = QDateTime::currentSecsSinceEpoch() - (TellingMarkLifeSeconds + 60);
+    const timespec times[2] = {{time_t(old), 0}, {time_t(old), 0}};
+    for (const QString& name : QDir(story).entryList(QDir::Files))
+        ::utimensat(AT_FDCWD, QFile::encodeName(story + "/" + name).constData(), times, 0);
+    ::utimensat(AT_FDCWD, QFile::encodeName(story).constData(), times, 0);
+    return story;
+}
+
 // A small RAM disk for as long as it lives (root only).
 class TinyDisk {
 public:
@@ -224,6 +250,116 @@ private slots:
         QCOMPARE(CurrentPicFolder, Options.PicSetsFolder + "/Animals.storypics");
         // Nothing chosen yet is confirmed until the OK button.
         QVERIFY(Shows(s->picChoosePicSet));
+    }
+
+    // Each set is listed with a small picture of its own (its first picture that can be
+    // read), the set with none with a plain card; the list answers at once.
+    void setListShowsEachSetsPicture()
+    {
+        TellingFixture fx;
+        auto* s = OpenScreen();
+        const auto centre = [s](int row) {
+            const QImage icon = s->lstCurrentStoryPicFolders->item(row)->icon().pixmap(
+                frmTellYourStoryHere::SetCoverSize).toImage();
+            return icon.isNull() ? QRgb(0) : icon.pixel(icon.width() / 2, icon.height() / 2);
+        };
+        QCOMPARE(s->lstCurrentStoryPicFolders->iconSize(), frmTellYourStoryHere::SetCoverSize);
+        QCOMPARE(s->lstCurrentStoryPicFolders->count(), 3);
+        // Animals (a red cat first), Empty, One (magenta).
+        QVERIFY(WaitUntil([&] { return Near(centre(0), Qt::red) && Near(centre(2), Qt::magenta); }, 20000));
+        QVERIFY(Near(centre(1), QColor(255, 250, 235), 8));
+        ChooseSet(s, "One");
+        QCOMPARE(s->lblChoseThisStory->text(), QStringLiteral("One"));
+    }
+
+    // A story cut short before it was named is offered in the set panel's place; Escape
+    // leaves it (not offered again while the program runs), and the sets are there.
+    void cutShortStoryIsOfferedAndCanBeLeft_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("Escape") << "Escape";
+        QTest::newRow("leave button") << "button";
+        QTest::newRow("Enter on the leave button") << "Enter";
+    }
+    void cutShortStoryIsOfferedAndCanBeLeft()
+    {
+        QFETCH(QString, way);
+        TellingFixture fx;
+        const QString story = MakeCutShortStory(fx);
+        auto* s = OpenScreen();
+        QVERIFY(Shows(s->picUnnamedStory));
+        QVERIFY(!Shows(s->picChoosePicSet));
+        QCOMPARE(s->picUnnamedStory->Folder(), story);
+        QCOMPARE(s->picUnnamedStory->lblUnnamedStory->text(), UnnamedStoryOffer::Heading);
+        // Its first picture (green) is shown, for the pupil to know it again.
+        const QImage shown = s->picUnnamedStory->imgUnnamedStoryPicture->pixmap().toImage();
+        QVERIFY(!shown.isNull() && Near(shown.pixel(shown.width() / 2, shown.height() / 2), Qt::green));
+        QCOMPARE(s->focusWidget(), s->picUnnamedStory->imgNameItNow);
+        if (way == "Escape") {
+            QTest::keyClick(s->focusWidget(), Qt::Key_Escape);
+        } else if (way == "button") {
+            Click(s->picUnnamedStory->imgLeaveIt);
+        } else {
+            s->picUnnamedStory->imgLeaveIt->setFocus();
+            QTest::keyClick(s->picUnnamedStory->imgLeaveIt, Qt::Key_Return);
+        }
+        QVERIFY(!Shows(s->picUnnamedStory));
+        QVERIFY(Shows(s->picChoosePicSet));
+        QVERIFY(s->isVisible());   // Escape left the story, not the screen
+        QVERIFY(QFileInfo(story + "/story.wav").isFile());
+        QVERIFY(!IsBeingTold(story));
+        Click(s->imgGoBack);
+        CloseAllWindows();
+        auto* again = OpenScreen();
+        QVERIFY(!Shows(again->picUnnamedStory));
+        QVERIFY(Shows(again->picChoosePicSet));
+    }
+
+    // Named from the offer, by the button or Enter: the naming screen gives it its name as
+    // usual and the playback screen opens with it.
+    void cutShortStoryIsNamedFromTheOffer_data()
+    {
+        QTest::addColumn<bool>("byKey");
+        QTest::newRow("button") << false;
+        QTest::newRow("Enter") << true;
+    }
+    void cutShortStoryIsNamedFromTheOffer()
+    {
+        QFETCH(bool, byKey);
+        TellingFixture fx;
+        const QString story = MakeCutShortStory(fx);
+        auto* s = OpenScreen();
+        QVERIFY(Shows(s->picUnnamedStory));
+        AnswerNaming("Lost boat");
+        if (byKey) QTest::keyClick(s->focusWidget(), Qt::Key_Return);
+        else Click(s->picUnnamedStory->imgNameItNow);
+        const QString named = fx.saved("Lost boat.story");
+        QCOMPARE(CurrentStoryFolder, named);
+        QVERIFY(!QFileInfo::exists(story));
+        QCOMPARE(StoryFiles(named), (QStringList{"Lost boat.wav", "picture01.jpg", "picture02.jpg", "timing"}));
+        QVERIFY(!IsBeingTold(named));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!FindOne<frmTellYourStoryHere>());
+        QVERIFY(FindOne<frmPlayStory>());
+    }
+
+    // Another program took the story between the offer and the pupil's click: the pupil
+    // is told in plain words, and it is not taken.
+    void cutShortStoryTakenMeanwhileIsNotTaken()
+    {
+        TellingFixture fx;
+        const QString story = MakeCutShortStory(fx);
+        auto* s = OpenScreen();
+        QVERIFY(Shows(s->picUnnamedStory));
+        QVERIFY(MarkTelling(story));   // as the other program does
+        MessageRecorder messages;
+        Click(s->picUnnamedStory->imgNameItNow);
+        QCOMPARE(messages.shown.size(), 1);
+        QCOMPARE(messages.shown[0].title, QStringLiteral("Someone else has it"));
+        QVERIFY(Shows(s->picChoosePicSet));
+        QVERIFY(!Shows(s->picUnnamedStory));
+        QVERIFY(QFileInfo(story + "/story.wav").isFile());
+        QVERIFY(TempStoryFolder.isEmpty() || !TempStoryFolder.startsWith(story));
     }
 
     void goingBackShowsTheMenu()

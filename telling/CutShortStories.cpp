@@ -1,0 +1,131 @@
+#include "telling/CutShortStories.h"
+#include "app/Globals.h"
+#include "app/PictureFolders.h"
+#include "app/modFiling.h"
+#include "telling/StoryFolder.h"
+#include "telling/TellingMark.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <algorithm>
+
+namespace {
+const QString StorySuffix = QStringLiteral(".story");
+
+QString WithoutTrailingSlash(QString path)
+{
+    path = CleanPath(path);
+    while (path.size() > 1 && path.endsWith(QLatin1Char('/'))) path.chop(1);
+    return path;
+}
+
+// The shortest and longest names cut from the pool, and the last place one starts.
+constexpr int ShortestName = 5;
+constexpr int LongestName = 10;
+constexpr int LastStart = 110;
+
+// A number added to a name whose random draws were all taken: 2, 3, ...
+bool IsAddedNumber(const QString& text)
+{
+    if (text.isEmpty() || text.startsWith(QLatin1Char('0'))) return false;
+    for (const QChar c : text)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9')) return false;
+    bool ok = false;
+    return text.toLongLong(&ok) >= 2 && ok;
+}
+}
+
+bool IsRandomStoryName(const QString& name)
+{
+    for (int start = 0; start <= LastStart; ++start) {
+        for (int length = ShortestName; length <= LongestName; ++length) {
+            const QString piece = FolderNamePool.mid(start, length);
+            if (!name.startsWith(piece)) continue;
+            const QString rest = name.mid(length);
+            if (rest.isEmpty() || IsAddedNumber(rest)) return true;
+        }
+    }
+    return false;
+}
+
+std::optional<CutShortStory> CutShortStoryAt(const QString& storyFolder)
+{
+    const QString folder = WithoutTrailingSlash(storyFolder);
+    const QFileInfo self(folder);
+    const QString fileName = self.fileName();
+    if (!fileName.endsWith(StorySuffix) || self.isSymLink() || !self.isDir()) return std::nullopt;
+    const QString name = fileName.chopped(StorySuffix.size());
+    if (!IsRandomStoryName(name)) return std::nullopt;
+
+    const TellingMarkState mark = ReadTellingMark(folder);
+    if (mark == TellingMarkState::Live) return std::nullopt;
+
+    bool recording = false, timing = false;
+    QStringList pictures;
+    qint64 changed = self.lastModified().toMSecsSinceEpoch();
+    // Links are not listed: nothing planted in the folder is followed or counted.
+    const QFileInfoList entries =
+        QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks, QDir::Name);
+    for (const QFileInfo& e : entries) {
+        if (e.isSymLink() || !e.isFile()) continue;
+        if (e.fileName() == TellingMarkName) continue;   // refreshed while nothing else changes
+        changed = std::max(changed, e.lastModified().toMSecsSinceEpoch());
+        if (e.fileName().startsWith(QLatin1Char('.'))) continue;
+        if (e.suffix().compare(QStringLiteral("wav"), Qt::CaseInsensitive) == 0) recording = true;
+        else if (e.fileName() == QStringLiteral("timing")) timing = true;
+        else if (IsPictureFileName(e.fileName())) pictures << e.fileName();
+    }
+    // With no word from a mark of a program known to have ended, a folder that changed
+    // a moment ago may be a telling whose mark could not be written: left alone.
+    if (mark != TellingMarkState::Ended) {
+        const qint64 age = QDateTime::currentMSecsSinceEpoch() - changed;
+        if (age < qint64(TellingMarkLifeSeconds) * 1000) return std::nullopt;
+    }
+    // A telling that never began (no recording, no timing) holds no story.
+    if (!recording && !(timing && !pictures.isEmpty())) return std::nullopt;
+
+    std::sort(pictures.begin(), pictures.end(),
+              [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    CutShortStory story;
+    story.folder = folder;
+    story.name = name;
+    story.firstPicture = pictures.isEmpty() ? QString() : folder + QLatin1Char('/') + pictures.first();
+    story.changed = changed;
+    return story;
+}
+
+QList<CutShortStory> FindCutShortStories(const QString& savedStoriesFolder)
+{
+    QList<CutShortStory> found;
+    if (savedStoriesFolder.isEmpty()) return found;
+    const QString saved = WithoutTrailingSlash(savedStoriesFolder);
+    // Names are looked at first: only folders with a random name are opened.
+    const QStringList names = QDir(saved).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks);
+    for (const QString& fileName : names) {
+        if (!fileName.endsWith(StorySuffix) || !IsRandomStoryName(fileName.chopped(StorySuffix.size()))) continue;
+        const QString folder = saved + QLatin1Char('/') + fileName;
+        if (LeftUnnamedStories.contains(folder)) continue;
+        if (const std::optional<CutShortStory> story = CutShortStoryAt(folder)) found << *story;
+    }
+    std::stable_sort(found.begin(), found.end(),
+                     [](const CutShortStory& a, const CutShortStory& b) { return a.changed > b.changed; });
+    return found;
+}
+
+bool TakeCutShortStory(const QString& storyFolder)
+{
+    const std::optional<CutShortStory> story = CutShortStoryAt(storyFolder);
+    if (!story) return false;
+    // From now on this program is telling it, as far as every other program can see.
+    if (!MarkTelling(story->folder)) return false;
+    TempStoryName = story->name;
+    TempStoryFolder = story->folder + QLatin1Char('/');
+    return true;
+}
+
+void LeaveCutShortStory(const QString& storyFolder)
+{
+    const QString folder = WithoutTrailingSlash(storyFolder);
+    if (!LeftUnnamedStories.contains(folder)) LeftUnnamedStories << folder;
+}
