@@ -14,15 +14,10 @@ using PrintDocumentEntry = int (*)(QTextDocument& document, const QString& title
 
 PrintOutcome PrintTyping(const QTextEdit& typing, const QString& title)
 {
-    QString problem;
     const auto print = reinterpret_cast<PrintDocumentEntry>(
-        LoadModuleEntry(QStringLiteral("libfablewick-print.so"), "FablewickPrintDocument", problem));
-    if (!print) {
-        TellModuleProblem(QStringLiteral("Fablewick could not load its printing part (%1), so it cannot print. "
-                                         "Please ask whoever looks after the computers to reinstall Fablewick.")
-                              .arg(problem));
-        return PrintOutcome::Failed;
-    }
+        NeedModuleEntry(QStringLiteral("libfablewick-print.so"), "FablewickPrintDocument",
+                        QStringLiteral("Fablewick could not load its printing part (%1), so it cannot print.")));
+    if (!print) return PrintOutcome::Failed;
     std::unique_ptr<QTextDocument> document;
     const QTextCursor cursor = typing.textCursor();
     if (cursor.hasSelection()) {

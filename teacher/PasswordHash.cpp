@@ -16,14 +16,10 @@ constexpr qint64 kMostIterations = 2'000'000;
 // Without it no password can be made and none matches; that is told once.
 const PasswordCrypto* Crypto()
 {
-    QString problem;
     const auto entry = reinterpret_cast<PasswordCryptoEntry>(
-        LoadModuleEntry(QStringLiteral("libfablewick-password.so"), "FablewickPasswordCrypto", problem));
-    if (!entry)
-        TellModuleProblem(QStringLiteral("Fablewick could not load its password part (%1), so the teacher password "
-                                         "cannot be set or checked. Please ask whoever looks after the computers to "
-                                         "reinstall Fablewick.")
-                              .arg(problem));
+        NeedModuleEntry(QStringLiteral("libfablewick-password.so"), "FablewickPasswordCrypto",
+                        QStringLiteral("Fablewick could not load its password part (%1), so the teacher password "
+                                       "cannot be set or checked.")));
     return entry ? entry() : nullptr;
 }
 

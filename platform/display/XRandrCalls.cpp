@@ -10,14 +10,9 @@ using SwitchEntry = DisplayChange (*)(const DisplayMode& mode, const QByteArray&
 
 QFunctionPointer Entry(const char* name)
 {
-    QString problem;
-    const QFunctionPointer entry = LoadModuleEntry(QStringLiteral("libfablewick-display.so"), name, problem);
-    if (!entry)
-        TellModuleProblem(QStringLiteral("Fablewick could not load its part for the screen settings (%1), so it "
-                                         "cannot change the screen size. Please ask whoever looks after the computers "
-                                         "to reinstall Fablewick.")
-                              .arg(problem));
-    return entry;
+    return NeedModuleEntry(QStringLiteral("libfablewick-display.so"), name,
+                           QStringLiteral("Fablewick could not load its part for the screen settings (%1), so it "
+                                          "cannot change the screen size."));
 }
 }
 

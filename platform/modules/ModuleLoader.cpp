@@ -86,6 +86,19 @@ QFunctionPointer LoadModuleEntry(const QString& fileName, const char* entry, QSt
     return loaded.entry;
 }
 
+QFunctionPointer NeedModuleEntry(const QString& fileName, const char* entry, const QString& whatFails, QString* told)
+{
+    QString problem;
+    const QFunctionPointer found = LoadModuleEntry(fileName, entry, problem);
+    if (!found) {
+        const QString text = whatFails.arg(problem) +
+                             QStringLiteral(" Please ask whoever looks after the computers to reinstall Fablewick.");
+        TellModuleProblem(text);
+        if (told) *told = text;
+    }
+    return found;
+}
+
 void SetModuleProblemTeller(ModuleProblemTeller teller)
 {
     QMutexLocker locked(&Lock());

@@ -14,6 +14,12 @@
 // module is missing or broken, with what went wrong in problem.
 QFunctionPointer LoadModuleEntry(const QString& fileName, const char* entry, QString& problem);
 
+// As LoadModuleEntry; when the module cannot be loaded, the user is told (once)
+// whatFails, its %1 filled with what went wrong, followed by a plea to reinstall. That
+// whole text is also put in told, when given.
+QFunctionPointer NeedModuleEntry(const QString& fileName, const char* entry, const QString& whatFails,
+                                 QString* told = nullptr);
+
 // The folders where modules are looked for, in order.
 QStringList ModuleFolders();
 

@@ -26,17 +26,14 @@ SoundModule* LoadedSoundModule() { return Loaded(); }
 
 SoundModule* SoundParts()
 {
-    if (Loaded()) return Loaded();
-    static bool tried = false;
-    if (tried) return nullptr;
-    tried = true;
-    QString problem;
-    const auto entry = reinterpret_cast<SoundModuleEntry>(LoadModuleEntry(ModuleFile, FW_SOUND_MODULE_ENTRY, problem));
-    if (entry) Loaded() = entry();
-    if (!Loaded())
-        TellModuleProblem(QStringLiteral("Fablewick could not load its sound part (%1), so it cannot record or play "
-                                         "sound. Please ask whoever looks after the computers to reinstall Fablewick.")
-                              .arg(problem));
+    // The loader remembers a module that failed and tells its problem once.
+    if (!Loaded()) {
+        const auto entry = reinterpret_cast<SoundModuleEntry>(
+            NeedModuleEntry(ModuleFile, FW_SOUND_MODULE_ENTRY,
+                            QStringLiteral("Fablewick could not load its sound part (%1), so it cannot record or "
+                                           "play sound.")));
+        if (entry) Loaded() = entry();
+    }
     return Loaded();
 }
 

@@ -10,17 +10,11 @@ using ReadWmfEntry = void (*)(const QByteArray& data, const QSize& fitInto, WmfR
 
 WmfResult ReadWmf(const QByteArray& data, const QSize& fitInto)
 {
-    QString problem;
-    const auto read = reinterpret_cast<ReadWmfEntry>(
-        LoadModuleEntry(QStringLiteral("libfablewick-metafile.so"), "FablewickReadWmf", problem));
     WmfResult result;
-    if (!read) {
-        result.problem = QStringLiteral("Fablewick could not load its part for Windows metafile pictures (%1). "
-                                        "Please ask whoever looks after the computers to reinstall Fablewick.")
-                             .arg(problem);
-        TellModuleProblem(result.problem);
-        return result;
-    }
-    read(data, fitInto, result);
+    const auto read = reinterpret_cast<ReadWmfEntry>(
+        NeedModuleEntry(QStringLiteral("libfablewick-metafile.so"), "FablewickReadWmf",
+                        QStringLiteral("Fablewick could not load its part for Windows metafile pictures (%1)."),
+                        &result.problem));
+    if (read) read(data, fitInto, result);
     return result;
 }
