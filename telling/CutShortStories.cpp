@@ -1,6 +1,7 @@
 #include "telling/CutShortStories.h"
 #include "app/Globals.h"
 #include "app/PictureFolders.h"
+#include "app/StoryCount.h"
 #include "app/modFiling.h"
 #include "telling/StoryFolder.h"
 #include "telling/TellingMark.h"
@@ -99,12 +100,11 @@ QList<CutShortStory> FindCutShortStories(const QString& savedStoriesFolder)
 {
     QList<CutShortStory> found;
     if (savedStoriesFolder.isEmpty()) return found;
-    const QString saved = WithoutTrailingSlash(savedStoriesFolder);
-    // Names are looked at first: only folders with a random name are opened.
-    const QStringList names = QDir(saved).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks);
-    for (const QString& fileName : names) {
+    // Names are looked at first: only folders with a random name are opened (a link
+    // among them is turned away there).
+    for (const QString& folder : ListSubfolders(WithoutTrailingSlash(savedStoriesFolder))) {
+        const QString fileName = folder.mid(folder.lastIndexOf(QLatin1Char('/')) + 1);
         if (!fileName.endsWith(StorySuffix) || !IsRandomStoryName(fileName.chopped(StorySuffix.size()))) continue;
-        const QString folder = saved + QLatin1Char('/') + fileName;
         if (LeftUnnamedStories.contains(folder)) continue;
         if (const std::optional<CutShortStory> story = CutShortStoryAt(folder)) found << *story;
     }
