@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QWidget>
 
@@ -30,6 +31,9 @@ QString WithoutTrailingSlash(QString folder)
 
 QString PathFilePath()
 {
+    // The name as the program writes it is looked at first, with no listing of the folder.
+    const QString exact = CleanPath(ApplicationFolder + QLatin1Char('/') + kPathFileName);
+    if (QFileInfo(exact).isFile()) return exact;
     const QDir dir(ApplicationFolder);
     const QStringList found = dir.entryList({kPathFileName}, QDir::Files | QDir::Hidden | QDir::System);
     for (const QString& name : found) {

@@ -62,9 +62,21 @@ QImage frmGraphics::RenderSvg(const QString& svgFile, QSize pixels)
     return image;
 }
 
+bool frmGraphics::IsOpaque(const QImage& image)
+{
+    if (!image.hasAlphaChannel()) return true;
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    for (int row = 0; row < argb.height(); ++row) {
+        const QRgb* line = reinterpret_cast<const QRgb*>(argb.constScanLine(row));
+        for (int col = 0; col < argb.width(); ++col)
+            if (qAlpha(line[col]) != 255) return false;
+    }
+    return true;
+}
+
 QString frmGraphics::PrerenderedFile(const QString& artFolder, const QString& name, QSize pixels)
 {
-    return QDir(artFolder).filePath(QStringLiteral("%1@%2x%3.argb32").arg(name).arg(pixels.width()).arg(pixels.height()));
+    return QDir(artFolder).filePath(QStringLiteral("%1@%2x%3.rgb32").arg(name).arg(pixels.width()).arg(pixels.height()));
 }
 
 bool frmGraphics::Prerender(const QString& artFolder, const QString& name, QSize pixels)
@@ -77,18 +89,24 @@ QImage frmGraphics::ReadPrerendered(const QString& file, QSize pixels)
 {
     if (pixels.isEmpty()) return {};
     const qint64 bytes = qint64(pixels.width()) * pixels.height() * 4;
-    QFile f(file);
-    if (!f.open(QIODevice::ReadOnly) || f.size() != bytes) return {};
-    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);   // rows of exactly width * 4 bytes
-    if (image.isNull() || image.sizeInBytes() != bytes ||
-        f.read(reinterpret_cast<char*>(image.bits()), bytes) != bytes)
+    // Mapped rather than read: the pixels are taken straight from the disk cache, with no
+    // copy and no fresh memory to fill. A private mapping: a change made to the picture
+    // stays in memory. The file unmaps itself when the last copy of the picture goes.
+    auto* f = new QFile(file);
+    uchar* data = nullptr;
+    if (f->open(QIODevice::ReadOnly) && f->size() == bytes) data = f->map(0, bytes, QFileDevice::MapPrivateOption);
+    if (!data) {
+        delete f;
         return {};
-    return image;
+    }
+    return QImage(data, pixels.width(), pixels.height(), pixels.width() * 4, QImage::Format_RGB32,
+                  [](void* mapped) { delete static_cast<QFile*>(mapped); }, f);
 }
 
 bool frmGraphics::WritePrerendered(const QString& file, const QImage& image)
 {
-    const QImage pixels = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull() || !IsOpaque(image)) return false;
+    const QImage pixels = image.convertToFormat(QImage::Format_RGB32);
     if (pixels.isNull()) return false;
     QSaveFile out(file);
     return out.open(QIODevice::WriteOnly) &&

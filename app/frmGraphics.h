@@ -25,15 +25,17 @@ public:
     static QImage RenderSvg(const QString& svgFile, QSize pixels);
     // The first window's picture is drawn when the program is built, at the sizes the
     // window has on ordinary and high-DPI screens, and kept beside its SVG file as
-    // "<name>@<width>x<height>.argb32": the window shows without drawing text (and starting
+    // "<name>@<width>x<height>.rgb32": the window shows without drawing text (and starting
     // the font system) first. Used when it is there and not older than the SVG file.
     static QString PrerenderedFile(const QString& artFolder, const QString& name, QSize pixels);
     static bool Prerender(const QString& artFolder, const QString& name, QSize pixels);
-    // The file holds the pixels as the program holds them in memory (premultiplied ARGB,
-    // one 32-bit word of this machine a pixel, row after row, nothing else), so that
-    // showing it needs neither a decoder, nor Qt's picture plugins, nor a conversion; the
-    // drawing tool built with the program writes it. A file of any other length than the
+    // The file holds the pixels as the program holds an opaque picture in memory (one
+    // 32-bit word of this machine a pixel, 0xffRRGGBB, row after row, nothing else), so
+    // that showing it needs neither a decoder, nor Qt's picture plugins, nor a conversion,
+    // nor a look through every pixel for see-through ones. Only a wholly opaque picture
+    // is drawn ahead; any other is drawn at start. A file of any other length than the
     // size asks for is no picture (a null image).
     static QImage ReadPrerendered(const QString& file, QSize pixels);
+    static bool IsOpaque(const QImage& image);
     static bool WritePrerendered(const QString& file, const QImage& image);
 };

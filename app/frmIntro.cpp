@@ -26,7 +26,10 @@ frmIntro::frmIntro(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Frameless
     picture->setObjectName(QStringLiteral("imgIntro"));
     picture->setGeometry(rect());
     picture->setScaledContents(true);
-    picture->setPixmap(frmGraphics::Picture(QStringLiteral("bg_intro"), size()));
+    const QPixmap background = frmGraphics::Picture(QStringLiteral("bg_intro"), size());
+    picture->setPixmap(background);
+    // The picture covers the whole window: the window's own background is not painted first.
+    setAttribute(Qt::WA_OpaquePaintEvent, !background.isNull());
 
     lblVersion = new QLabel(this);
     lblVersion->setObjectName(QStringLiteral("lblVersion"));
@@ -37,16 +40,16 @@ frmIntro::frmIntro(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Frameless
     QPalette white = lblVersion->palette();
     white.setColor(QPalette::WindowText, Qt::white);
     lblVersion->setPalette(white);
-    // Written once the window is on its way to the screen: laying out text starts the
-    // font system, which the first window does not wait for.
-    QTimer::singleShot(0, lblVersion, [label = lblVersion] {
-        label->setText(VersionText(FABLEWICK_VERSION_MAJOR, FABLEWICK_VERSION_MINOR, FABLEWICK_VERSION_PATCH));
-    });
-
     Label1 = new QLabel(this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(TwRect(120, 120, 8655, 8535));
-    Label1->setCursor(Qt::PointingHandCursor);
+    // Done once the window is on its way to the screen: laying out text starts the font
+    // system, and the hand pointer is looked up in the desktop's cursor themes; the first
+    // window waits for neither.
+    QTimer::singleShot(0, this, [this] {
+        lblVersion->setText(VersionText(FABLEWICK_VERSION_MAJOR, FABLEWICK_VERSION_MINOR, FABLEWICK_VERSION_PATCH));
+        Label1->setCursor(Qt::PointingHandCursor);
+    });
     Label1->installEventFilter(this);
     // Enter or Space starts as a click does; a screen reader finds one button.
     PictureButton::Make(Label1, [this] { Start(); });

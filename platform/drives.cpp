@@ -2,7 +2,12 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
 #include <QSet>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
 
 namespace {
 // mountinfo escapes spaces, tabs, new lines and backslashes as octal.
@@ -61,9 +66,33 @@ QList<Mount> ParseMountInfo(const QByteArray& table)
 
 QList<Mount> Mounts()
 {
-    QFile f(QStringLiteral("/proc/self/mountinfo"));
-    if (!f.open(QIODevice::ReadOnly)) return {Mount{QStringLiteral("/"), QStringLiteral("unknown"), {}}};
-    return ParseMountInfo(f.readAll());
+    // Every path check asks for the table, a dozen times before the first window alone,
+    // and the kernel builds the file anew at each reading. An open mountinfo file tells
+    // poll() of any mount or unmount since it was last read (POLLPRI), so the table is
+    // read again only then; a change while it is being read shows at the next call.
+    static QMutex lock;
+    static int fd = -1;
+    static bool known = false;
+    static QList<Mount> table;
+    const QMutexLocker locked(&lock);
+    if (fd < 0) fd = ::open("/proc/self/mountinfo", O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return {Mount{QStringLiteral("/"), QStringLiteral("unknown"), {}}};
+    pollfd p{fd, POLLPRI, 0};
+    const bool changed = ::poll(&p, 1, 0) > 0 && (p.revents & (POLLPRI | POLLERR));
+    if (known && !changed) return table;
+    QByteArray text;
+    char chunk[8192];
+    ssize_t got = ::lseek(fd, 0, SEEK_SET) == 0 ? 0 : -1;
+    while (got >= 0 && (got = ::read(fd, chunk, sizeof chunk)) > 0) text.append(chunk, got);
+    if (got < 0) {   // unreadable now: read afresh next time
+        ::close(fd);
+        fd = -1;
+        known = false;
+        return {Mount{QStringLiteral("/"), QStringLiteral("unknown"), {}}};
+    }
+    table = ParseMountInfo(text);
+    known = true;
+    return table;
 }
 
 QString MountPointOf(const QString& path, const QList<Mount>& mounts)

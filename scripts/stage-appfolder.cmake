@@ -9,7 +9,7 @@ endif()
 # The first window's picture, drawn ahead (PRERENDER: the drawing tool).
 if(DEFINED PRERENDER AND EXISTS ${DEST}/art/bg_intro.svg)
   # Drawings ahead that earlier versions kept in other forms are not read any more.
-  file(GLOB stale ${DEST}/art/bg_intro@*.png ${DEST}/art/bg_intro@*.rgba)
+  file(GLOB stale ${DEST}/art/bg_intro@*.png ${DEST}/art/bg_intro@*.rgba ${DEST}/art/bg_intro@*.argb32)
   if(stale)
     file(REMOVE ${stale})
   endif()

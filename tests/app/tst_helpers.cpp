@@ -279,6 +279,30 @@ private slots:
         QCOMPARE(drives::MountPointOf("relative", mounts), QString());
     }
 
+    // The mount table is kept between calls: a share mounted or unmounted meanwhile must
+    // still be seen by the very next call.
+    void aMountMadeOrUndoneIsSeenAtOnce()
+    {
+        QTemporaryDir dir;
+        const QString point = QDir(dir.path()).canonicalPath();
+        auto mounted = [&] {
+            for (const auto& m : drives::Mounts())
+                if (m.point == point) return true;
+            return false;
+        };
+        QVERIFY(!mounted());
+        if (QProcess::execute(QStringLiteral("mount"), {"-t", "tmpfs", "tmpfs", point}) != 0)
+            QSKIP("mounting needs root and a mount namespace that allows it");
+        const bool seenMounted = mounted();
+        QString text = point + QStringLiteral("/story");
+        const qint16 type = DriveType(text);
+        QCOMPARE(QProcess::execute(QStringLiteral("umount"), {point}), 0);
+        QVERIFY(seenMounted);
+        QCOMPARE(type, qint16(drives::RamDisk));
+        QVERIFY(!mounted());
+        QVERIFY(drives::MountPointOf(point, drives::Mounts()) != point);
+    }
+
     void driveTypeRewritesItsArgument()
     {
         QString text = "/proc/self";

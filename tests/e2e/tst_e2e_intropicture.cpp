@@ -142,6 +142,34 @@ private slots:
         QCOMPARE(frmGraphics::Picture(QStringLiteral("bg_intro"), size).toImage().pixelColor(5, 5), QColor(Qt::red));
         frmGraphics::Clear();
     }
+
+    // The file keeps no see-through pixels: a drawing with any is not drawn ahead, and the
+    // program draws it at start with its see-through parts intact.
+    void aSeeThroughDrawingIsDrawnAtStart()
+    {
+        QTemporaryDir dir;
+        ApplicationFolder = dir.path();
+        const QString art = dir.filePath(QStringLiteral("art"));
+        QVERIFY(QDir().mkpath(art));
+        QFile svg(art + QStringLiteral("/bg_intro.svg"));
+        QVERIFY(svg.open(QIODevice::WriteOnly));
+        svg.write("<svg xmlns='http://www.w3.org/2000/svg' width='40' height='40'><rect width='40' height='20' "
+                  "fill='red'/></svg>");
+        svg.close();
+        const QSize size(40, 40);
+        QVERIFY(!frmGraphics::Prerender(art, QStringLiteral("bg_intro"), size));
+        QVERIFY(!QFile::exists(frmGraphics::PrerenderedFile(art, QStringLiteral("bg_intro"), size)));
+        QImage halfClear(size, QImage::Format_ARGB32);
+        halfClear.fill(Qt::red);
+        halfClear.setPixelColor(39, 39, QColor(0, 0, 255, 128));
+        QVERIFY(!frmGraphics::WritePrerendered(frmGraphics::PrerenderedFile(art, QStringLiteral("bg_intro"), size),
+                                               halfClear));
+        frmGraphics::Clear();
+        const QImage shown = frmGraphics::Picture(QStringLiteral("bg_intro"), size).toImage();
+        QCOMPARE(shown.pixelColor(5, 5), QColor(Qt::red));
+        QCOMPARE(shown.pixelColor(5, 30).alpha(), 0);
+        frmGraphics::Clear();
+    }
 };
 
 QTEST_MAIN(TestIntroPicture)
