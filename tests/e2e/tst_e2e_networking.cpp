@@ -17,19 +17,6 @@
 #include <cstdio>
 
 namespace {
-void WriteFile(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile f(path);
-    if (f.open(QIODevice::WriteOnly)) f.write(bytes);
-}
-
-QByteArray ReadFile(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 void Screenshot(const QString& name)
 {
     QDir().mkpath(QString(FW_BUILD_DIR) + "/screenshots");
@@ -71,11 +58,11 @@ private slots:
         for (const char* name : {"storypicsets", "symbols", "endings", "saved stories"}) QDir(app.path()).mkdir(name);
         QFile::link(QString(FW_APPDIR) + "/art", app.filePath("art"));
         for (int i = 0; i < 40; ++i)
-            WriteFile(app.filePath(QString("storypicsets/Forest.storypics/tree%1.jpg").arg(i)), QByteArray(200000, 't'));
-        WriteFile(app.filePath("symbols/owl.gif"), "GIF89a owl");
-        WriteFile(app.filePath("endings/sunset.gif"), "GIF89a sunset");
-        WriteFile(app.filePath("saved stories/Lost Fox.story/story.wav"), QByteArray(300000, 'f'));
-        WriteFile(app.filePath("FWpath.fwp"), '"' + app.path().toUtf8() + "\"\r\n");
+            WriteTestFile(app.filePath(QString("storypicsets/Forest.storypics/tree%1.jpg").arg(i)), QByteArray(200000, 't'));
+        WriteTestFile(app.filePath("symbols/owl.gif"), "GIF89a owl");
+        WriteTestFile(app.filePath("endings/sunset.gif"), "GIF89a sunset");
+        WriteTestFile(app.filePath("saved stories/Lost Fox.story/story.wav"), QByteArray(300000, 'f'));
+        WriteTestFile(app.filePath("FWpath.fwp"), '"' + app.path().toUtf8() + "\"\r\n");
         ApplicationFolder = AdminFolder = app.path();
         MessageRecorder quiet;
         DefaultStartup();
@@ -84,7 +71,7 @@ private slots:
 
     void cancelAtOnceChangesNothing()
     {
-        const QByteArray options = ReadFile(app.filePath("fablewick.options"));
+        const QByteArray options = ReadTestFile(app.filePath("fablewick.options"));
         QProcess* host = OpenScreen();
         QVERIFY(host);
         const QString screen = WaitForWindow("Fablewick Networking");
@@ -94,8 +81,8 @@ private slots:
         ClickIn(screen, kCancel);
         const QStringList out = Finish(host);
         QCOMPARE(out, (QStringList{"admin=" + app.path(), "stories=" + app.filePath("saved stories")}));
-        QCOMPARE(ReadFile(app.filePath("FWpath.fwp")), '"' + app.path().toUtf8() + "\"\r\n");
-        QCOMPARE(ReadFile(app.filePath("fablewick.options")), options);
+        QCOMPARE(ReadTestFile(app.filePath("FWpath.fwp")), '"' + app.path().toUtf8() + "\"\r\n");
+        QCOMPARE(ReadTestFile(app.filePath("fablewick.options")), options);
     }
 
     void teacherMovesTheAdminFolder()
@@ -127,12 +114,12 @@ private slots:
         const QStringList out = Finish(host);
         QCOMPARE(out, (QStringList{"admin=" + fresh, "stories=" + fresh + "/saved stories"}));
 
-        QCOMPARE(ReadFile(app.filePath("FWpath.fwp")), '"' + fresh.toUtf8() + "\"\r\n");
+        QCOMPARE(ReadTestFile(app.filePath("FWpath.fwp")), '"' + fresh.toUtf8() + "\"\r\n");
         QCOMPARE(QDir(fresh + "/storypicsets/Forest.storypics").entryList(QDir::Files).size(), 40);
-        QCOMPARE(ReadFile(fresh + "/symbols/owl.gif"), QByteArray("GIF89a owl"));
-        QCOMPARE(ReadFile(fresh + "/saved stories/Lost Fox.story/story.wav").size(), 300000);
-        QVERIFY(ReadFile(fresh + "/fablewick.options").startsWith('"' + fresh.toUtf8() + "/storypicsets\"\r\n"));
-        WriteFile(app.filePath("FWpath.fwp"), '"' + app.path().toUtf8() + "\"\r\n");
+        QCOMPARE(ReadTestFile(fresh + "/symbols/owl.gif"), QByteArray("GIF89a owl"));
+        QCOMPARE(ReadTestFile(fresh + "/saved stories/Lost Fox.story/story.wav").size(), 300000);
+        QVERIFY(ReadTestFile(fresh + "/fablewick.options").startsWith('"' + fresh.toUtf8() + "/storypicsets\"\r\n"));
+        WriteTestFile(app.filePath("FWpath.fwp"), '"' + app.path().toUtf8() + "\"\r\n");
     }
 };
 
