@@ -9,11 +9,11 @@
 #include "app/admin.h"
 #include "network/CopyProgressWindow.h"
 #include "network/frmNetworking.h"
+#include "tests/e2e/TellingDriver.h"
 #include "tests/support/DesktopDriver.h"
 #include "tests/support/TestSupport.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QProcess>
 #include <QSaveFile>
@@ -21,7 +21,6 @@
 #include <QTimer>
 #include <QtTest>
 #include <cstdio>
-#include <functional>
 
 namespace {
 void WriteFile(const QString& path, const QByteArray& bytes)
@@ -50,16 +49,7 @@ const QPoint kSaveAndUse(608 + 60, 480 + 12);
 const QPoint kCancel(488 + 52, 480 + 12);
 const QPoint kEmptyPlace(600, 20);
 
-bool WaitUntil(const std::function<bool()>& done, int ms = 20000)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > ms) return false;
-        QTest::qWait(100);
-    }
-    return true;
-}
+using TellingDriver::WaitUntil;
 
 const QString kStillCopying = QStringLiteral(
     "Please wait: the folders are still being copied. You can close this screen when the copying has finished.");
