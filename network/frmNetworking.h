@@ -5,13 +5,13 @@
 
 #include <QWidget>
 
+class CopyProgressWindow;
 class DriveList;
 class FolderList;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
-class CopyProgressWindow;
 class QPushButton;
 class QRadioButton;
 
