@@ -172,7 +172,7 @@ private slots:
         const QString progress = WaitForWindow("Fablewick");
         QVERIFY(!progress.isEmpty());
         const int heightBefore = WindowSize(progress).height();
-        QVERIFY(!ReadFile(release + ".text").contains(kStillCopying.toUtf8()));
+        QVERIFY(!ReadTestFile(release + ".text").contains(kStillCopying.toUtf8()));
         if (way == 0 || way == 2) {
             const QString window = way == 0 ? screen : progress;
             QVERIFY2(CloseOffered(window), "the window manager offers no close button");
@@ -182,8 +182,8 @@ private slots:
             RunCommand("xdotool", {"windowactivate", "--sync", way == 1 ? screen : progress});
             TypeKey("Escape");
         }
-        QVERIFY2(WaitUntil([&] { return ReadFile(release + ".text").contains(kStillCopying.toUtf8()); }, 10000),
-                 ReadFile(release + ".text").constData());
+        QVERIFY2(WaitUntil([&] { return ReadTestFile(release + ".text").contains(kStillCopying.toUtf8()); }, 10000),
+                 ReadTestFile(release + ".text").constData());
         QTest::qWait(300);
         Screenshot(QString("networking-still-copying-%1").arg(way));
         QVERIFY(WindowShows("Fablewick Networking"));
@@ -192,7 +192,7 @@ private slots:
         QCOMPARE(RunCommand("xdotool", {"getactivewindow"}).toULongLong(), progress.toULongLong());
 
         // Let go, the copy runs to its end and the move is made as ever.
-        WriteFile(release, "");
+        WriteTestFile(release, "");
         const QString changed = WaitForWindow("Changing Saved stories location");
         QVERIFY(!changed.isEmpty());
         PressKey(changed, "Return");
@@ -203,9 +203,9 @@ private slots:
         QCOMPARE(QDir(fresh + "/storypicsets/Forest.storypics").entryList(QDir::Files).size(), 40);
         for (int i = 0; i < 40; ++i)
             QCOMPARE(QFileInfo(fresh + QString("/storypicsets/Forest.storypics/tree%1.jpg").arg(i)).size(), 200000);
-        QCOMPARE(ReadFile(fresh + "/saved stories/Lost Fox.story/story.wav").size(), 300000);
-        QCOMPARE(ReadFile(app.filePath("FWpath.fwp")), '"' + fresh.toUtf8() + "\"\r\n");
-        WriteFile(app.filePath("FWpath.fwp"), '"' + app.path().toUtf8() + "\"\r\n");
+        QCOMPARE(ReadTestFile(fresh + "/saved stories/Lost Fox.story/story.wav").size(), 300000);
+        QCOMPARE(ReadTestFile(app.filePath("FWpath.fwp")), '"' + fresh.toUtf8() + "\"\r\n");
+        WriteTestFile(app.filePath("FWpath.fwp"), '"' + app.path().toUtf8() + "\"\r\n");
     }
 };
 
@@ -223,7 +223,7 @@ void HoldTheCopyHalfWay(const QString& release)
         watch->stop();
         auto* text = progress->findChild<QLabel*>("lblCopyProgress");
         QString written = QStringLiteral("-");
-        WriteFile(release + ".held", "");
+        WriteTestFile(release + ".held", "");
         while (!QFileInfo::exists(release)) {
             if (text->text() != written) {
                 written = text->text();

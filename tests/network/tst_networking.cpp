@@ -455,10 +455,10 @@ private slots:
         for (const char* file : {"storypicsets/Space.storypics/rocket.jpg", "storypicsets/Sea.storypics/whale.gif",
                                  "symbols/star.gif", "endings/the end.gif", "saved stories/Dragon.story/story.wav",
                                  "saved stories/Ghost.story/story.wav"})
-            QCOMPARE(ReadFile(fresh + "/" + file), ReadFile(school.app.file(file)));
+            QCOMPARE(ReadTestFile(fresh + "/" + file), ReadTestFile(school.app.file(file)));
         QCOMPARE(AdminFolder, fresh);
         QCOMPARE(Options.SavedStoriesFolder, fresh + "/saved stories");
-        QCOMPARE(ReadFile(fresh + "/fablewick.options"), FormatOptionsFile(Options));
+        QCOMPARE(ReadTestFile(fresh + "/fablewick.options"), FormatOptionsFile(Options));
         QVERIFY(!screen->ProgressWindow());
         QVERIFY(screen->Frame1->isEnabled() && screen->Frame2->isEnabled());
         QVERIFY(screen->Command1->isEnabled());
