@@ -28,16 +28,6 @@
 #include <cmath>
 
 namespace {
-QLabel* MakeHint(QWidget* parent, const char* name, const QRect& place)
-{
-    auto* hint = new QLabel(parent);
-    hint->setObjectName(QLatin1String(name));
-    hint->setGeometry(place);
-    hint->setScaledContents(true);
-    hint->hide();
-    return hint;
-}
-
 void SetPicture(QLabel* label, const char* name)
 {
     label->setPixmap(frmGraphics::Picture(QLatin1String(name), label->size()));
@@ -68,6 +58,16 @@ void SetButtonPictures(ImageButton* button, const char* up, const char* down)
                         frmGraphics::Picture(QLatin1String(down), button->size()));
     button->setAccessibleName(button->objectName());
 }
+}
+
+QLabel* MakeKeyHint(QWidget* parent, const char* name, const QRect& place)
+{
+    auto* hint = new QLabel(parent);
+    hint->setObjectName(QLatin1String(name));
+    hint->setGeometry(place);
+    hint->setScaledContents(true);
+    hint->hide();
+    return hint;
 }
 
 StoryPlayer::StoryPlayer(QWidget* screen, const StoryScreenTraits& traits)
@@ -138,10 +138,10 @@ StoryPlayer::StoryPlayer(QWidget* screen, const StoryScreenTraits& traits)
     imgGoBack->setToolTip(traits.backTip);
 
     if (traits.keyboardHints) {
-        imgUpArrow = MakeHint(picGetStory, "imgUpArrow", TwRect(495, 1440, 450, 450));
-        ImgDownArrow = MakeHint(picGetStory, "ImgDownArrow", TwRect(495, 2160, 450, 450));
-        imgEnter = MakeHint(picGetStory, "imgEnter", TwRect(0, 4440, 900, 450));
-        imgEsc = MakeHint(picGetStory, "imgEsc", TwRect(3360, 4440, 495, 495));
+        imgUpArrow = MakeKeyHint(picGetStory, "imgUpArrow", TwRect(495, 1440, 450, 450));
+        ImgDownArrow = MakeKeyHint(picGetStory, "ImgDownArrow", TwRect(495, 2160, 450, 450));
+        imgEnter = MakeKeyHint(picGetStory, "imgEnter", TwRect(0, 4440, 900, 450));
+        imgEsc = MakeKeyHint(picGetStory, "imgEsc", TwRect(3360, 4440, 495, 495));
     }
     picGetStory->hide();
 

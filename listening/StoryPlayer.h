@@ -55,6 +55,9 @@ struct StoryScreenTraits {
     QString timingErrorRoutine;
 };
 
+// The picture of a key beside what it works, hidden until keyboard support shows it.
+QLabel* MakeKeyHint(QWidget* parent, const char* name, const QRect& place);
+
 class StoryPlayer : public QObject {
     Q_OBJECT
 public:

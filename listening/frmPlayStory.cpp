@@ -44,16 +44,6 @@ StoryScreenTraits PlaybackTraits()
     t.timingErrorRoutine = QStringLiteral("LoadNewStory");
     return t;
 }
-
-QLabel* MakeHint(QWidget* parent, const char* name, const QRect& place)
-{
-    auto* hint = new QLabel(parent);
-    hint->setObjectName(QLatin1String(name));
-    hint->setGeometry(place);
-    hint->setScaledContents(true);
-    hint->hide();
-    return hint;
-}
 }
 
 frmPlayStory::frmPlayStory()
@@ -75,12 +65,12 @@ frmPlayStory::frmPlayStory()
     imgExit->hide();
     picVolControl->setToolTip(QStringLiteral("Drag the bar to change the volume"));
 
-    imgEnterPlay = MakeHint(this, "imgEnterPlay", TwRect(3480, 8520, 900, 450));
-    imgP = MakeHint(this, "imgP", TwRect(5760, 8520, 450, 450));
-    imgEnterStop = MakeHint(this, "imgEnterStop", TwRect(7560, 8520, 900, 450));
-    imgLeftArrow = MakeHint(this, "imgLeftArrow", TwRect(9960, 7200, 450, 450));
-    imgRightArrow = MakeHint(this, "imgRightArrow", TwRect(11280, 7200, 450, 450));
-    imgEsc2 = MakeHint(this, "imgEsc2", TwRect(11040, 480, 450, 450));
+    imgEnterPlay = MakeKeyHint(this, "imgEnterPlay", TwRect(3480, 8520, 900, 450));
+    imgP = MakeKeyHint(this, "imgP", TwRect(5760, 8520, 450, 450));
+    imgEnterStop = MakeKeyHint(this, "imgEnterStop", TwRect(7560, 8520, 900, 450));
+    imgLeftArrow = MakeKeyHint(this, "imgLeftArrow", TwRect(9960, 7200, 450, 450));
+    imgRightArrow = MakeKeyHint(this, "imgRightArrow", TwRect(11280, 7200, 450, 450));
+    imgEsc2 = MakeKeyHint(this, "imgEsc2", TwRect(11040, 480, 450, 450));
     Player->picGetStory->raise();
 
     Player->hideControlButtons = [this] { HideControlButtons(); };

@@ -3,6 +3,7 @@
 // save it through the save dialog, print it (read back from the test printer), stop the
 // program hard, and find the typing again. Screenshots go to build/screenshots.
 #include "tests/listening/StoryFixture.h"
+#include "tests/e2e/TellingDriver.h"
 #include "tests/support/DesktopDriver.h"
 
 #include <QDir>
@@ -44,16 +45,7 @@ int PictureAt(const QString& window, QPoint at)
     return 0;
 }
 
-bool WaitUntil(const std::function<bool()>& done, int ms = 20000)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > ms) return false;
-        QTest::qWait(100);
-    }
-    return true;
-}
+using TellingDriver::WaitUntil;
 
 QString Clipboard() { return Run("xclip", {"-o", "-selection", "clipboard"}); }
 

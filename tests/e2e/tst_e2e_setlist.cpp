@@ -1,6 +1,7 @@
 // The telling screen's list of picture sets in the real program on the X server: it
 // chooses nothing until the pupil does. The list has the focus as the screen opens, so
 // its first row is the current one, yet OK and Enter start nothing until a set is clicked.
+#include "tests/e2e/TellingDriver.h"
 #include "tests/support/DesktopDriver.h"
 
 #include <QDir>
@@ -32,16 +33,7 @@ struct SetsCopy : AppFolderCopy {
     }
 };
 
-bool WaitUntil(const std::function<bool()>& done, int ms = 20000)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > ms) return false;
-        QTest::qWait(100);
-    }
-    return true;
-}
+using TellingDriver::WaitUntil;
 
 void Shot(const QString& name)
 {

@@ -3,6 +3,7 @@
 // kept with a story that cannot be read is put aside and the pupil told; two programs
 // typing one story both keep their pupil's work.
 #include "tests/listening/StoryFixture.h"
+#include "tests/e2e/TellingDriver.h"
 #include "tests/support/DesktopDriver.h"
 
 #include <QDir>
@@ -29,16 +30,7 @@ void Shot(const QString& window, const QString& name)
     Run("import", {"-window", window, dir + "/e2e-typing-" + name + ".png"});
 }
 
-bool WaitUntil(const std::function<bool()>& done, int ms = 20000)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > ms) return false;
-        QTest::qWait(100);
-    }
-    return true;
-}
+using TellingDriver::WaitUntil;
 
 QString Pid(const QProcess& p) { return QString::number(p.processId()); }
 
