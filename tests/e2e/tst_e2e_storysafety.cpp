@@ -210,16 +210,22 @@ private slots:
         QProcess program;
         const QString telling = StartTelling(program, OpenMenu(program, app, WithLanguage("de_DE.UTF-8")));
         QVERIFY(!telling.isEmpty());
+        const QString folder = OnlyStoryFolder(app);
+        QVERIFY(!folder.isEmpty());
         {
             Feed feed(m_tone.filePath("tone.wav"));
             QTest::qWait(300);
             Space(telling);
-            const QString naming = TellToTheEnd(program, telling, 2000);
+            // Each picture held for two seconds of recorded sound, however late a busy
+            // machine begins recording.
+            const QString naming = TellToTheEnd(program, telling, 2000, folder + "/story.wav");
             QVERIFY(!naming.isEmpty());
             GiveName(naming, "Am Meer");
         }
         const QString story = app.saved() + "/Am Meer.story";
-        QVERIFY(WaitUntil([&] { return QFile::exists(story + "/Am Meer.wav"); }));
+        const bool named = WaitUntil([&] { return QFile::exists(story + "/Am Meer.wav"); });
+        if (!named) Shot("comma-not-named");
+        QVERIFY2(named, qPrintable(app.storyFolders().join(", ")));
         Stop(program);
         const QStringList times = TimingTimes(story);
         QCOMPARE(times.size(), 2);
