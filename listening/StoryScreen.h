@@ -3,6 +3,9 @@
 // fixed 11970 x 8970 twip screen without a control box, centred), its background picture
 // and the plain cover over it, the volume panel, the bounded waits on the sound device,
 // the keys seen before the controls, and going back to the menu.
+#include "app/Navigation.h"
+#include "app/ScreenPlacement.h"
+#include "listening/RecordingControl.h"
 #include "listening/StoryPlayer.h"
 #include "listening/VolumePanel.h"
 
@@ -27,6 +30,8 @@ public:
     QLabel* imgMainPic = nullptr;
     QTimer* timePics = nullptr;
     PlaybackState& State() { return Player->State; }
+    // The commands to the story's recording, with the state they change.
+    RecordingControl Recording() { return RecordingControl(*MMControlPlayOnly, State()); }
 
     // Unloads the screen (closing the media control) and shows the menu.
     void Unload();
@@ -59,3 +64,16 @@ private:
     const QEvent* m_keySeen = nullptr;   // the key press being delivered
     bool m_unloaded = false;
 };
+
+// Opens a listening screen in place of the menu (an open one comes to the front): built
+// centred on the screen, then loaded.
+template <class Screen>
+bool ShowStoryScreen()
+{
+    return ShowOne<Screen>([] {
+        auto* screen = new Screen;
+        CentreOnScreen(screen);
+        screen->Form_Load();
+        return screen;
+    });
+}

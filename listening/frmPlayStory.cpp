@@ -3,7 +3,6 @@
 #include "app/ImageButton.h"
 #include "app/MessageBoxes.h"
 #include "app/Navigation.h"
-#include "app/ScreenPlacement.h"
 #include "app/Units.h"
 #include "app/frmGraphics.h"
 #include "app/modItemExist.h"
@@ -177,10 +176,7 @@ void frmPlayStory::imgPlay_Click()
         return;
     }
     MMControl* mm = MMControlPlayOnly;
-    mm->setTimeFormat(0);
-    mm->setFileName(s.RecordingPath);
-    mm->setWait(true);
-    mm->setCommand(QStringLiteral("open"));
+    Recording().Open();
     const int run = ++m_playRun;
     const QPointer<frmPlayStory> self(this);
     const bool started = RepeatUntil(
@@ -188,8 +184,7 @@ void frmPlayStory::imgPlay_Click()
             mm->setCommand(QStringLiteral("play"));
             if (!self) return;
             PutButtonPicturesUp();
-            s.IsPlaying = true;
-            s.NextChangeSecond = s.ChangeSecond(1);
+            Recording().MarkPlaying();
             imgPlay->showPicture(QStringLiteral("imgPlayDown"));
         },
         [&] { return !self || run != m_playRun || mm->Position() != 0; }, true);
@@ -217,12 +212,7 @@ void frmPlayStory::imgStop_MouseUp()
 {
     ++m_playRun;
     PutButtonPicturesUp();
-    MMControlPlayOnly->setWait(true);
-    MMControlPlayOnly->setCommand(QStringLiteral("stop"));
-    MMControlPlayOnly->setWait(true);
-    MMControlPlayOnly->setCommand(QStringLiteral("seek"));
-    State().IsPlaying = false;
-    State().IsPaused = false;
+    Recording().StopAndRewind();
     ShowEnterUnder(true);
 }
 
@@ -234,13 +224,8 @@ void frmPlayStory::imgExit_MouseUp()
 
 void frmPlayStory::timePics_Timer()
 {
-    const qint64 length = MMControlPlayOnly->Length();
-    const qint64 position = MMControlPlayOnly->Position();
-    if (position >= length) {
+    if (Recording().CloseAtEnd()) {
         PutButtonPicturesUp();
-        MMControlPlayOnly->setWait(true);
-        MMControlPlayOnly->setCommand(QStringLiteral("close"));
-        State().IsPlaying = false;
         ShowEnterUnder(true);
     }
     Player->PictureStep();
@@ -272,10 +257,5 @@ void frmPlayStory::Form_KeyDown(int key)
 
 bool ShowPlayStory()
 {
-    return ShowOne<frmPlayStory>([] {
-        auto* screen = new frmPlayStory;
-        CentreOnScreen(screen);
-        screen->Form_Load();
-        return screen;
-    });
+    return ShowStoryScreen<frmPlayStory>();
 }

@@ -4,7 +4,6 @@
 #include "app/ImageButton.h"
 #include "app/MessageBoxes.h"
 #include "app/Navigation.h"
-#include "app/ScreenPlacement.h"
 #include "app/Units.h"
 #include "app/frmGraphics.h"
 #include "app/modFiling.h"
@@ -308,18 +307,14 @@ void frmTypeIt::imgPlay_Click()
     if (s.IsPlaying) return;
     Player->ResetPictureSchedule();
     MMControl* mm = MMControlPlayOnly;
-    mm->setTimeFormat(0);
-    mm->setFileName(s.RecordingPath);
-    mm->setWait(true);
-    mm->setCommand(QStringLiteral("open"));
+    Recording().Open();
     const QPointer<frmTypeIt> self(this);
     const bool started = RepeatUntil(
         [&] {
             mm->setCommand(QStringLiteral("play"));
             if (!self) return;
             PutButtonPicturesUp();
-            s.IsPlaying = true;
-            s.NextChangeSecond = s.ChangeSecond(1);
+            Recording().MarkPlaying();
             imgPlay->showPicture(QStringLiteral("imgTypePlayDown"));
         },
         [&] { return !self || !s.IsPlaying || mm->Mode() == MMControl::ModePlaying; }, true);
@@ -352,10 +347,7 @@ void frmTypeIt::imgPause_Click()
     }
     s.IsPaused = true;
     imgPause->showPicture(QStringLiteral("imgRecordPauseDown"));
-    mm->setWait(true);
-    mm->setCommand(QStringLiteral("stop"));
-    const qint64 position = mm->Position();
-    mm->setFrom(position > 5000 ? position - 5000 : 1);
+    Recording().StopAndStepBack(5000);
 }
 
 void frmTypeIt::GoBack(qint64 ms, ClickImage* button, const QString& upPicture, bool upAtFirstPlay)
@@ -364,10 +356,7 @@ void frmTypeIt::GoBack(qint64 ms, ClickImage* button, const QString& upPicture, 
     if (!s.IsPlaying) return;
     if (!upAtFirstPlay) button->showPicture(upPicture);
     MMControl* mm = MMControlPlayOnly;
-    mm->setWait(true);
-    mm->setCommand(QStringLiteral("stop"));
-    const qint64 position = mm->Position();
-    mm->setFrom(position > ms ? position - ms : 1);
+    Recording().StopAndStepBack(ms);
     QApplication::beep();
     int inARow = 0;
     const bool playing = RepeatUntil([&] { mm->setCommand(QStringLiteral("play")); },
@@ -399,23 +388,13 @@ void frmTypeIt::imgBackBack_MouseUp()
 void frmTypeIt::imgStop_MouseUp()
 {
     PutButtonPicturesUp();
-    MMControlPlayOnly->setWait(true);
-    MMControlPlayOnly->setCommand(QStringLiteral("stop"));
-    MMControlPlayOnly->setWait(true);
-    MMControlPlayOnly->setCommand(QStringLiteral("seek"));
-    State().IsPlaying = false;
-    State().IsPaused = false;
+    Recording().StopAndRewind();
 }
 
 void frmTypeIt::timePics_Timer()
 {
-    const qint64 length = MMControlPlayOnly->Length();
-    const qint64 position = MMControlPlayOnly->Position();
-    if (position >= length) {
+    if (Recording().CloseAtEnd()) {
         PutButtonPicturesUp();
-        MMControlPlayOnly->setWait(true);
-        MMControlPlayOnly->setCommand(QStringLiteral("close"));
-        State().IsPlaying = false;
         // A pause given in the moment before the end was noticed ends with the playing.
         State().IsPaused = false;
     }
@@ -427,12 +406,7 @@ void frmTypeIt::PlayFrom(qint64 ms)
 {
     PlaybackState& s = State();
     MMControl* mm = MMControlPlayOnly;
-    if (mm->Mode() == MMControl::ModeNotOpen) {   // closed when it last ran to its end
-        mm->setTimeFormat(0);
-        mm->setFileName(s.RecordingPath);
-        mm->setWait(true);
-        mm->setCommand(QStringLiteral("open"));
-    }
+    if (mm->Mode() == MMControl::ModeNotOpen) Recording().Open();   // closed when it last ran to its end
     if (s.IsPaused) {
         s.IsPaused = false;
         imgPause->showPicture(QStringLiteral("imgRecordPauseUp"));
@@ -541,10 +515,5 @@ void frmTypeIt::Form_Unload()
 
 bool ShowTypeIt()
 {
-    return ShowOne<frmTypeIt>([] {
-        auto* screen = new frmTypeIt;
-        CentreOnScreen(screen);
-        screen->Form_Load();
-        return screen;
-    });
+    return ShowStoryScreen<frmTypeIt>();
 }

@@ -28,6 +28,17 @@ int DifferentPixels(const QImage& a, const QImage& b)
     }
     return different;
 }
+
+// A 40 by 40 intro drawing in a fresh application folder's art: a rectangle of the given
+// height and colour, the rest see-through.
+bool DrawIntro(const QString& art, const char* colour, int height = 40)
+{
+    if (!QDir().mkpath(art)) return false;
+    QFile f(art + QStringLiteral("/bg_intro.svg"));
+    return f.open(QIODevice::WriteOnly) &&
+           f.write(QByteArray("<svg xmlns='http://www.w3.org/2000/svg' width='40' height='40'><rect width='40' "
+                              "height='") + QByteArray::number(height) + "' fill='" + colour + "'/></svg>") > 0;
+}
 }
 
 class TestIntroPicture : public QObject {
@@ -65,15 +76,8 @@ private slots:
         QTemporaryDir dir;
         ApplicationFolder = dir.path();
         const QString art = dir.filePath(QStringLiteral("art"));
-        QVERIFY(QDir().mkpath(art));
         const QString svg = art + QStringLiteral("/bg_intro.svg");
-        auto draw = [&](const char* colour) {
-            QFile f(svg);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write(QByteArray("<svg xmlns='http://www.w3.org/2000/svg' width='40' height='40'><rect width='40' "
-                               "height='40' fill='") + colour + "'/></svg>");
-        };
-        draw("red");
+        QVERIFY(DrawIntro(art, "red"));
         const QSize size(40, 40);
         QVERIFY(frmGraphics::Prerender(art, QStringLiteral("bg_intro"), size));
         const QString ahead = frmGraphics::PrerenderedFile(art, QStringLiteral("bg_intro"), size);
@@ -85,7 +89,7 @@ private slots:
         frmGraphics::Clear();
         QCOMPARE(frmGraphics::Picture(QStringLiteral("bg_intro"), size).toImage().pixelColor(0, 0), QColor(Qt::blue));
 
-        draw("green");
+        QVERIFY(DrawIntro(art, "green"));
         {
             // The new drawing is a minute newer, even on a file system that keeps whole seconds
             // (a file's times can be set only while it is open).
@@ -116,12 +120,7 @@ private slots:
         QTemporaryDir dir;
         ApplicationFolder = dir.path();
         const QString art = dir.filePath(QStringLiteral("art"));
-        QVERIFY(QDir().mkpath(art));
-        QFile svg(art + QStringLiteral("/bg_intro.svg"));
-        QVERIFY(svg.open(QIODevice::WriteOnly));
-        svg.write("<svg xmlns='http://www.w3.org/2000/svg' width='40' height='40'><rect width='40' height='40' "
-                  "fill='red'/></svg>");
-        svg.close();
+        QVERIFY(DrawIntro(art, "red"));
         const QSize size(40, 40);
         QVERIFY(frmGraphics::Prerender(art, QStringLiteral("bg_intro"), size));
         const QString ahead = frmGraphics::PrerenderedFile(art, QStringLiteral("bg_intro"), size);
@@ -150,12 +149,7 @@ private slots:
         QTemporaryDir dir;
         ApplicationFolder = dir.path();
         const QString art = dir.filePath(QStringLiteral("art"));
-        QVERIFY(QDir().mkpath(art));
-        QFile svg(art + QStringLiteral("/bg_intro.svg"));
-        QVERIFY(svg.open(QIODevice::WriteOnly));
-        svg.write("<svg xmlns='http://www.w3.org/2000/svg' width='40' height='40'><rect width='40' height='20' "
-                  "fill='red'/></svg>");
-        svg.close();
+        QVERIFY(DrawIntro(art, "red", 20));   // the lower half see-through
         const QSize size(40, 40);
         QVERIFY(!frmGraphics::Prerender(art, QStringLiteral("bg_intro"), size));
         QVERIFY(!QFile::exists(frmGraphics::PrerenderedFile(art, QStringLiteral("bg_intro"), size)));
