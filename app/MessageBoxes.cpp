@@ -56,6 +56,26 @@ void StdMessageBox(const QString& text, MsgIcon icon, const QString& title)
     const InputHold drain;
 }
 
+namespace {
+// On the program's thread: the box now, or again a little later while input is held.
+void ShowWhenInputIsFree(const QString& text, MsgIcon icon, const QString& title)
+{
+    if (InputHold::held()) {
+        QTimer::singleShot(100, qApp, [=] { ShowWhenInputIsFree(text, icon, title); });
+        return;
+    }
+    StdMessageBox(text, icon, title);
+}
+}
+
+void StdMessageBoxLater(const QString& text, MsgIcon icon, const QString& title)
+{
+    // Queued, so that it may be asked for from any thread.
+    if (qApp)
+        QMetaObject::invokeMethod(
+            qApp, [=] { ShowWhenInputIsFree(text, icon, title); }, Qt::QueuedConnection);
+}
+
 void ReportError(int number, const QString& description, const QString& procedure, const QString& where)
 {
     StdMessageBox(QStringLiteral("Error %1 (%2) in procedure %3 of %4")

@@ -28,6 +28,12 @@ bool scripted();
 // The standard message box with an OK button. An empty title shows "Fablewick".
 void StdMessageBox(const QString& text, MsgIcon icon = MsgIcon::None, const QString& title = QString());
 
+// The standard box, shown once the call under way has returned and no input is held: for a
+// problem found deep inside a call (a part of the program that could not be loaded), where a
+// box opened at once could come up while a spoken prompt holds the input, and could then
+// never be answered.
+void StdMessageBoxLater(const QString& text, MsgIcon icon = MsgIcon::None, const QString& title = QString());
+
 // "Error N (description) in procedure R of Module M" (or "of Form F"), in the standard box.
 void ReportError(int number, const QString& description, const QString& procedure, const QString& where);
 

@@ -51,12 +51,9 @@ int main(int argc, char* argv[])
     QApplication::setApplicationVersion(QStringLiteral(FABLEWICK_VERSION));
     QApplication::setQuitOnLastWindowClosed(false);   // only EndProgram ends the program
     InstallFontSubstitutes();
-    // A part of the program that cannot be loaded is told once the call that needed it
-    // has returned, so that what the pupil was doing carries on undisturbed.
-    SetModuleProblemTeller([](const QString& text) {
-        QMetaObject::invokeMethod(
-            qApp, [text] { StdMessageBox(text, MsgIcon::Exclamation); }, Qt::QueuedConnection);
-    });
+    // A part of the program that cannot be loaded is told once the call that needed it has
+    // returned, so that what the pupil was doing carries on undisturbed.
+    SetModuleProblemTeller([](const QString& text) { StdMessageBoxLater(text, MsgIcon::Exclamation); });
     ApplicationFolder = QDir::cleanPath(QApplication::applicationDirPath());
     admin::main();
     return app.exec();

@@ -180,6 +180,7 @@ void NetworkSetup::UseNewFolder(QString& typed, const CopyProgressFn& progress)
         for (Copy& c : copies) total += c.size = FolderContentSize(c.source);
     }
     qint64 before = 0;
+    m_copying = true;
     for (Copy& c : copies) {
         CopyProgressFn step;
         if (progress) step = [&](const CopyProgress& p) { progress({before + p.done, total, p.current}); };
@@ -187,6 +188,7 @@ void NetworkSetup::UseNewFolder(QString& typed, const CopyProgressFn& progress)
         before += c.size;
         if (c.field) *c.field = CleanPath(AdminFolder + QLatin1Char('/') + QFileInfo(c.source).fileName());
     }
+    m_copying = false;
     if (movesStories) {
         Options.SavedStoriesFolder = newSaved;
         StdMessageBox(QStringLiteral("The Saved stories folder has been changed to ") + AdminFolder +
@@ -195,6 +197,13 @@ void NetworkSetup::UseNewFolder(QString& typed, const CopyProgressFn& progress)
                       MsgIcon::Information, QStringLiteral("Changing Saved stories location"));
     }
     SaveOptions();
+}
+
+QString NetworkSetup::WhyItStaysOpen() const
+{
+    if (!m_copying) return {};
+    return QStringLiteral("Please wait: the folders are still being copied. You can close this screen when the "
+                          "copying has finished.");
 }
 
 bool NetworkSetup::ChooseStoryLocation(StoryLocation location, bool byUser)

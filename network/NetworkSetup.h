@@ -16,6 +16,9 @@ public:
     void Open();
     StoryLocation Location() const;
     bool Changed() const { return m_changed; }
+    // Empty when the screen may be left now; while "Use my new folder" copies the data, what
+    // the teacher is told instead (a copy left half done would leave a half-made admin folder).
+    QString WhyItStaysOpen() const;
     // The story folders (names ending ".story") found in the saved stories folder on opening.
     const QStringList& StoryNames() const { return m_storyNames; }
     // The admin folder line of the screen, and whether it has been set by a button.
@@ -56,4 +59,5 @@ private:
     QStringList m_storyNames;
     QString m_adminCaption;
     bool m_changed = false;
+    bool m_copying = false;
 };

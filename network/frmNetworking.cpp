@@ -7,6 +7,7 @@
 #include "app/ScreenPlacement.h"
 #include "app/Units.h"
 #include "app/modFiling.h"
+#include "network/CopyProgressWindow.h"
 #include "network/DriveFolderLists.h"
 #include "teacher/frmOptions.h"
 
@@ -14,11 +15,11 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
-#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -62,8 +63,6 @@ void ShrinkToFit(QLabel* label)
     }
     label->setFont(font);
 }
-
-constexpr int kProgressSteps = 1000;
 }
 
 frmNetworking::frmNetworking(QWidget* parent)
@@ -289,30 +288,23 @@ void frmNetworking::cmdNewAdminDir_Click()
     }
     const bool wasChanged = m_setup.Changed();
     const QString before = AdminFolder;
-    m_progress = new QProgressDialog(this);
-    m_progress->setObjectName(QStringLiteral("frmCopyProgress"));
-    m_progress->setWindowTitle(QStringLiteral("Fablewick"));
-    m_progress->setLabelText(QStringLiteral("Copying the picture sets and stories to the new admin folder..."));
-    m_progress->setCancelButton(nullptr);
-    m_progress->setRange(0, kProgressSteps);
-    m_progress->setWindowModality(Qt::WindowModal);
-    m_progress->setMinimumDuration(0);
-    m_progress->setAutoClose(false);
-    m_progress->setAutoReset(false);
-    m_progress->setMinimumWidth(Tw(6000));
+    // The progress window keeps no hold on the screen, so that a close or Escape aimed at the
+    // screen reaches it and is answered; the screen's controls rest while the copy runs.
+    m_progress = new CopyProgressWindow(this);
+    connect(m_progress, &CopyProgressWindow::leaveAsked, this, &frmNetworking::SayWhyItStaysOpen);
     bool shown = false;
     m_setup.UseNewFolder(typed, [this, &shown](const CopyProgress& p) {
         if (!shown) {
+            HoldControls(true);
             m_progress->show();
             CentreOnOwner(m_progress, this);
             shown = true;
         }
-        const int step = p.total > 0 ? int(p.done * kProgressSteps / p.total) : kProgressSteps;
-        m_progress->setLabelText(QStringLiteral("Copying the picture sets and stories to the new admin folder...\n") +
-                                 QFileInfo(p.current).fileName());
-        m_progress->setValue(step);
+        m_progress->showFile(p.current);
+        m_progress->setValue(p.total > 0 ? int(p.done * m_progress->maximum() / p.total) : m_progress->maximum());
         QCoreApplication::processEvents();
     });
+    if (shown) HoldControls(false);
     delete m_progress;
     m_progress = nullptr;
     if (AdminFolder != before || m_setup.Changed() != wasChanged) txtNewAdminFolder->setText(typed);
@@ -364,10 +356,34 @@ void frmNetworking::Command2_Click()
     close();
 }
 
+void frmNetworking::HoldControls(bool held)
+{
+    for (QWidget* part : {static_cast<QWidget*>(Frame1), static_cast<QWidget*>(Frame2),
+                          static_cast<QWidget*>(Command1), static_cast<QWidget*>(Command2)})
+        part->setEnabled(!held);
+    if (!held) ShowState();
+}
+
+void frmNetworking::SayWhyItStaysOpen()
+{
+    const QString why = m_setup.WhyItStaysOpen();
+    if (m_progress && !why.isEmpty()) m_progress->showNote(why);
+}
+
+void frmNetworking::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && m_progress) {
+        SayWhyItStaysOpen();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
 void frmNetworking::closeEvent(QCloseEvent* event)
 {
-    if (m_progress) {   // never leave in the middle of a copy
+    if (m_progress) {   // never leave in the middle of "Use my new folder"
         event->ignore();
+        SayWhyItStaysOpen();
         return;
     }
     // The desktop's close is Cancel: nothing chosen here is kept.

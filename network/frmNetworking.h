@@ -5,13 +5,13 @@
 
 #include <QWidget>
 
+class CopyProgressWindow;
 class DriveList;
 class FolderList;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
-class QProgressDialog;
 class QPushButton;
 class QRadioButton;
 
@@ -48,7 +48,7 @@ public:
     QPushButton* Command1;   // Save and use
     QListWidget* lstGetStory;
     // The copy's progress while "Use my new folder" copies the data; null otherwise.
-    QProgressDialog* CopyProgressWindow() const { return m_progress; }
+    CopyProgressWindow* ProgressWindow() const { return m_progress; }
 
     void cmdUseAppDir_Click();
     void cmdNewAdminDir_Click();
@@ -59,6 +59,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void Form_Load();
@@ -67,9 +68,11 @@ private:
     void ShowSavedStories();
     void ShowState();
     void DriveChosen(DriveList* list, FolderList* folders, const QString& drive);
+    void HoldControls(bool held);
+    void SayWhyItStaysOpen();
 
     NetworkSetup m_setup;
-    QProgressDialog* m_progress = nullptr;
+    CopyProgressWindow* m_progress = nullptr;
     QString m_adminDrive;
     QString m_storiesDrive;
     bool m_loading = false;

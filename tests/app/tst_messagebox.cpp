@@ -1,6 +1,7 @@
 // The program's own message box, shown for real and answered with keys and clicks.
 #include "app/Globals.h"
 #include "app/ImageButton.h"
+#include "app/InputHold.h"
 #include "app/MessageBoxes.h"
 #include "app/frmGraphics.h"
 #include "app/frmMessageBox.h"
@@ -8,6 +9,7 @@
 
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QThread>
 #include <QtTest>
 #include <functional>
 
@@ -158,6 +160,33 @@ private slots:
         MyMessageBox("Stop recording?", "Are you sure?", yes, no, ok);
         QVERIFY(closed);
         QCOMPARE(MessageBoxResult, qint16(answer));
+    }
+
+    // A standard box asked for later (a part of the program that could not be loaded, found
+    // inside a call) comes once the call has returned; while a prompt holds the input it
+    // waits for the hold to end, as a box then could not be answered. Asked for from
+    // another thread, it comes on the program's own.
+    void laterBoxWaitsUntilInputIsFree()
+    {
+        MessageRecorder messages;
+        {
+            const InputHold prompt;
+            StdMessageBoxLater("The sound part is missing.", MsgIcon::Exclamation);
+            QVERIFY(messages.texts().isEmpty());   // not inside the call
+            QTest::qWait(400);
+            QVERIFY(messages.texts().isEmpty());   // not while the input is held
+        }
+        QTRY_COMPARE(messages.texts(), QStringList{"The sound part is missing."});
+        QCOMPARE(messages.shown.first().title, "Fablewick");
+        QCOMPARE(messages.shown.first().icon, MsgIcon::Exclamation);
+        QVERIFY(!messages.shown.first().own);
+
+        std::unique_ptr<QThread> worker(QThread::create([] { StdMessageBoxLater("From a worker.", {}, "Title"); }));
+        worker->start();
+        QVERIFY(worker->wait(5000));
+        QTRY_COMPARE(messages.texts().size(), 2);
+        QCOMPARE(messages.shown.last().text, "From a worker.");
+        QCOMPARE(messages.shown.last().title, "Title");
     }
 
     void resultIsResetBeforeEachBox()

@@ -1,17 +1,23 @@
 // A teacher on the network setup screen, driven from outside on the X server: Cancel at
 // once changes nothing; a new admin folder typed in takes the picture sets and stories
-// along, and the path file names it.
+// along, and the path file names it; trying to leave while that copy runs (under a real
+// window manager) is answered in the progress window, and the copy goes on to its end.
 #include "app/Fonts.h"
 #include "app/Globals.h"
 #include "app/Navigation.h"
 #include "app/Options.h"
 #include "app/admin.h"
+#include "network/CopyProgressWindow.h"
 #include "network/frmNetworking.h"
+#include "tests/e2e/TellingDriver.h"
 #include "tests/support/DesktopDriver.h"
 #include "tests/support/TestSupport.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QProcess>
+#include <QSaveFile>
+#include <QThread>
 #include <QTimer>
 #include <QtTest>
 #include <cstdio>
@@ -41,17 +47,26 @@ const QPoint kNewAdminBox(24 + 150, 384 + 9);
 const QPoint kUseMyNewFolder(24 + 56, 496 + 8);
 const QPoint kSaveAndUse(608 + 60, 480 + 12);
 const QPoint kCancel(488 + 52, 480 + 12);
+const QPoint kEmptyPlace(600, 20);
+
+using TellingDriver::WaitUntil;
+
+const QString kStillCopying = QStringLiteral(
+    "Please wait: the folders are still being copied. You can close this screen when the copying has finished.");
 }
 
 class TestEndToEndNetworking : public QObject {
     Q_OBJECT
     QTemporaryDir app;
 
-    // The program's start-up and the network screen, in a process of its own.
-    QProcess* OpenScreen()
+    // The program's start-up and the network screen, in a process of its own; with a release
+    // file, its copy is held half way until that file is made.
+    QProcess* OpenScreen(const QString& release = QString())
     {
         auto* host = new QProcess(this);
-        host->start(QCoreApplication::applicationFilePath(), {"--host", app.path()});
+        QStringList args{"--host", app.path()};
+        if (!release.isEmpty()) args << release;
+        host->start(QCoreApplication::applicationFilePath(), args);
         return host->waitForStarted() ? host : nullptr;
     }
 
@@ -134,16 +149,118 @@ private slots:
         QVERIFY(ReadFile(fresh + "/fablewick.options").startsWith('"' + fresh.toUtf8() + "/storypicsets\"\r\n"));
         WriteFile(app.filePath("FWpath.fwp"), '"' + app.path().toUtf8() + "\"\r\n");
     }
+
+    // Half way through the copy the teacher tries to leave, each way a desktop offers: the
+    // screen and the copy stay, the progress window says why (its text, seen from inside the
+    // program, and its picture grows by the note), and once the copy is let go it ends whole.
+    void leavingDuringTheCopyIsAnswered_data()
+    {
+        QTest::addColumn<int>("way");
+        QTest::newRow("the screen's close button") << 0;
+        QTest::newRow("Escape on the screen") << 1;
+        QTest::newRow("the progress window's close button") << 2;
+        QTest::newRow("Escape in the progress window") << 3;
+    }
+    void leavingDuringTheCopyIsAnswered()
+    {
+        QFETCH(int, way);
+        WindowManager desktop;
+        QVERIFY2(desktop.running(), "openbox did not start");
+        QTemporaryDir school;
+        const QString fresh = school.filePath("shared/fablewick");
+        const QString release = school.filePath("release");
+        QProcess* host = OpenScreen(release);
+        QVERIFY(host);
+        const QString screen = WaitForWindow("Fablewick Networking");
+        QVERIFY(!screen.isEmpty());
+        ClickIn(screen, kNewAdminBox);
+        RunCommand("xdotool", {"key", "--window", screen, "ctrl+a", "BackSpace"});
+        RunCommand("xdotool", {"type", "--window", screen, "--delay", "20", fresh});
+        ClickIn(screen, kUseMyNewFolder);
+        const QString created = WaitForWindow("Fablewick Save setup");
+        QVERIFY(!created.isEmpty());
+        PressKey(created, "Return");
+
+        QVERIFY2(WaitUntil([&] { return QFileInfo::exists(release + ".held"); }), "the copy was not caught half way");
+        const QString progress = WaitForWindow("Fablewick");
+        QVERIFY(!progress.isEmpty());
+        const int heightBefore = WindowSize(progress).height();
+        QVERIFY(!ReadFile(release + ".text").contains(kStillCopying.toUtf8()));
+        if (way == 0 || way == 2) {
+            const QString window = way == 0 ? screen : progress;
+            QVERIFY2(CloseOffered(window), "the window manager offers no close button");
+            QVERIFY(AskWindowManagerToClose(window));
+        } else {
+            if (way == 1) ClickIn(screen, kEmptyPlace);
+            RunCommand("xdotool", {"windowactivate", "--sync", way == 1 ? screen : progress});
+            TypeKey("Escape");
+        }
+        QVERIFY2(WaitUntil([&] { return ReadFile(release + ".text").contains(kStillCopying.toUtf8()); }, 10000),
+                 ReadFile(release + ".text").constData());
+        QTest::qWait(300);
+        Screenshot(QString("networking-still-copying-%1").arg(way));
+        QVERIFY(WindowShows("Fablewick Networking"));
+        QVERIFY(WindowShows("Fablewick"));
+        QVERIFY(WindowSize(progress).height() > heightBefore);
+        QCOMPARE(RunCommand("xdotool", {"getactivewindow"}).toULongLong(), progress.toULongLong());
+
+        // Let go, the copy runs to its end and the move is made as ever.
+        WriteFile(release, "");
+        const QString changed = WaitForWindow("Changing Saved stories location");
+        QVERIFY(!changed.isEmpty());
+        PressKey(changed, "Return");
+        QVERIFY(WaitUntil([] { return !WindowShows("Fablewick"); }));
+        ClickIn(screen, kSaveAndUse);
+        const QStringList out = Finish(host);
+        QCOMPARE(out, (QStringList{"admin=" + fresh, "stories=" + fresh + "/saved stories"}));
+        QCOMPARE(QDir(fresh + "/storypicsets/Forest.storypics").entryList(QDir::Files).size(), 40);
+        for (int i = 0; i < 40; ++i)
+            QCOMPARE(QFileInfo(fresh + QString("/storypicsets/Forest.storypics/tree%1.jpg").arg(i)).size(), 200000);
+        QCOMPARE(ReadFile(fresh + "/saved stories/Lost Fox.story/story.wav").size(), 300000);
+        QCOMPARE(ReadFile(app.filePath("FWpath.fwp")), '"' + fresh.toUtf8() + "\"\r\n");
+        WriteFile(app.filePath("FWpath.fwp"), '"' + app.path().toUtf8() + "\"\r\n");
+    }
 };
 
 namespace {
+// Holds "Use my new folder" half way through its copy, as a long copy would be, until the
+// release file is made: the window system runs meanwhile, and the progress window's text is
+// written beside the release file each time it changes.
+void HoldTheCopyHalfWay(const QString& release)
+{
+    auto* watch = new QTimer(qApp);
+    QObject::connect(watch, &QTimer::timeout, qApp, [watch, release] {
+        frmNetworking* screen = frmNetworking::Current();
+        CopyProgressWindow* progress = screen ? screen->ProgressWindow() : nullptr;
+        if (!progress || !progress->isVisible() || progress->value() <= 0) return;
+        watch->stop();
+        auto* text = progress->findChild<QLabel*>("lblCopyProgress");
+        QString written = QStringLiteral("-");
+        WriteFile(release + ".held", "");
+        while (!QFileInfo::exists(release)) {
+            if (text->text() != written) {
+                written = text->text();
+                QSaveFile file(release + ".text");
+                if (file.open(QIODevice::WriteOnly)) {
+                    file.write(written.toUtf8());
+                    file.commit();
+                }
+            }
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+            QThread::msleep(20);
+        }
+    });
+    watch->start(10);
+}
+
 // The program as far as the network screen: started, then the screen opened.
-int Host(const QString& appFolder)
+int Host(const QString& appFolder, const QString& release)
 {
     InstallFontSubstitutes();
     ApplicationFolder = appFolder;
     Initialise();
     ShowNetworking();
+    if (!release.isEmpty()) HoldTheCopyHalfWay(release);
     // Ends a while after the screen has gone, once the options screen has had time to show.
     QObject::connect(frmNetworking::Current(), &QObject::destroyed, qApp,
                      [] { QTimer::singleShot(3000, qApp, &QCoreApplication::quit); });
@@ -158,7 +275,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     const QStringList args = app.arguments();
-    if (args.value(1) == "--host") return Host(args.value(2));
+    if (args.value(1) == "--host") return Host(args.value(2), args.value(3));
     TestEndToEndNetworking test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -5,6 +5,8 @@
 #include "app/Options.h"
 #include "app/UserFolders.h"
 #include "app/admin.h"
+#include "network/CopyProgressWindow.h"
+#include "network/NetworkSetup.h"
 #include "network/DriveFolderLists.h"
 #include "platform/drives.h"
 #include "network/frmNetworking.h"
@@ -15,7 +17,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -333,7 +334,7 @@ private slots:
         bool visible = false;
         QTimer watch;
         connect(&watch, &QTimer::timeout, screen.w, [&] {
-            if (QProgressDialog* p = screen->CopyProgressWindow()) {
+            if (QProgressDialog* p = screen->ProgressWindow()) {
                 if (!visible && p->isVisible() && p->value() > 0) {   // a picture of it, to look at
                     QDir().mkpath(QString(FW_BUILD_DIR) + "/screenshots");
                     p->grab().save(QString(FW_BUILD_DIR) + "/screenshots/networking-copy-progress.png");
@@ -375,7 +376,106 @@ private slots:
         QVERIFY2(values.size() >= 4, qPrintable(QString::number(values.size())));
         for (int i = 1; i < values.size(); ++i) QVERIFY(values[i] > values[i - 1]);
         QCOMPARE(values.last(), 1000);
-        QVERIFY(!screen->CopyProgressWindow());
+        QVERIFY(!screen->ProgressWindow());
+    }
+
+    // The rule: the screen may be left at any time but during the copy, when the teacher is
+    // told why it stays.
+    void staysOpenOnlyWhileCopying()
+    {
+        School school;
+        QTemporaryDir root;
+        MessageRecorder messages;
+        NetworkSetup setup;
+        setup.Open();
+        QCOMPARE(setup.WhyItStaysOpen(), QString());
+        QStringList during;
+        QString typed = root.filePath("admin");
+        setup.UseNewFolder(typed, [&](const CopyProgress&) { during << setup.WhyItStaysOpen(); });
+        QCOMPARE(AdminFolder, root.filePath("admin"));
+        QVERIFY(during.size() >= 4);
+        during.removeDuplicates();
+        QCOMPARE(during, QStringList{"Please wait: the folders are still being copied. You can close this screen "
+                                     "when the copying has finished."});
+        QCOMPARE(setup.WhyItStaysOpen(), QString());
+        // A choice that copies nothing never holds the screen.
+        QString same = root.filePath("admin");
+        setup.UseNewFolder(same, [&](const CopyProgress&) { QFAIL("nothing is copied into the same folder"); });
+        QCOMPARE(setup.WhyItStaysOpen(), QString());
+    }
+
+    // Each way of leaving tried half way through the copy: the screen and the progress window
+    // stay, the progress window says why and comes to the front, the screen's controls rest,
+    // and the copy goes on to its end; then the controls work again and the screen may close.
+    void leavingDuringTheCopyIsAnsweredAndTheCopyGoesOn_data()
+    {
+        QTest::addColumn<int>("way");
+        QTest::newRow("the screen's close button") << 0;
+        QTest::newRow("Escape on the screen") << 1;
+        QTest::newRow("the progress window's close button") << 2;
+        QTest::newRow("Escape in the progress window") << 3;
+    }
+    void leavingDuringTheCopyIsAnsweredAndTheCopyGoesOn()
+    {
+        QFETCH(int, way);
+        School school;
+        QTemporaryDir root;
+        const QString fresh = root.filePath("admin");
+        MessageRecorder messages;
+        OpenScreen screen;
+        screen->show();
+
+        bool tried = false, refused = false, screenStayed = false, windowStayed = false, controlsRested = false;
+        QString noteBefore, noteAfter;
+        QTimer attempt;
+        connect(&attempt, &QTimer::timeout, screen.w, [&] {
+            CopyProgressWindow* p = screen->ProgressWindow();
+            if (tried || !p || !p->isVisible() || p->value() <= 0) return;
+            tried = true;
+            noteBefore = p->note();
+            if (way == 0) {
+                refused = !screen->close();
+            } else if (way == 1) {
+                QTest::keyClick(screen.w, Qt::Key_Escape);
+                refused = true;
+            } else if (way == 2) {
+                refused = !p->close();
+            } else {
+                QTest::keyClick(p, Qt::Key_Escape);
+                refused = true;
+            }
+            screenStayed = screen.w && screen->isVisible();
+            windowStayed = p->isVisible();
+            controlsRested = !screen->Frame1->isEnabled() && !screen->Frame2->isEnabled() &&
+                             !screen->Command1->isEnabled() && !screen->Command2->isEnabled();
+            noteAfter = p->note();
+        });
+        attempt.start(0);
+        screen->txtNewAdminFolder->setText(fresh);
+        QTest::mouseClick(screen->cmdNewAdminDir, Qt::LeftButton);
+        attempt.stop();
+
+        QVERIFY2(tried, "the copy was never caught half way");
+        QVERIFY(refused);
+        QVERIFY(screenStayed);
+        QVERIFY(windowStayed);
+        QVERIFY(controlsRested);
+        QCOMPARE(noteBefore, QString());
+        QCOMPARE(noteAfter, "Please wait: the folders are still being copied. You can close this screen when the "
+                            "copying has finished.");
+        // The copy went on to its end, and the move was made as ever.
+        for (const char* file : {"storypicsets/Space.storypics/rocket.jpg", "storypicsets/Sea.storypics/whale.gif",
+                                 "symbols/star.gif", "endings/the end.gif", "saved stories/Dragon.story/story.wav",
+                                 "saved stories/Ghost.story/story.wav"})
+            QCOMPARE(ReadFile(fresh + "/" + file), ReadFile(school.app.file(file)));
+        QCOMPARE(AdminFolder, fresh);
+        QCOMPARE(Options.SavedStoriesFolder, fresh + "/saved stories");
+        QCOMPARE(ReadFile(fresh + "/fablewick.options"), FormatOptionsFile(Options));
+        QVERIFY(!screen->ProgressWindow());
+        QVERIFY(screen->Frame1->isEnabled() && screen->Frame2->isEnabled());
+        QVERIFY(screen->Command1->isEnabled());
+        QVERIFY(!screen->Command2->isEnabled());
+        QVERIFY(screen->close());
     }
 
     void useNewFolderWithTheSameFolder()

@@ -1,0 +1,70 @@
+#include "network/CopyProgressWindow.h"
+#include "app/Units.h"
+
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QLabel>
+#include <QProgressBar>
+#include <QStyle>
+#include <algorithm>
+
+namespace {
+constexpr int kSteps = 1000;
+}
+
+CopyProgressWindow::CopyProgressWindow(QWidget* owner) : QProgressDialog(owner)
+{
+    setObjectName(QStringLiteral("frmCopyProgress"));
+    setWindowTitle(QStringLiteral("Fablewick"));
+    m_text = new QLabel(this);
+    m_text->setObjectName(QStringLiteral("lblCopyProgress"));
+    m_text->setWordWrap(true);
+    setLabel(m_text);
+    setCancelButton(nullptr);   // a copy stopped half way would leave a half-made admin folder
+    setRange(0, kSteps);
+    setMinimumDuration(0);
+    setAutoClose(false);
+    setAutoReset(false);
+    setFixedWidth(Tw(6000));
+    ShowText();
+}
+
+void CopyProgressWindow::showFile(const QString& file)
+{
+    m_file = QFileInfo(file).fileName();
+    ShowText();
+}
+
+void CopyProgressWindow::showNote(const QString& note)
+{
+    m_note = note;
+    ShowText();
+    if (isMinimized()) showNormal();
+    raise();
+    activateWindow();
+}
+
+void CopyProgressWindow::ShowText()
+{
+    QString text = QStringLiteral("Copying the picture sets and stories to the new admin folder...");
+    text += QLatin1Char('\n') + m_file;   // a line of its own even when empty, so the window keeps its size
+    if (!m_note.isEmpty()) text += QStringLiteral("\n\n") + m_note;
+    m_text->setText(text);
+    // As tall as the wrapped text needs at the window's width: the dialog gives its label the
+    // width less its side margins, and what the bar and the margins leave of the height.
+    const int side = std::min(width() / 10, style()->pixelMetric(QStyle::PM_LayoutLeftMargin, nullptr, this));
+    const int margin = style()->pixelMetric(QStyle::PM_LayoutBottomMargin, nullptr, this);
+    const int spacing = style()->pixelMetric(QStyle::PM_LayoutVerticalSpacing, nullptr, this);
+    const auto* bar = findChild<QProgressBar*>();
+    const int height = 2 * margin + spacing + (bar ? bar->sizeHint().height() : 0) +
+                       m_text->heightForWidth(width() - 2 * side);
+    if (height != minimumHeight() || height != maximumHeight()) setFixedHeight(height);
+}
+
+void CopyProgressWindow::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+    emit leaveAsked();
+}
+
+void CopyProgressWindow::reject() { emit leaveAsked(); }
