@@ -37,22 +37,8 @@ QString Fixture(const QString& name) { return QStringLiteral(FW_SOURCE_DIR "/tes
 
 void PointAt(const ScratchAppFolder& app)
 {
-    AdminFolder = app.path();
-    Options.SymbolsFolder = app.file("symbols");
-    Options.EndingsFolder = app.file("endings");
-    Options.PicSetsFolder = app.file("storypicsets");
-    Options.SavedStoriesFolder = app.file("saved stories");
+    PointOptionsAt(app);
     Options.ShowBackground = true;
-}
-
-// Every window still open, closed and deleted, so one test leaves nothing to the next.
-void CloseAllWindows()
-{
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        w->close();
-        w->deleteLater();
-    }
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 // The windows on the screen other than the menu.

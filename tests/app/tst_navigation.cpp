@@ -41,23 +41,6 @@ frmSample* MakeSample()
     return w;
 }
 
-void CloseAllWindows()
-{
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        w->close();
-        w->deleteLater();
-    }
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-void PointAt(const ScratchAppFolder& app)
-{
-    AdminFolder = app.path();
-    Options.SymbolsFolder = app.file("symbols");
-    Options.EndingsFolder = app.file("endings");
-    Options.PicSetsFolder = app.file("storypicsets");
-    Options.SavedStoriesFolder = app.file("saved stories");
-}
 }
 
 class TestNavigation : public QObject {
@@ -121,7 +104,7 @@ private slots:
     void menuShownRightAfterItWasUnloadedComesBack()
     {
         ScratchAppFolder app;
-        PointAt(app);
+        PointOptionsAt(app);
         ShowMenu();
         QPointer<frmSplash> old = frmSplash::Current();
         QVERIFY(old);
@@ -151,7 +134,7 @@ private slots:
         QFETCH(bool, answer);
         QFETCH(bool, otherWindowAppears);
         ScratchAppFolder app;
-        PointAt(app);
+        PointOptionsAt(app);
         ShowMenu();
         QPointer<frmSplash> menu = frmSplash::Current();
         ReplaceMenuWith([&] {
@@ -171,7 +154,7 @@ private slots:
     void listenWithAStoryReplacesTheMenu()
     {
         ScratchAppFolder app;
-        PointAt(app);
+        PointOptionsAt(app);
         QVERIFY(QDir(Options.SavedStoriesFolder).mkpath("Tom.story"));
         ShowMenu();
         QPointer<frmSplash> menu = frmSplash::Current();

@@ -33,21 +33,8 @@
 namespace {
 void PointAt(const ScratchAppFolder& app)
 {
-    AdminFolder = app.path();
-    Options.SymbolsFolder = app.file("symbols");
-    Options.EndingsFolder = app.file("endings");
-    Options.PicSetsFolder = app.file("storypicsets");
-    Options.SavedStoriesFolder = app.file("saved stories");
+    PointOptionsAt(app);
     Options.ShowBackground = true;
-}
-
-void CloseAllWindows()
-{
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        w->close();
-        w->deleteLater();
-    }
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 QList<QWidget*> PictureButtonsOf(QWidget* screen)

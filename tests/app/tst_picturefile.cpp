@@ -2,6 +2,7 @@
 // damaged or hostile files, which must each give a problem and never crash or hang.
 #include "app/PictureFile.h"
 #include "tests/support/TestPictures.h"
+#include "tests/support/TestSupport.h"
 #include "tests/support/ExifJpeg.h"
 
 #include <QImageReader>
@@ -43,14 +44,7 @@ void PutLe32(QByteArray& d, int at, quint32 v)
 
 class TestPictureFile : public QObject {
     Q_OBJECT
-    QTemporaryDir m_dir;
-
-    QString Write(const QString& name, const QByteArray& bytes)
-    {
-        QFile f(m_dir.filePath(name));
-        if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) qFatal("cannot write %s", qPrintable(name));
-        return f.fileName();
-    }
+    ScratchFiles m_files;
 
 private slots:
     void readsEveryFormat_data()
@@ -72,7 +66,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QByteArray, bytes);
         QFETCH(QSize, size);
-        const LoadedPicture p = LoadPictureFile(Write(name, bytes));
+        const LoadedPicture p = LoadPictureFile(m_files.write(name, bytes));
         QVERIFY2(p.ok(), qPrintable(p.problem));
         QCOMPARE(p.size, size);
         QCOMPARE(p.image.size(), size);
@@ -121,7 +115,8 @@ private slots:
         QFETCH(QSize, full);
         QFETCH(QSize, box);
         QFETCH(QSize, decoded);
-        const QString path = Write("scaled." + format.toLower(), Encoded(Halves(full.width(), full.height()), format));
+        const QString path =
+            m_files.write("scaled." + format.toLower(), Encoded(Halves(full.width(), full.height()), format));
         const LoadedPicture p = LoadPictureFile(path, box);
         QVERIFY2(p.ok(), qPrintable(p.problem));
         QCOMPARE(p.size, full);
@@ -155,7 +150,7 @@ private slots:
         QImage green(thumbnail, QImage::Format_RGB32);
         green.fill(Qt::green);
         const QByteArray photo = WithExifThumbnail(Encoded(Halves(1600, 1200), "JPEG"), Encoded(green, "JPEG"), orientation);
-        const LoadedPicture p = LoadPictureFile(Write("camera.jpg", photo), box);
+        const LoadedPicture p = LoadPictureFile(m_files.write("camera.jpg", photo), box);
         QVERIFY2(p.ok(), qPrintable(p.problem));
         QCOMPARE(p.size, orientation == 6 ? QSize(1200, 1600) : QSize(1600, 1200));
         QCOMPARE(p.image.size(), decoded);
@@ -169,7 +164,7 @@ private slots:
     {
         const QByteArray gif = QByteArray::fromBase64(
             "R0lGODlhAAAADAJkACwAAAAAAgAEAAAAAAAAAAAAAADXzcaaAAAAAAAAZABkAEgAAAAAAAAAAAAAAFlXAQA=");
-        const QString path = Write("screen.gif", gif);
+        const QString path = m_files.write("screen.gif", gif);
         for (const QSize& box : {QSize(), QSize(120, 120), QSize(600, 425)}) {
             const LoadedPicture p = LoadPictureFile(path, box);
             if (!p.ok()) {
@@ -240,13 +235,13 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QByteArray, bytes);
         QFETCH(QString, problemHas);
-        const LoadedPicture p = LoadPictureFile(Write(name, bytes), QSize(600, 425));
+        const LoadedPicture p = LoadPictureFile(m_files.write(name, bytes), QSize(600, 425));
         QVERIFY(!p.ok());
         QVERIFY(p.image.isNull());
         QVERIFY(!p.problem.isEmpty());
         QVERIFY2(p.problem.contains(problemHas, Qt::CaseInsensitive), qPrintable(p.problem));
         // Whole decoding refuses the same file just as well.
-        QVERIFY(!LoadPictureFile(m_dir.filePath(name)).ok());
+        QVERIFY(!LoadPictureFile(m_files.file(name)).ok());
     }
 
     // Whole photos with bytes after their end marker (some cameras add them) still read.
@@ -261,7 +256,7 @@ private slots:
     {
         QFETCH(QByteArray, tail);
         const QByteArray camera = WithExifThumbnail(Encoded(Halves(400, 300), "JPEG"), Encoded(Halves(160, 120), "JPEG"));
-        const QString path = Write("tail.jpg", camera + tail);
+        const QString path = m_files.write("tail.jpg", camera + tail);
         for (const QSize& box : {QSize(), QSize(120, 120), QSize(600, 425)}) {
             const LoadedPicture p = LoadPictureFile(path, box);
             QVERIFY2(p.ok(), qPrintable(p.problem));
@@ -276,14 +271,14 @@ private slots:
     {
         QImage green(160, 120, QImage::Format_RGB32);
         green.fill(Qt::green);
-        const QString camera = Write("small-camera.jpg", WithExifThumbnail(Encoded(Halves(1600, 1200), "JPEG"),
-                                                                         Encoded(green, "JPEG")));
+        const QString camera = m_files.write(
+            "small-camera.jpg", WithExifThumbnail(Encoded(Halves(1600, 1200), "JPEG"), Encoded(green, "JPEG")));
         const LoadedPicture thumb = LoadPictureFile(camera, QSize(120, 120));
         QVERIFY2(thumb.ok(), qPrintable(thumb.problem));
         QVERIFY(Near(thumb.image.pixel(60, 45), Qt::green));   // it came from the thumbnail
 
         // 4000 x 3000: 48 MB once decoded.
-        const QString large = Write("large.jpg", Encoded(Halves(4000, 3000), "JPEG"));
+        const QString large = m_files.write("large.jpg", Encoded(Halves(4000, 3000), "JPEG"));
         QImageReader other(large);
         const QImage direct = other.read();
         QVERIFY2(!direct.isNull(), qPrintable(other.errorString()));
@@ -311,13 +306,13 @@ private slots:
 
     void missingAndFolderPaths()
     {
-        for (const QString& path : {m_dir.filePath("nowhere.jpg"), QString(), m_dir.path()}) {
+        for (const QString& path : {m_files.file("nowhere.jpg"), QString(), m_files.path()}) {
             const LoadedPicture p = LoadPictureFile(path);
             QVERIFY(!p.ok());
             QVERIFY2(!p.problem.isEmpty(), qPrintable(path));
         }
-        QVERIFY(LoadPictureFile(m_dir.filePath("nowhere.jpg")).problem.contains("could not be found"));
-        QVERIFY(LoadPictureFile(m_dir.path()).problem.contains("folder"));
+        QVERIFY(LoadPictureFile(m_files.file("nowhere.jpg")).problem.contains("could not be found"));
+        QVERIFY(LoadPictureFile(m_files.path()).problem.contains("folder"));
     }
 
     void pictureInsideTheLimitsReads()
@@ -325,7 +320,7 @@ private slots:
         // 7000 x 7000 is below the pixel limit: it reads whole and scaled.
         QImage big(7000, 7000, QImage::Format_Mono);
         big.fill(1);
-        const QString path = Write("big.bmp", Encoded(big, "PNG"));
+        const QString path = m_files.write("big.bmp", Encoded(big, "PNG"));
         const LoadedPicture scaled = LoadPictureFile(path, QSize(120, 120));
         QVERIFY2(scaled.ok(), qPrintable(scaled.problem));
         QCOMPARE(scaled.size, QSize(7000, 7000));

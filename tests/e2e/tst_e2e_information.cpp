@@ -34,13 +34,7 @@ private slots:
         PreparedCopy app;
         QVERIFY(!app.read("storytypelist.rtf").isEmpty());
         QProcess program;
-        program.start(app.program(), {});
-        QVERIFY(program.waitForStarted());
-
-        const QString intro = WaitForWindow("Fablewick");
-        QVERIFY(!intro.isEmpty());
-        ClickIn(intro, {300, 300});
-        const QString menu = WaitForWindow("Fablewick - Main menu");
+        const QString menu = StartToMenu(program, app);
         QVERIFY(!menu.isEmpty());
         ClickIn(menu, {260, 520});   // the information label
         const QString info = WaitForWindow("Fablewick - Kinds of story");

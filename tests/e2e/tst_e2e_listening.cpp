@@ -57,13 +57,11 @@ bool WaitUntil(const std::function<bool()>& done, int ms = 20000)
 
 QString Clipboard() { return Run("xclip", {"-o", "-selection", "clipboard"}); }
 
-// From the intro to the menu, then a menu button (Listen or Type) to its screen.
-QString OpenFromMenu(QPoint button, const QString& title)
+// Starts the program and takes it to the menu, then a menu button (Listen or Type) to
+// its screen.
+QString OpenFromMenu(QProcess& program, const AppFolderCopy& app, QPoint button, const QString& title)
 {
-    const QString intro = WaitForWindow("Fablewick");
-    if (intro.isEmpty()) return {};
-    ClickIn(intro, {300, 300});
-    const QString menu = WaitForWindow("Fablewick - Main menu");
+    const QString menu = StartToMenu(program, app);
     if (menu.isEmpty()) return {};
     QTest::qWait(300);
     ClickIn(menu, button);
@@ -89,11 +87,8 @@ private slots:
         StoryFixture::MakeStory(saved, "Dragon", 3, 6.0, " 1.5 3 ", QSize(640, 480));
 
         QProcess program;
-        program.start(app.program(), {});
-        QVERIFY(program.waitForStarted());
-
         // Listening: choose the story, play it, the pictures change in step.
-        QString play = OpenFromMenu(ListenButton, "Play your story");
+        QString play = OpenFromMenu(program, app, ListenButton, "Play your story");
         QVERIFY(!play.isEmpty());
         QCOMPARE(WindowSize(play), QSize(798, 598));
         QTest::qWait(500);
@@ -181,9 +176,7 @@ private slots:
         QVERIFY(program.waitForFinished(10000));
 
         // Started again, the same story brings the typing back.
-        program.start(app.program(), {});
-        QVERIFY(program.waitForStarted());
-        type = OpenFromMenu(TypeButton, "Type your story");
+        type = OpenFromMenu(program, app, TypeButton, "Type your story");
         QVERIFY(!type.isEmpty());
         QTest::qWait(500);
         ClickIn(type, {400, 178});

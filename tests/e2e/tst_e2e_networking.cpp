@@ -23,19 +23,6 @@
 #include <cstdio>
 
 namespace {
-void WriteFile(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile f(path);
-    if (f.open(QIODevice::WriteOnly)) f.write(bytes);
-}
-
-QByteArray ReadFile(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 void Screenshot(const QString& name)
 {
     QDir().mkpath(QString(FW_BUILD_DIR) + "/screenshots");
@@ -86,11 +73,11 @@ private slots:
         for (const char* name : {"storypicsets", "symbols", "endings", "saved stories"}) QDir(app.path()).mkdir(name);
         QFile::link(QString(FW_APPDIR) + "/art", app.filePath("art"));
         for (int i = 0; i < 40; ++i)
-            WriteFile(app.filePath(QString("storypicsets/Forest.storypics/tree%1.jpg").arg(i)), QByteArray(200000, 't'));
-        WriteFile(app.filePath("symbols/owl.gif"), "GIF89a owl");
-        WriteFile(app.filePath("endings/sunset.gif"), "GIF89a sunset");
-        WriteFile(app.filePath("saved stories/Lost Fox.story/story.wav"), QByteArray(300000, 'f'));
-        WriteFile(app.filePath("FWpath.fwp"), '"' + app.path().toUtf8() + "\"\r\n");
+            WriteTestFile(app.filePath(QString("storypicsets/Forest.storypics/tree%1.jpg").arg(i)), QByteArray(200000, 't'));
+        WriteTestFile(app.filePath("symbols/owl.gif"), "GIF89a owl");
+        WriteTestFile(app.filePath("endings/sunset.gif"), "GIF89a sunset");
+        WriteTestFile(app.filePath("saved stories/Lost Fox.story/story.wav"), QByteArray(300000, 'f'));
+        WriteTestFile(app.filePath("FWpath.fwp"), '"' + app.path().toUtf8() + "\"\r\n");
         ApplicationFolder = AdminFolder = app.path();
         MessageRecorder quiet;
         DefaultStartup();
@@ -99,7 +86,7 @@ private slots:
 
     void cancelAtOnceChangesNothing()
     {
-        const QByteArray options = ReadFile(app.filePath("fablewick.options"));
+        const QByteArray options = ReadTestFile(app.filePath("fablewick.options"));
         QProcess* host = OpenScreen();
         QVERIFY(host);
         const QString screen = WaitForWindow("Fablewick Networking");
@@ -109,8 +96,8 @@ private slots:
         ClickIn(screen, kCancel);
         const QStringList out = Finish(host);
         QCOMPARE(out, (QStringList{"admin=" + app.path(), "stories=" + app.filePath("saved stories")}));
-        QCOMPARE(ReadFile(app.filePath("FWpath.fwp")), '"' + app.path().toUtf8() + "\"\r\n");
-        QCOMPARE(ReadFile(app.filePath("fablewick.options")), options);
+        QCOMPARE(ReadTestFile(app.filePath("FWpath.fwp")), '"' + app.path().toUtf8() + "\"\r\n");
+        QCOMPARE(ReadTestFile(app.filePath("fablewick.options")), options);
     }
 
     void teacherMovesTheAdminFolder()
@@ -142,12 +129,12 @@ private slots:
         const QStringList out = Finish(host);
         QCOMPARE(out, (QStringList{"admin=" + fresh, "stories=" + fresh + "/saved stories"}));
 
-        QCOMPARE(ReadFile(app.filePath("FWpath.fwp")), '"' + fresh.toUtf8() + "\"\r\n");
+        QCOMPARE(ReadTestFile(app.filePath("FWpath.fwp")), '"' + fresh.toUtf8() + "\"\r\n");
         QCOMPARE(QDir(fresh + "/storypicsets/Forest.storypics").entryList(QDir::Files).size(), 40);
-        QCOMPARE(ReadFile(fresh + "/symbols/owl.gif"), QByteArray("GIF89a owl"));
-        QCOMPARE(ReadFile(fresh + "/saved stories/Lost Fox.story/story.wav").size(), 300000);
-        QVERIFY(ReadFile(fresh + "/fablewick.options").startsWith('"' + fresh.toUtf8() + "/storypicsets\"\r\n"));
-        WriteFile(app.filePath("FWpath.fwp"), '"' + app.path().toUtf8() + "\"\r\n");
+        QCOMPARE(ReadTestFile(fresh + "/symbols/owl.gif"), QByteArray("GIF89a owl"));
+        QCOMPARE(ReadTestFile(fresh + "/saved stories/Lost Fox.story/story.wav").size(), 300000);
+        QVERIFY(ReadTestFile(fresh + "/fablewick.options").startsWith('"' + fresh.toUtf8() + "/storypicsets\"\r\n"));
+        WriteTestFile(app.filePath("FWpath.fwp"), '"' + app.path().toUtf8() + "\"\r\n");
     }
 
     // Half way through the copy the teacher tries to leave, each way a desktop offers: the
@@ -185,7 +172,7 @@ private slots:
         const QString progress = WaitForWindow("Fablewick");
         QVERIFY(!progress.isEmpty());
         const int heightBefore = WindowSize(progress).height();
-        QVERIFY(!ReadFile(release + ".text").contains(kStillCopying.toUtf8()));
+        QVERIFY(!ReadTestFile(release + ".text").contains(kStillCopying.toUtf8()));
         if (way == 0 || way == 2) {
             const QString window = way == 0 ? screen : progress;
             QVERIFY2(CloseOffered(window), "the window manager offers no close button");
@@ -195,8 +182,8 @@ private slots:
             RunCommand("xdotool", {"windowactivate", "--sync", way == 1 ? screen : progress});
             TypeKey("Escape");
         }
-        QVERIFY2(WaitUntil([&] { return ReadFile(release + ".text").contains(kStillCopying.toUtf8()); }, 10000),
-                 ReadFile(release + ".text").constData());
+        QVERIFY2(WaitUntil([&] { return ReadTestFile(release + ".text").contains(kStillCopying.toUtf8()); }, 10000),
+                 ReadTestFile(release + ".text").constData());
         QTest::qWait(300);
         Screenshot(QString("networking-still-copying-%1").arg(way));
         QVERIFY(WindowShows("Fablewick Networking"));
@@ -205,7 +192,7 @@ private slots:
         QCOMPARE(RunCommand("xdotool", {"getactivewindow"}).toULongLong(), progress.toULongLong());
 
         // Let go, the copy runs to its end and the move is made as ever.
-        WriteFile(release, "");
+        WriteTestFile(release, "");
         const QString changed = WaitForWindow("Changing Saved stories location");
         QVERIFY(!changed.isEmpty());
         PressKey(changed, "Return");
@@ -216,9 +203,9 @@ private slots:
         QCOMPARE(QDir(fresh + "/storypicsets/Forest.storypics").entryList(QDir::Files).size(), 40);
         for (int i = 0; i < 40; ++i)
             QCOMPARE(QFileInfo(fresh + QString("/storypicsets/Forest.storypics/tree%1.jpg").arg(i)).size(), 200000);
-        QCOMPARE(ReadFile(fresh + "/saved stories/Lost Fox.story/story.wav").size(), 300000);
-        QCOMPARE(ReadFile(app.filePath("FWpath.fwp")), '"' + fresh.toUtf8() + "\"\r\n");
-        WriteFile(app.filePath("FWpath.fwp"), '"' + app.path().toUtf8() + "\"\r\n");
+        QCOMPARE(ReadTestFile(fresh + "/saved stories/Lost Fox.story/story.wav").size(), 300000);
+        QCOMPARE(ReadTestFile(app.filePath("FWpath.fwp")), '"' + fresh.toUtf8() + "\"\r\n");
+        WriteTestFile(app.filePath("FWpath.fwp"), '"' + app.path().toUtf8() + "\"\r\n");
     }
 };
 
@@ -236,7 +223,7 @@ void HoldTheCopyHalfWay(const QString& release)
         watch->stop();
         auto* text = progress->findChild<QLabel*>("lblCopyProgress");
         QString written = QStringLiteral("-");
-        WriteFile(release + ".held", "");
+        WriteTestFile(release + ".held", "");
         while (!QFileInfo::exists(release)) {
             if (text->text() != written) {
                 written = text->text();

@@ -50,12 +50,7 @@ private slots:
     {
         PreparedCopy app;
         QProcess program;
-        program.start(app.program(), {});
-        QVERIFY(program.waitForStarted());
-        const QString intro = WaitForWindow("Fablewick");
-        QVERIFY(!intro.isEmpty());
-        ClickIn(intro, {300, 300});
-        const QString menu = WaitForWindow("Fablewick - Main menu");
+        const QString menu = StartToMenu(program, app);
         QVERIFY(!menu.isEmpty());
         ClickIn(menu, {152, 472});   // Options (no password in use)
 
@@ -128,12 +123,7 @@ private slots:
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("LC_ALL", "de_DE.UTF-8");
         program.setProcessEnvironment(env);
-        program.start(app.program(), {});
-        QVERIFY(program.waitForStarted());
-        const QString intro = WaitForWindow("Fablewick");
-        QVERIFY(!intro.isEmpty());
-        ClickIn(intro, {300, 300});
-        const QString menu = WaitForWindow("Fablewick - Main menu");
+        const QString menu = StartToMenu(program, app);
         QVERIFY(!menu.isEmpty());
         ClickIn(menu, {152, 472});
         const QString options = WaitForWindow("Fablewick Options");

@@ -85,12 +85,7 @@ private slots:
         QVERIFY(TwoColours(QSize(640, 480), Qt::red, Qt::white).save(app.path() + "/pasted.png"));
 
         QProcess program;
-        program.start(app.program(), {});
-        QVERIFY(program.waitForStarted());
-        const QString intro = WaitForWindow("Fablewick");
-        QVERIFY(!intro.isEmpty());
-        ClickIn(intro, {300, 300});
-        const QString menu = WaitForWindow("Fablewick - Main menu");
+        const QString menu = StartToMenu(program, app);
         QVERIFY(!menu.isEmpty());
         ClickIn(menu, {360, 472});   // Organise pictures
         const QString organiser = WaitForWindow("Organise picture sets");

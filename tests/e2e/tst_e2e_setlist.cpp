@@ -63,12 +63,7 @@ private slots:
     {
         SetsCopy app;
         QProcess program;
-        program.start(app.program(), {});
-        QVERIFY(program.waitForStarted());
-        const QString intro = WaitForWindow("Fablewick");
-        QVERIFY(!intro.isEmpty());
-        ClickIn(intro, {300, 300});
-        const QString menu = WaitForWindow("Fablewick - Main menu");
+        const QString menu = StartToMenu(program, app);
         QVERIFY(!menu.isEmpty());
         QTest::qWait(300);
         ClickIn(menu, {264, 146});

@@ -4,80 +4,48 @@
 // programs telling at once never share a folder; a program killed mid-telling leaves a
 // playable story under its random name.
 #include "app/StoryCount.h"
-#include "tests/platform/SoundTestKit.h"
-#include "tests/support/DesktopDriver.h"
+#include "tests/e2e/TellingDriver.h"
 
 #include <QDir>
 #include <QImage>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QtTest>
 
 namespace {
 using namespace SoundTestKit;
+using TellingDriver::OkButton;
+using TellingDriver::OpenMenu;
+using TellingDriver::PixelIn;
+using TellingDriver::ReadBytes;
+using TellingDriver::RecordedMs;
+using TellingDriver::SetListFirstRow;
+using TellingDriver::StartMessage;
+using TellingDriver::StoryOptions;
+using TellingDriver::TimingTimes;
+using TellingDriver::WaitForWindowOf;
 
-const QString TellingTitle = QStringLiteral("Here's where you tell your story");
-const QPoint SetListFirstRow(232 + 48 + 60, 32 + 48 + 9);
-const QPoint OkButton(232 + 72 + 24, 32 + 336 + 20);
-const QPoint StartMessage(406, 516);
 const QPoint NextMessage(398, 508);
 const QPoint FinishedMessage(406, 508);
 const QPoint ShowEndings(20, 584);
 const QString Shots = QStringLiteral(FW_BUILD_DIR "/screenshots/telling");
 
-struct StoryOptions {
-    int thumbs = 3;
-    int timePerStage = 0;   // 0: the next picture is offered after a second
-    int timeToEnd = 8;
-    bool sequence = false;
-};
+// The options these tests start from: random mode, the pupil using the mouse.
+StoryOptions MouseOptions()
+{
+    StoryOptions o;
+    o.sequence = false;
+    o.keyboard = false;
+    return o;
+}
 
-// An application folder with two picture sets, endings and the options given.
-struct TellingCopy : AppFolderCopy {
-    explicit TellingCopy(const StoryOptions& o)
+// The driver's application folder (one set of bright pictures, a dark ending) with a
+// second dark ending: a look at a thumbnail tells a set picture from an ending.
+struct TellingCopy : TellingDriver::TellingCopy {
+    explicit TellingCopy(const StoryOptions& o) : TellingDriver::TellingCopy(o)
     {
-        writeOptions({.thumbs = o.thumbs, .symbols = false, .symbolChance = 0, .timePerStage = o.timePerStage,
-                      .timeToEnd = o.timeToEnd, .recordQuality = 2, .sequence = o.sequence});
-        // Set pictures are bright, endings dark, so a look at a thumbnail tells them apart.
-        writePicture("storypicsets/Seaside.storypics/1 boat.jpg", QColor(230, 40, 40));
-        writePicture("storypicsets/Seaside.storypics/2 crab.jpg", QColor(40, 200, 40));
-        writePicture("storypicsets/Seaside.storypics/3 gull.jpg", QColor(40, 80, 230));
-        writePicture("endings/home.jpg", QColor(10, 10, 10));
         writePicture("endings/sleep.jpg", QColor(30, 30, 30));
-        for (const QString& w : QDir(FW_APPDIR "/waves").entryList(QDir::Files))
-            QFile::copy(FW_APPDIR "/waves/" + w, dir.filePath("waves/" + w));
-    }
-    QString saved() const { return dir.filePath("saved stories"); }
-    QStringList storyFolders() const
-    {
-        return QDir(saved()).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
     }
 };
-
-QString Pid(const QProcess& p) { return QString::number(p.processId()); }
-
-// The program's window with this title, waiting up to 20 s.
-QString WaitForWindowOf(const QProcess& p, const QString& title)
-{
-    return RunCommand("xdotool", {"search", "--sync", "--onlyvisible", "--limit", "1", "--pid", Pid(p), "--name",
-                                  "^" + QRegularExpression::escape(title) + "$"});
-}
-
-QPoint WindowPosition(const QString& id)
-{
-    const auto m = QRegularExpression("Position: (\\d+),(\\d+)").match(RunCommand("xdotool", {"getwindowgeometry", id}));
-    return m.hasMatch() ? QPoint(m.captured(1).toInt(), m.captured(2).toInt()) : QPoint();
-}
-
-// The colour on the screen at a point of a window.
-QColor PixelIn(const QString& window, QPoint at)
-{
-    const QPoint p = WindowPosition(window) + at;
-    const QString out = RunCommand("import", {"-window", "root", "-crop", QString("1x1+%1+%2").arg(p.x()).arg(p.y()),
-                                              "-depth", "8", "txt:-"});
-    const auto m = QRegularExpression("#([0-9A-Fa-f]{6})").match(out);
-    return m.hasMatch() ? QColor("#" + m.captured(1)) : QColor();
-}
 
 // Waits until the colour at a point satisfies the test.
 template <class Test>
@@ -105,22 +73,10 @@ QPoint ThumbCentre(int slot, int count)
 bool IsEnding(const QColor& c) { return c.isValid() && c.value() < 60; }
 bool IsSetPicture(const QColor& c) { return c.isValid() && c.value() > 150 && c.saturation() > 100; }
 
-// The program started in the copy, on the menu.
-QString OpenMenu(QProcess& program, const TellingCopy& app)
-{
-    program.start(app.program(), {});
-    if (!program.waitForStarted()) return {};
-    const QString intro = WaitForWindowOf(program, "Fablewick");
-    if (intro.isEmpty()) return {};
-    ClickIn(intro, {300, 300});
-    return WaitForWindowOf(program, "Fablewick - Main menu");
-}
-
 // From the menu to the first picture of the Seaside set.
 QString StartTelling(QProcess& program, const QString& menu)
 {
-    ClickIn(menu, {264, 146});
-    const QString telling = WaitForWindowOf(program, TellingTitle);
+    const QString telling = TellingDriver::OpenTellingScreen(program, menu);
     if (telling.isEmpty()) return {};
     ClickIn(telling, SetListFirstRow);
     QTest::qWait(200);
@@ -168,8 +124,6 @@ void CheckRecordingHoldsTheTone(const QString& wav)
     QVERIFY2(std::abs(m.frequency - 440) < 40, qPrintable(QString::number(m.frequency)));
 }
 
-qint64 RecordedMs(const QString& wav) { return ReadSamples(wav).durationMs(); }
-
 bool WaitForRecording(const QString& wav, qint64 ms, int timeoutMs = 20000)
 {
     for (int waited = 0; waited < timeoutMs; waited += 100) {
@@ -179,20 +133,6 @@ bool WaitForRecording(const QString& wav, qint64 ms, int timeoutMs = 20000)
     return false;
 }
 
-QByteArray ReadBytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-QStringList TimingTimes(const QString& folder)
-{
-    QFile f(folder + "/timing");
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    const QByteArray line = f.readAll();
-    if (!line.endsWith("\r\n")) return {};
-    return QString::fromUtf8(line.chopped(2)).split(' ', Qt::SkipEmptyParts);
-}
 }
 
 class TestEndToEndTelling : public QObject {
@@ -207,7 +147,7 @@ private slots:
 
     void wholeTellingInRandomMode()
     {
-        StoryOptions o;
+        StoryOptions o = MouseOptions();
         o.timeToEnd = 0;   // endings in every row from the first offer on
         TellingCopy app(o);
         QProcess program;
@@ -276,7 +216,7 @@ private slots:
 
     void wholeTellingInSequenceMode()
     {
-        StoryOptions o;
+        StoryOptions o = MouseOptions();
         o.sequence = true;
         TellingCopy app(o);
         QProcess program;
@@ -317,7 +257,7 @@ private slots:
 
     void twoTellingsAtOnceNeverShareAFolder()
     {
-        StoryOptions o;
+        StoryOptions o = MouseOptions();
         o.timePerStage = 1;   // no offer comes while both record
         TellingCopy app(o);
         QProcess first, second;
@@ -364,7 +304,7 @@ private slots:
 
     void killedTellingLeavesAPlayableStory()
     {
-        StoryOptions o;
+        StoryOptions o = MouseOptions();
         TellingCopy app(o);
         QProcess program;
         const QString menu = OpenMenu(program, app);

@@ -22,15 +22,6 @@
 using namespace ExportTestKit;
 
 namespace {
-void CloseAllWindows()
-{
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        w->close();
-        w->deleteLater();
-    }
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
 struct Saved {
     Saved()
     {

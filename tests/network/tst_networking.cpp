@@ -10,6 +10,7 @@
 #include "network/DriveFolderLists.h"
 #include "platform/drives.h"
 #include "network/frmNetworking.h"
+#include "tests/support/StepMain.h"
 #include "tests/support/TestSupport.h"
 
 #include <QFileSystemModel>
@@ -30,19 +31,6 @@ struct OpenScreen {
     frmNetworking* operator->() const { return w.data(); }
 };
 
-void WriteFile(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile f(path);
-    if (f.open(QIODevice::WriteOnly)) f.write(bytes);
-}
-
-QByteArray ReadFile(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 QStringList Titles(const MessageRecorder& m)
 {
     QStringList out;
@@ -55,14 +43,14 @@ struct School {
     ScratchAppFolder app;
     School()
     {
-        WriteFile(app.file("storypicsets/Space.storypics/moon.jpg"), QByteArray(3000, 'm'));
-        WriteFile(app.file("storypicsets/Space.storypics/rocket.jpg"), QByteArray(5000, 'r'));
-        WriteFile(app.file("storypicsets/Sea.storypics/whale.gif"), QByteArray(2000, 'w'));
-        WriteFile(app.file("symbols/star.gif"), QByteArray(700, 's'));
-        WriteFile(app.file("endings/the end.gif"), QByteArray(900, 'e'));
-        WriteFile(app.file("saved stories/Dragon.story/story.wav"), QByteArray(40000, 'd'));
-        WriteFile(app.file("saved stories/Dragon.story/timing"), "0\r\n");
-        WriteFile(app.file("saved stories/Ghost.story/story.wav"), QByteArray(30000, 'g'));
+        WriteTestFile(app.file("storypicsets/Space.storypics/moon.jpg"), QByteArray(3000, 'm'));
+        WriteTestFile(app.file("storypicsets/Space.storypics/rocket.jpg"), QByteArray(5000, 'r'));
+        WriteTestFile(app.file("storypicsets/Sea.storypics/whale.gif"), QByteArray(2000, 'w'));
+        WriteTestFile(app.file("symbols/star.gif"), QByteArray(700, 's'));
+        WriteTestFile(app.file("endings/the end.gif"), QByteArray(900, 'e'));
+        WriteTestFile(app.file("saved stories/Dragon.story/story.wav"), QByteArray(40000, 'd'));
+        WriteTestFile(app.file("saved stories/Dragon.story/timing"), "0\r\n");
+        WriteTestFile(app.file("saved stories/Ghost.story/story.wav"), QByteArray(30000, 'g'));
         QDir().mkpath(app.file("saved stories/not a story"));
         AdminFolder = app.path();
         MessageRecorder quiet;
@@ -271,7 +259,7 @@ private slots:
         QCOMPARE(AdminFolder, school.app.path());
         QCOMPARE(QDir(bad).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"stories"});
         QVERIFY(!QFileInfo::exists(school.app.file("FWpath.fwp")));
-        QCOMPARE(ReadFile(school.app.file("fablewick.options")), FormatOptionsFile(before));
+        QCOMPARE(ReadTestFile(school.app.file("fablewick.options")), FormatOptionsFile(before));
     }
 
     void adminFolderBoxRefusesCharacters()
@@ -309,7 +297,7 @@ private slots:
         OpenScreen screen;
         QTest::mouseClick(screen->cmdUseAppDir, Qt::LeftButton);
         QCOMPARE(AdminFolder, school.app.path());
-        QCOMPARE(ReadFile(school.app.file("FWpath.fwp")), '"' + school.app.path().toUtf8() + "\"\r\n");
+        QCOMPARE(ReadTestFile(school.app.file("FWpath.fwp")), '"' + school.app.path().toUtf8() + "\"\r\n");
         QCOMPARE(Options.PicSetsFolder, school.app.file("storypicsets"));
         QCOMPARE(Options.SavedStoriesFolder, school.app.file("saved stories"));
         QCOMPARE(messages.texts(),
@@ -354,18 +342,18 @@ private slots:
                               "The Saved stories folder has been changed to " + fresh +
                                   "/saved stories. If this is not pupil writeable, change the settings in the "
                                   "right-hand box."}));
-        QCOMPARE(ReadFile(school.app.file("FWpath.fwp")), '"' + fresh.toUtf8() + "\"\r\n");
+        QCOMPARE(ReadTestFile(school.app.file("FWpath.fwp")), '"' + fresh.toUtf8() + "\"\r\n");
         for (const char* file : {"storypicsets/Space.storypics/rocket.jpg", "storypicsets/Sea.storypics/whale.gif",
                                  "symbols/star.gif", "endings/the end.gif", "saved stories/Dragon.story/story.wav",
                                  "saved stories/Ghost.story/story.wav"})
-            QCOMPARE(ReadFile(fresh + "/" + file), ReadFile(school.app.file(file)));
+            QCOMPARE(ReadTestFile(fresh + "/" + file), ReadTestFile(school.app.file(file)));
         QVERIFY(!QFileInfo::exists(fresh + "/saved stories/not a story"));   // only story folders move
         QVERIFY(QFileInfo::exists(school.app.file("storypicsets/Space.storypics/moon.jpg")));   // old data stay
         QCOMPARE(Options.PicSetsFolder, fresh + "/storypicsets");
         QCOMPARE(Options.SymbolsFolder, fresh + "/symbols");
         QCOMPARE(Options.EndingsFolder, fresh + "/endings");
         QCOMPARE(Options.SavedStoriesFolder, fresh + "/saved stories");
-        QCOMPARE(ReadFile(fresh + "/fablewick.options"), FormatOptionsFile(Options));
+        QCOMPARE(ReadTestFile(fresh + "/fablewick.options"), FormatOptionsFile(Options));
         QCOMPARE(screen->lblBasePath->text(), "Current admin folder is: " + fresh);
         QCOMPARE(screen->lblSavedStoryPath->text(), fresh + "/saved stories");
         QVERIFY(screen->Command1->isEnabled());
@@ -467,10 +455,10 @@ private slots:
         for (const char* file : {"storypicsets/Space.storypics/rocket.jpg", "storypicsets/Sea.storypics/whale.gif",
                                  "symbols/star.gif", "endings/the end.gif", "saved stories/Dragon.story/story.wav",
                                  "saved stories/Ghost.story/story.wav"})
-            QCOMPARE(ReadFile(fresh + "/" + file), ReadFile(school.app.file(file)));
+            QCOMPARE(ReadTestFile(fresh + "/" + file), ReadTestFile(school.app.file(file)));
         QCOMPARE(AdminFolder, fresh);
         QCOMPARE(Options.SavedStoriesFolder, fresh + "/saved stories");
-        QCOMPARE(ReadFile(fresh + "/fablewick.options"), FormatOptionsFile(Options));
+        QCOMPARE(ReadTestFile(fresh + "/fablewick.options"), FormatOptionsFile(Options));
         QVERIFY(!screen->ProgressWindow());
         QVERIFY(screen->Frame1->isEnabled() && screen->Frame2->isEnabled());
         QVERIFY(screen->Command1->isEnabled());
@@ -484,7 +472,7 @@ private slots:
         QDir(school.app.path()).rmdir("endings");
         QFile::remove(school.app.file("endings/the end.gif"));
         QDir(school.app.file("endings")).removeRecursively();
-        const QByteArray options = ReadFile(school.app.file("fablewick.options"));
+        const QByteArray options = ReadTestFile(school.app.file("fablewick.options"));
         MessageRecorder messages;
         OpenScreen screen;
         QTest::mouseClick(screen->cmdNewAdminDir, Qt::LeftButton);
@@ -492,7 +480,7 @@ private slots:
                                                school.app.path() + ". No change required"});
         QVERIFY(QFileInfo(school.app.file("endings")).isDir());   // the missing one is made
         QVERIFY(!QFileInfo::exists(school.app.file("FWpath.fwp")));
-        QCOMPARE(ReadFile(school.app.file("fablewick.options")), options);
+        QCOMPARE(ReadTestFile(school.app.file("fablewick.options")), options);
     }
 
     void useNewFolderWithNoStoriesToMove()
@@ -545,8 +533,8 @@ private slots:
             QDir().mkpath(app + "/" + name);
             QDir().mkpath(shared + "/" + name);
         }
-        WriteFile(shared + "/symbols/star.gif", "GIF89a");
-        WriteFile(app + "/FWpath.fwp", '"' + shared.toUtf8() + "\"\r\n");
+        WriteTestFile(shared + "/symbols/star.gif", "GIF89a");
+        WriteTestFile(app + "/FWpath.fwp", '"' + shared.toUtf8() + "\"\r\n");
         QDir().mkpath(fresh);
         RunCommandAsRoot({"chown", "-R", "nobody:nogroup", shared, fresh});
 
@@ -556,7 +544,7 @@ private slots:
         const QStringList lines = QString::fromUtf8(out).split('\n', Qt::SkipEmptyParts);
         QVERIFY2(lines.value(0) == "admin=" + shared, out.constData());
         QVERIFY2(out.contains("Fablewick file problem|"), out.constData());
-        QCOMPARE(ReadFile(app + "/FWpath.fwp"), '"' + shared.toUtf8() + "\"\r\n");
+        QCOMPARE(ReadTestFile(app + "/FWpath.fwp"), '"' + shared.toUtf8() + "\"\r\n");
         QVERIFY(!QFileInfo::exists(fresh + "/symbols/star.gif"));   // nothing copied
         QVERIFY(!QFileInfo::exists(fresh + "/fablewick.options"));
         if (button == "new")
@@ -575,7 +563,7 @@ private slots:
             QDir().mkpath(shared + "/" + name);
         }
         QDir().mkpath(shared + "/saved stories");
-        WriteFile(app + "/FWpath.fwp", '"' + shared.toUtf8() + "\"\r\n");
+        WriteTestFile(app + "/FWpath.fwp", '"' + shared.toUtf8() + "\"\r\n");
         ApplicationFolder = app;
         AdminFolder = shared;
         {
@@ -584,12 +572,12 @@ private slots:
         }
         ResetGlobals();
         RunCommandAsRoot({"chown", "nobody:nogroup", shared + "/saved stories"});
-        const QByteArray options = ReadFile(shared + "/fablewick.options");
+        const QByteArray options = ReadTestFile(shared + "/fablewick.options");
         QByteArray out;
         QCOMPARE(RunAsNobody(QCoreApplication::applicationFilePath(), {"--step", "story-option", app}, &out), 0);
         QVERIFY2(out.contains("Fablewick file problem|Fablewick can't write to its admin folder:"), out.constData());
         QVERIFY2(out.contains("closed=1"), out.constData());
-        QCOMPARE(ReadFile(shared + "/fablewick.options"), options);
+        QCOMPARE(ReadTestFile(shared + "/fablewick.options"), options);
     }
 
 private:
@@ -636,11 +624,6 @@ int RunStep(const QStringList& args)
 
 int main(int argc, char* argv[])
 {
-    const bool step = argc > 1 && qstrcmp(argv[1], "--step") == 0;
-    if (step) qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});   // answers only
-    QApplication app(argc, argv);
-    if (step) return RunStep(app.arguments());
-    TestNetworking test;
-    return QTest::qExec(&test, argc, argv);
+    return TestOrStepMain<TestNetworking>(argc, argv, RunStep);
 }
 #include "tst_networking.moc"

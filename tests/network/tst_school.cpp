@@ -16,6 +16,7 @@
 #include "teacher/frmOptions.h"
 #include "telling/frmNameStory.h"
 #include "telling/frmTellYourStoryHere.h"
+#include "tests/support/StepMain.h"
 #include "tests/support/TestSupport.h"
 
 #include <QImage>
@@ -58,19 +59,6 @@ void Must(const QStringList& command)
     int code = -1;
     const QString out = Run(command, &code);
     QVERIFY2(code == 0, qPrintable(command.join(' ') + ": " + out));
-}
-
-void WriteFile(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile f(path);
-    if (f.open(QIODevice::WriteOnly)) f.write(bytes);
-}
-
-QByteArray ReadFile(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 void WritePicture(const QString& path, QColor colour)
@@ -143,7 +131,7 @@ private slots:
         // The installation: the program's folder, which teachers may write (so that they
         // can move the admin folder), with the path file the installation wrote.
         for (const char* folder : {"storypicsets", "symbols", "endings", "saved stories"}) QDir().mkpath(app + "/" + folder);
-        WriteFile(app + "/FWpath.fwp", '"' + admin.toUtf8() + "\"\r\n");
+        WriteTestFile(app + "/FWpath.fwp", '"' + admin.toUtf8() + "\"\r\n");
         Must({"chgrp", kTeachers, app, app + "/FWpath.fwp"});
         Must({"chmod", "775", app});
         Must({"chmod", "664", app + "/FWpath.fwp"});
@@ -225,12 +213,12 @@ private slots:
 
     void pupilCannotChangeTheAdminData()
     {
-        const QByteArray options = ReadFile(admin + "/fablewick.options");
+        const QByteArray options = ReadTestFile(admin + "/fablewick.options");
         QStringList out = As(kPupil, kPupils, {"set-thumbs", app, "2"});
         QCOMPARE(out.value(0), "admin=" + admin);
         QVERIFY2(out.join('\n').contains("Fablewick was trying to save its current options, but had a problem"),
                  qPrintable(out.join('\n')));
-        QCOMPARE(ReadFile(admin + "/fablewick.options"), options);
+        QCOMPARE(ReadTestFile(admin + "/fablewick.options"), options);
 
         // On the network screen: told at once that the change is not saved for everyone.
         out = As(kPupil, kPupils, {"story-folder", app});
@@ -240,8 +228,8 @@ private slots:
         out = As(kPupil, kPupils, {"new-admin", app, moved});
         QVERIFY2(out.join('\n').contains("Not a writable folder|"), qPrintable(out.join('\n')));
         QCOMPARE(out.value(0), "admin=" + admin);
-        QCOMPARE(ReadFile(app + "/FWpath.fwp"), '"' + admin.toUtf8() + "\"\r\n");
-        QCOMPARE(ReadFile(admin + "/fablewick.options"), options);
+        QCOMPARE(ReadTestFile(app + "/FWpath.fwp"), '"' + admin.toUtf8() + "\"\r\n");
+        QCOMPARE(ReadTestFile(admin + "/fablewick.options"), options);
         QVERIFY(!QFileInfo::exists(moved + "/fablewick.options"));
     }
 
@@ -253,11 +241,11 @@ private slots:
                               "/saved stories. If this is not pupil writeable, change the settings in the right-hand "
                               "box."),
                  qPrintable(out.join('\n')));
-        QCOMPARE(ReadFile(app + "/FWpath.fwp"), '"' + moved.toUtf8() + "\"\r\n");
-        QCOMPARE(ReadFile(moved + "/storypicsets/Castle.storypics/tower.jpg"),
-                 ReadFile(admin + "/storypicsets/Castle.storypics/tower.jpg"));
-        QCOMPARE(ReadFile(moved + "/saved stories/Dragon.story/Dragon.wav"),
-                 ReadFile(admin + "/saved stories/Dragon.story/Dragon.wav"));
+        QCOMPARE(ReadTestFile(app + "/FWpath.fwp"), '"' + moved.toUtf8() + "\"\r\n");
+        QCOMPARE(ReadTestFile(moved + "/storypicsets/Castle.storypics/tower.jpg"),
+                 ReadTestFile(admin + "/storypicsets/Castle.storypics/tower.jpg"));
+        QCOMPARE(ReadTestFile(moved + "/saved stories/Dragon.story/Dragon.wav"),
+                 ReadTestFile(admin + "/saved stories/Dragon.story/Dragon.wav"));
         // The copied story is the group's, as one told there would be.
         const struct stat copied = StatOf(moved + "/saved stories/Dragon.story");
         QCOMPARE(copied.st_gid, GroupId(kPupils));
@@ -382,11 +370,6 @@ int RunStep(const QStringList& args)
 
 int main(int argc, char* argv[])
 {
-    const bool step = argc > 1 && qstrcmp(argv[1], "--step") == 0;
-    if (step) qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});   // answers only
-    QApplication app(argc, argv);
-    if (step) return RunStep(app.arguments());
-    TestSchool test;
-    return QTest::qExec(&test, argc, argv);
+    return TestOrStepMain<TestSchool>(argc, argv, RunStep);
 }
 #include "tst_school.moc"

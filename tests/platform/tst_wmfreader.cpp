@@ -4,6 +4,7 @@
 #include "app/PictureFile.h"
 #include "platform/wmf/WmfReader.h"
 #include "tests/support/TestPictures.h"
+#include "tests/support/TestSupport.h"
 #include "tests/support/WmfBuilder.h"
 
 #include <QtTest>
@@ -44,14 +45,7 @@ QRgb At(const QImage& image, double fx, double fy)
 
 class TestWmfReader : public QObject {
     Q_OBJECT
-    QTemporaryDir m_dir;
-
-    QString Write(const QString& name, const QByteArray& bytes)
-    {
-        QFile f(m_dir.filePath(name));
-        if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) qFatal("cannot write %s", qPrintable(name));
-        return f.fileName();
-    }
+    ScratchFiles m_files;
 
 private slots:
     void drawsShapesWhereTheyBelong_data()
@@ -72,7 +66,7 @@ private slots:
         QFETCH(QSize, fitInto);
         QFETCH(QSize, size);
         QFETCH(QSize, drawn);
-        const LoadedPicture p = LoadPictureFile(Write("shapes.wmf", FourShapes(unitsPerInch).bytes()), fitInto);
+        const LoadedPicture p = LoadPictureFile(m_files.write("shapes.wmf", FourShapes(unitsPerInch).bytes()), fitInto);
         QVERIFY2(p.ok(), qPrintable(p.problem));
         QCOMPARE(p.size, size);
         QCOMPARE(p.image.size(), drawn);
@@ -91,7 +85,7 @@ private slots:
 
     void plainMetafileWithoutPlaceableHeader()
     {
-        const LoadedPicture p = LoadPictureFile(Write("plain.wmf", FourShapes(0).bytes()), QSize(200, 200));
+        const LoadedPicture p = LoadPictureFile(m_files.write("plain.wmf", FourShapes(0).bytes()), QSize(200, 200));
         QVERIFY2(p.ok(), qPrintable(p.problem));
         QVERIFY(p.size.width() > 0 && p.size.height() > 0);
         QVERIFY(Near(At(p.image, 0.25, 0.25), Qt::red));
@@ -100,7 +94,7 @@ private slots:
 
     void recognisedByContentUnderAnyName()
     {
-        const LoadedPicture p = LoadPictureFile(Write("drawing.gif", FourShapes(250).bytes()), QSize(100, 100));
+        const LoadedPicture p = LoadPictureFile(m_files.write("drawing.gif", FourShapes(250).bytes()), QSize(100, 100));
         QVERIFY2(p.ok(), qPrintable(p.problem));
         QVERIFY(Near(At(p.image, 0.25, 0.25), Qt::red));
     }
@@ -118,7 +112,7 @@ private slots:
         w.textColour(Qt::darkGreen);
         w.transparentText();
         w.text({550, 700}, "WWWW");
-        const LoadedPicture p = LoadPictureFile(Write("pie.wmf", w.bytes()), QSize(400, 400));
+        const LoadedPicture p = LoadPictureFile(m_files.write("pie.wmf", w.bytes()), QSize(400, 400));
         QVERIFY2(p.ok(), qPrintable(p.problem));
         QVERIFY(Near(At(p.image, 0.7, 0.3), Qt::magenta));
         QVERIFY(Near(At(p.image, 0.3, 0.3), Qt::white));   // the other quarters stay empty
@@ -182,7 +176,7 @@ private slots:
     {
         QFETCH(QByteArray, bytes);
         QFETCH(QString, problemHas);
-        const QString path = Write("bad.wmf", bytes);
+        const QString path = m_files.write("bad.wmf", bytes);
         for (const QSize& fit : {QSize(120, 120), QSize()}) {
             const LoadedPicture p = LoadPictureFile(path, fit);
             if (problemHas.isEmpty() && p.ok()) {

@@ -229,3 +229,13 @@ void AppFolderCopy::writePicture(const QString& name, const QColor& colour) cons
     QDir().mkpath(QFileInfo(dir.filePath(name)).absolutePath());
     image.save(dir.filePath(name), nullptr, 95);
 }
+
+QString StartToMenu(QProcess& program, const AppFolderCopy& app)
+{
+    program.start(app.program(), {});
+    if (!program.waitForStarted()) return {};
+    const QString intro = WaitForWindow(QStringLiteral("Fablewick"));
+    if (intro.isEmpty()) return {};
+    ClickIn(intro, {300, 300});
+    return WaitForWindow(QStringLiteral("Fablewick - Main menu"));
+}

@@ -88,3 +88,8 @@ struct AppFolderCopy {
     void writePicture(const QString& name, const QColor& colour) const;
     QTemporaryDir dir{TestFolderRoot() + QStringLiteral("/fablewick-XXXXXX")};
 };
+
+// Starts the copy's program (with the environment the process was given) and takes it from
+// its intro to the menu with a click on the intro: the menu's window, or empty when the
+// program does not start or a window does not come.
+QString StartToMenu(QProcess& program, const AppFolderCopy& app);

@@ -9,6 +9,7 @@
 #include <QStyle>
 #include <QStyleOptionGroupBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QWidget>
 #include <QtTest/qtestspontaneevent.h>
@@ -61,6 +62,44 @@ QByteArray ScratchAppFolder::read(const QString& name) const
 {
     QFile f(file(name));
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void PointOptionsAt(const ScratchAppFolder& app)
+{
+    AdminFolder = app.path();
+    Options.SymbolsFolder = app.file(QStringLiteral("symbols"));
+    Options.EndingsFolder = app.file(QStringLiteral("endings"));
+    Options.PicSetsFolder = app.file(QStringLiteral("storypicsets"));
+    Options.SavedStoriesFolder = app.file(QStringLiteral("saved stories"));
+}
+
+QString ScratchFiles::write(const QString& name, const QByteArray& bytes) const
+{
+    QFile f(file(name));
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) qFatal("cannot write %s", qPrintable(name));
+    return f.fileName();
+}
+
+void WriteTestFile(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile f(path);
+    if (f.open(QIODevice::WriteOnly)) f.write(bytes);
+}
+
+QByteArray ReadTestFile(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void CloseAllWindows()
+{
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        w->close();
+        w->deleteLater();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 int RunAsNobody(const QString& program, const QStringList& arguments, QByteArray* output)

@@ -33,7 +33,32 @@ private:
     QTemporaryDir m_dir;
 };
 
+// Points the admin folder and the options' data folders (symbols, endings, picture sets,
+// saved stories) at a scratch application folder.
+void PointOptionsAt(const ScratchAppFolder& app);
+
+// A temporary folder for the files a test makes. A file that cannot be written stops the
+// test program, so that no check runs on a file that is not there.
+class ScratchFiles {
+public:
+    // Writes the bytes as the named file; its path.
+    QString write(const QString& name, const QByteArray& bytes) const;
+    QString file(const QString& name) const { return m_dir.filePath(name); }
+    QString path() const { return m_dir.path(); }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+// Writes a file, making the folders it goes in as needed.
+void WriteTestFile(const QString& path, const QByteArray& bytes);
+// The bytes of a file; empty when it cannot be read.
+QByteArray ReadTestFile(const QString& path);
+
 class QWidget;
+// Every window still open, closed and deleted, so one test leaves nothing to the next.
+void CloseAllWindows();
+
 // Sends a window the close that a desktop's close button or Alt+F4 sends (a spontaneous
 // close event), as the window system would.
 void SendDesktopClose(QWidget* window);

@@ -32,16 +32,6 @@
 #include <functional>
 
 namespace {
-// Every window closed and deleted, so one test leaves nothing to the next.
-void CloseAllWindows()
-{
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        w->close();
-        w->deleteLater();
-    }
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
 // A scratch admin folder with a default options file, and the screen open on it.
 struct OpenScreen {
     explicit OpenScreen(const std::function<void()>& before = {})

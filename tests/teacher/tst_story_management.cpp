@@ -37,15 +37,6 @@ public slots:
     void open(const QUrl& url) { paths << url.toLocalFile(); }
 };
 
-void CloseAllWindows()
-{
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        w->close();
-        w->deleteLater();
-    }
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
 void Touch(const QString& path, const QByteArray& bytes = "x")
 {
     QFile f(path);

@@ -45,15 +45,6 @@
 #include <unistd.h>
 
 namespace {
-void CloseAllWindows()
-{
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        w->close();
-        w->deleteLater();
-    }
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
 void WritePicture(const QString& path, QColor colour, QSize size = QSize(64, 48))
 {
     QImage image(size, QImage::Format_RGB32);
