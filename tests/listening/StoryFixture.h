@@ -11,7 +11,9 @@
 #include <QFile>
 #include <QImage>
 #include <QList>
+#include <QListWidget>
 #include <QString>
+#include <memory>
 
 namespace StoryFixture {
 
@@ -76,5 +78,23 @@ inline Story MakeStory(const QString& savedStories, const QString& name, int pic
 inline bool SameColour(const QColor& a, const QColor& b)
 {
     return qAbs(a.red() - b.red()) < 40 && qAbs(a.green() - b.green()) < 40 && qAbs(a.blue() - b.blue()) < 40;
+}
+
+// A playback or typing screen, loaded and shown as the menu opens it, with the story of
+// that name chosen and opened when one is given (its chooser when not, or when the
+// story is not listed).
+template <typename Screen> std::unique_ptr<Screen> Open(const QString& storyToChoose = QString())
+{
+    auto screen = std::make_unique<Screen>();
+    screen->Form_Load();
+    screen->show();
+    if (!storyToChoose.isEmpty()) {
+        auto* list = screen->template findChild<QListWidget*>("lstGetStory");
+        const auto items = list->findItems(storyToChoose, Qt::MatchExactly);
+        if (items.isEmpty()) return screen;
+        list->setCurrentItem(items.first());
+        screen->Player->OpenChosenStory();
+    }
+    return screen;
 }
 }

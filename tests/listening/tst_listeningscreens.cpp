@@ -43,21 +43,6 @@ QColor ShownColour(QWidget* screen)
     return shot.pixelColor(pic->geometry().center());
 }
 
-template <typename Screen> std::unique_ptr<Screen> Open(const QString& storyToChoose = QString())
-{
-    auto screen = std::make_unique<Screen>();
-    screen->Form_Load();
-    screen->show();
-    if (!storyToChoose.isEmpty()) {
-        auto* list = screen->template findChild<QListWidget*>("lstGetStory");
-        const auto items = list->findItems(storyToChoose, Qt::MatchExactly);
-        if (items.isEmpty()) return screen;
-        list->setCurrentItem(items.first());
-        screen->Player->OpenChosenStory();
-    }
-    return screen;
-}
-
 // The playback or the typing screen, opened on its chooser.
 std::unique_ptr<StoryScreen> OpenChooser(bool playback)
 {

@@ -36,18 +36,17 @@ int ShownPicture(QWidget* screen)
     return 0;
 }
 
-template <typename Screen> std::unique_ptr<Screen> Open(const QString& story)
+// The main frequency heard between two moments, counted from when the sound began (its
+// first loud 20 ms).
+double FrequencyHeard(const Samples& heard, qint64 fromMs, qint64 toMs)
 {
-    auto screen = std::make_unique<Screen>();
-    screen->Form_Load();
-    screen->show();
-    auto* list = screen->template findChild<QListWidget*>("lstGetStory");
-    const auto items = list->findItems(story, Qt::MatchExactly);
-    if (!items.isEmpty()) {
-        list->setCurrentItem(items.first());
-        screen->Player->OpenChosenStory();
-    }
-    return screen;
+    qint64 start = 0;
+    for (qint64 ms = 0; ms < heard.durationMs(); ms += 20)
+        if (MeasureStretch(heard, ms, ms + 20).rms > 0.05) {
+            start = ms;
+            break;
+        }
+    return MeasureStretch(heard, start + fromMs, start + toMs).frequency;
 }
 
 // Where each picture came on screen: the playing position at that moment.
@@ -214,13 +213,7 @@ private slots:
         const qint64 loud = LoudMs(heard);
         QVERIFY2(loud >= 3700 && loud <= 4300, qPrintable(QString("heard %1 ms of a 2 s tone at half speed").arg(loud)));
         // The frequency in the middle of what was heard.
-        qint64 start = 0;
-        for (qint64 ms = 0; ms < heard.durationMs(); ms += 20)
-            if (MeasureStretch(heard, ms, ms + 20).rms > 0.05) {
-                start = ms;
-                break;
-            }
-        const double hz = MeasureStretch(heard, start + 500, start + 3500).frequency;
+        const double hz = FrequencyHeard(heard, 500, 3500);
         QVERIFY2(qAbs(hz - 440) < 12, qPrintable(QString("heard %1 Hz").arg(hz)));
         QVERIFY2(messages.shown.isEmpty(), qPrintable(messages.texts().join('|')));
     }
@@ -330,13 +323,7 @@ private slots:
         // About 1.5 seconds of the last, highest stretch, and nothing of the first two.
         const qint64 loud = LoudMs(heard);
         QVERIFY2(loud >= 1300 && loud <= 1750, qPrintable(QString("heard %1 ms").arg(loud)));
-        qint64 start = 0;
-        for (qint64 ms = 0; ms < heard.durationMs(); ms += 20)
-            if (MeasureStretch(heard, ms, ms + 20).rms > 0.05) {
-                start = ms;
-                break;
-            }
-        const double hz = MeasureStretch(heard, start + 100, start + 1200).frequency;
+        const double hz = FrequencyHeard(heard, 100, 1200);
         QVERIFY2(qAbs(hz - 1200) < 30, qPrintable(QString("heard %1 Hz").arg(hz)));
         // A click while playing jumps back, with the picture of that moment.
         screen->picSpeed->setSpeed(1.0);

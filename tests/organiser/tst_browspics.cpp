@@ -69,6 +69,7 @@ struct Organiser {
     ScratchAppFolder app;
     QPointer<frmBrowsPics> screen;
     QString sets, symbols, endings;
+    QTemporaryDir elsewhere;
 
     Organiser()
     {
@@ -87,6 +88,22 @@ struct Organiser {
         QDir().mkpath(folder);
         return folder;
     }
+    // A set holding green 100 x 50 pictures of these names.
+    QString makeSet(const QString& name, const QStringList& pictures) const
+    {
+        const QString folder = makeSet(name);
+        for (const QString& picture : pictures) SavePicture(folder + "/" + picture, QSize(100, 50), Qt::green);
+        return folder;
+    }
+    // The set Animals holding apple.bmp and tree.bmp, with another tree.bmp (30 x 30, red)
+    // removed before: removing this one clashes.
+    QString makeSetWithATreeRemoved() const
+    {
+        const QString folder = makeSet("Animals", {"apple.bmp", "tree.bmp"});
+        QDir().mkpath(folder + "/hidden");
+        SavePicture(folder + "/hidden/tree.bmp", QSize(30, 30), Qt::red);
+        return folder;
+    }
     frmBrowsPics* open()
     {
         screen = new frmBrowsPics;
@@ -98,6 +115,20 @@ struct Organiser {
         const auto found = screen->lstCurrentStoryPicFolders->findItems(set, Qt::MatchExactly);
         QVERIFY2(found.size() == 1, qPrintable(set));
         screen->lstCurrentStoryPicFolders->setCurrentItem(found.first());
+    }
+    // A green picture of the size, made outside the picture folders, dropped on the
+    // screen: a new picture waiting to be saved.
+    void dropNewPicture(const QString& name, QSize size)
+    {
+        SavePicture(elsewhere.filePath(name), size, Qt::green);
+        Drop(screen, {QUrl::fromLocalFile(elsewhere.filePath(name))});
+    }
+    // The screen opened with the set chosen.
+    frmBrowsPics* openOn(const QString& set)
+    {
+        open();
+        choose(set);
+        return screen;
     }
     QImage shown() const { return screen->imgMainPic->grab().toImage(); }
 };
@@ -200,8 +231,7 @@ private slots:
         QDir().mkpath(set + "/hidden");
         SavePicture(set + "/hidden/e.bmp", QSize(10, 10), Qt::red);
         MessageRecorder messages;
-        frmBrowsPics* s = o.open();
-        o.choose("Mixed");
+        frmBrowsPics* s = o.openOn("Mixed");
         QVERIFY(s->Browsing);
         QCOMPARE(CurrentPicFolder, set);
         QCOMPARE(s->lblCurrentPicSet->text(), QStringLiteral("Mixed"));
@@ -247,8 +277,7 @@ private slots:
         SavePicture(o.symbols + "/star.bmp", QSize(100, 100), Qt::yellow);
         SavePicture(o.symbols + "/moon.jpg", QSize(100, 100), Qt::yellow);
         SavePicture(o.endings + "/the end.bmp", QSize(100, 100), Qt::yellow);
-        frmBrowsPics* s = o.open();
-        o.choose("Animals");
+        frmBrowsPics* s = o.openOn("Animals");
         Click(s->imgBrowseSym);
         QCOMPARE(s->lblCurrentPicSet->text(), QStringLiteral("Symbols"));
         QCOMPARE(CurrentPicFolder, o.symbols);
@@ -269,8 +298,7 @@ private slots:
         SavePicture(o.makeSet("Full") + "/a.bmp", QSize(50, 50), Qt::green);
         o.makeSet("Empty");
         MessageRecorder messages;
-        frmBrowsPics* s = o.open();
-        o.choose("Full");
+        frmBrowsPics* s = o.openOn("Full");
         o.choose("Empty");
         QCOMPARE(s->lblPicNumber->text(), QStringLiteral("No pictures yet"));
         QCOMPARE(s->lblPicName->text(), QString());
@@ -309,8 +337,7 @@ private slots:
         WriteBytes(set + "/b.jpg", bytes);
         SavePicture(set + "/c.bmp", QSize(200, 100), Qt::green);
         MessageRecorder messages;
-        frmBrowsPics* s = o.open();
-        o.choose("Damaged");
+        frmBrowsPics* s = o.openOn("Damaged");
         if (bytes == "delete") QVERIFY(QFile::remove(set + "/b.jpg"));
         Click(s->imgNext);
         QCOMPARE(messages.shown.size(), 1);
@@ -351,14 +378,13 @@ private slots:
         QFETCH(QSize, size);
         QFETCH(QSize, held);
         Organiser o;
-        SavePicture(o.makeSet("Animals") + "/a.bmp", QSize(100, 50), Qt::green);
+        o.makeSet("Animals", {"a.bmp"});
         QTemporaryDir elsewhere;
         const QString dropped = elsewhere.filePath("photo.bmp");
         SavePicture(dropped, size, Qt::green);
         SavePicture(elsewhere.filePath("second.bmp"), QSize(20, 20), Qt::red);
         MessageRecorder messages;
-        frmBrowsPics* s = o.open();
-        o.choose("Animals");
+        frmBrowsPics* s = o.openOn("Animals");
         Drop(onPicture ? static_cast<QWidget*>(s->imgMainPic) : s,
              {QUrl::fromLocalFile(dropped), QUrl::fromLocalFile(elsewhere.filePath("second.bmp"))});
         QVERIFY(messages.shown.isEmpty());
@@ -387,10 +413,9 @@ private slots:
     void aDropWithoutAFileIsRefused()
     {
         Organiser o;
-        SavePicture(o.makeSet("Animals") + "/a.bmp", QSize(100, 50), Qt::green);
+        o.makeSet("Animals", {"a.bmp"});
         MessageRecorder messages;
-        frmBrowsPics* s = o.open();
-        o.choose("Animals");
+        frmBrowsPics* s = o.openOn("Animals");
         Drop(s, {}, "just some words");
         QCOMPARE(messages.shown.size(), 1);
         QCOMPARE(messages.shown[0].title, QStringLiteral("You tried to drag in a file..."));
@@ -422,14 +447,12 @@ private slots:
     void aDroppedPictureOutlivesAFailedDrop()
     {
         Organiser o;
-        const QString set = o.makeSet("Animals");
-        SavePicture(set + "/a.bmp", QSize(100, 50), Qt::green);
+        const QString set = o.makeSet("Animals", {"a.bmp"});
         QTemporaryDir elsewhere;
         SavePicture(elsewhere.filePath("red.bmp"), QSize(640, 480), Qt::red);
         WriteBytes(elsewhere.filePath("notes.jpg"), "no picture here");
         MessageRecorder messages;
-        frmBrowsPics* s = o.open();
-        o.choose("Animals");
+        frmBrowsPics* s = o.openOn("Animals");
         Drop(s, {QUrl::fromLocalFile(elsewhere.filePath("red.bmp"))});
         const QRect shownAt = s->imgMainPic->geometry();
         Drop(s, {QUrl::fromLocalFile(elsewhere.filePath("notes.jpg"))});
@@ -456,16 +479,12 @@ private slots:
     {
         QFETCH(bool, jpeg);
         Organiser o;
-        const QString set = o.makeSet("Animals");
-        SavePicture(set + "/000000.jpg", QSize(100, 50), Qt::green);
+        const QString set = o.makeSet("Animals", {"000000.jpg"});
         SavePicture(set + "/000010.bmp", QSize(100, 50), Qt::green);
-        QTemporaryDir elsewhere;
-        SavePicture(elsewhere.filePath("small.bmp"), QSize(300, 200), Qt::green);
         MessageRecorder messages;
-        frmBrowsPics* s = o.open();
-        o.choose("Animals");
+        frmBrowsPics* s = o.openOn("Animals");
         Click(s->imgNext);
-        Drop(s, {QUrl::fromLocalFile(elsewhere.filePath("small.bmp"))});
+        o.dropNewPicture("small.bmp", QSize(300, 200));
         Click(s->imgSavePics);
         QVERIFY(s->picSavePicture->isVisible());
         QCOMPARE(s->txtSaveFilename->text(), QStringLiteral("000020"));
@@ -508,14 +527,10 @@ private slots:
     void typedNamesAndNamesThatWouldLeaveTheSet()
     {
         Organiser o;
-        const QString set = o.makeSet("Animals");
-        SavePicture(set + "/a.bmp", QSize(100, 50), Qt::green);
-        QTemporaryDir elsewhere;
-        SavePicture(elsewhere.filePath("big.bmp"), QSize(640, 480), Qt::green);
+        const QString set = o.makeSet("Animals", {"a.bmp"});
         MessageRecorder messages;
-        frmBrowsPics* s = o.open();
-        o.choose("Animals");
-        Drop(s, {QUrl::fromLocalFile(elsewhere.filePath("big.bmp"))});
+        frmBrowsPics* s = o.openOn("Animals");
+        o.dropNewPicture("big.bmp", QSize(640, 480));
         Click(s->imgSavePics);
         s->txtSaveFilename->clear();
         QTest::keyClicks(s->txtSaveFilename, "a:b*c?.x");
@@ -553,14 +568,10 @@ private slots:
     void theJpegWritersProblemsAreShown()
     {
         Organiser o;
-        const QString set = o.makeSet("Animals");
-        SavePicture(set + "/a.bmp", QSize(100, 50), Qt::green);
-        QTemporaryDir elsewhere;
-        SavePicture(elsewhere.filePath("big.bmp"), QSize(640, 480), Qt::green);
+        const QString set = o.makeSet("Animals", {"a.bmp"});
         MessageRecorder messages;
-        frmBrowsPics* s = o.open();
-        o.choose("Animals");
-        Drop(s, {QUrl::fromLocalFile(elsewhere.filePath("big.bmp"))});
+        frmBrowsPics* s = o.openOn("Animals");
+        o.dropNewPicture("big.bmp", QSize(640, 480));
         QVERIFY(QDir(set).removeRecursively());   // the set is gone from under the screen
 
         Click(s->imgSavePics);
@@ -600,11 +611,9 @@ private slots:
         QFETCH(QString, shownAfter);
         QFETCH(QString, numberAfter);
         Organiser o;
-        const QString set = o.makeSet("Animals");
-        for (const char* name : {"p1.bmp", "p2.bmp", "p3.bmp"}) SavePicture(set + "/" + name, QSize(100, 50), Qt::green);
+        const QString set = o.makeSet("Animals", {"p1.bmp", "p2.bmp", "p3.bmp"});
         MessageRecorder messages;
-        frmBrowsPics* s = o.open();
-        o.choose("Animals");
+        frmBrowsPics* s = o.openOn("Animals");
         for (int i = 0; i < from; ++i) Click(s->imgNext);
         const QString removed = QStringLiteral("p%1.bmp").arg(from + 1);
         Click(s->imgDeletePic);
@@ -647,11 +656,9 @@ private slots:
         QFETCH(QString, shownAfter);
         QFETCH(QString, numberAfter);
         Organiser o;
-        const QString set = o.makeSet("Animals");
-        for (const char* name : {"p1.bmp", "p2.bmp", "p3.bmp"}) SavePicture(set + "/" + name, QSize(100, 50), Qt::green);
+        const QString set = o.makeSet("Animals", {"p1.bmp", "p2.bmp", "p3.bmp"});
         MessageRecorder messages;
-        frmBrowsPics* s = o.open();
-        o.choose("Animals");
+        frmBrowsPics* s = o.openOn("Animals");
         Click(s->imgNext);
         QCOMPARE(s->lblPicName->text(), set + "/p2.bmp");
         for (const QString& name : added) SavePicture(set + "/" + name, QSize(100, 50), Qt::red);
@@ -669,11 +676,9 @@ private slots:
     void removingAPictureThatHasGoneRemovesNothing()
     {
         Organiser o;
-        const QString set = o.makeSet("Animals");
-        for (const char* name : {"p1.bmp", "p2.bmp", "p3.bmp"}) SavePicture(set + "/" + name, QSize(100, 50), Qt::green);
+        const QString set = o.makeSet("Animals", {"p1.bmp", "p2.bmp", "p3.bmp"});
         MessageRecorder messages;
-        frmBrowsPics* s = o.open();
-        o.choose("Animals");
+        frmBrowsPics* s = o.openOn("Animals");
         Click(s->imgNext);
         QVERIFY(QFile::remove(set + "/p2.bmp"));
         Click(s->imgDeletePic);
@@ -688,11 +693,9 @@ private slots:
     void theLastPictureOfAFolderStays()
     {
         Organiser o;
-        const QString set = o.makeSet("Animals");
-        SavePicture(set + "/only.bmp", QSize(100, 50), Qt::green);
+        const QString set = o.makeSet("Animals", {"only.bmp"});
         MessageRecorder messages;
-        frmBrowsPics* s = o.open();
-        o.choose("Animals");
+        frmBrowsPics* s = o.openOn("Animals");
         Click(s->imgDeletePic);
         QCOMPARE(messages.shown.size(), 1);
         QVERIFY(messages.shown[0].own);
@@ -705,13 +708,11 @@ private slots:
     void removingIsRefusedSilentlyWhileAPictureIsPending()
     {
         Organiser o;
-        const QString set = o.makeSet("Animals");
-        for (const char* name : {"p1.bmp", "p2.bmp"}) SavePicture(set + "/" + name, QSize(100, 50), Qt::green);
+        const QString set = o.makeSet("Animals", {"p1.bmp", "p2.bmp"});
         QTemporaryDir elsewhere;
         SavePicture(elsewhere.filePath("new.bmp"), QSize(100, 50), Qt::green);
         MessageRecorder messages;
-        frmBrowsPics* s = o.open();
-        o.choose("Animals");
+        frmBrowsPics* s = o.openOn("Animals");
         Drop(s, {QUrl::fromLocalFile(elsewhere.filePath("new.bmp"))});
         Click(s->imgDeletePic);
         QVERIFY(messages.shown.isEmpty());
@@ -723,13 +724,9 @@ private slots:
     void clashesGiveDuplicateNames()
     {
         Organiser o;
-        const QString set = o.makeSet("Animals");
-        QDir().mkpath(set + "/hidden");
-        for (const char* name : {"apple.bmp", "tree.bmp"}) SavePicture(set + "/" + name, QSize(100, 50), Qt::green);
-        SavePicture(set + "/hidden/tree.bmp", QSize(30, 30), Qt::red);
+        const QString set = o.makeSetWithATreeRemoved();
         MessageRecorder messages;
-        frmBrowsPics* s = o.open();
-        o.choose("Animals");
+        frmBrowsPics* s = o.openOn("Animals");
         Click(s->imgNext);
         ScriptRnd({0.0285f});
         Click(s->imgDeletePic);
@@ -751,14 +748,10 @@ private slots:
     void aRemovalThatCannotMoveSaysSo()
     {
         Organiser o;
-        const QString set = o.makeSet("Animals");
-        QDir().mkpath(set + "/hidden");
-        for (const char* name : {"apple.bmp", "tree.bmp"}) SavePicture(set + "/" + name, QSize(100, 50), Qt::green);
-        SavePicture(set + "/hidden/tree.bmp", QSize(30, 30), Qt::red);
+        const QString set = o.makeSetWithATreeRemoved();
         SavePicture(set + "/hidden/duplicate 0tree.bmp", QSize(30, 30), Qt::red);
         MessageRecorder messages;
-        frmBrowsPics* s = o.open();
-        o.choose("Animals");
+        frmBrowsPics* s = o.openOn("Animals");
         Click(s->imgNext);
         ScriptRnd({0.0f});
         Click(s->imgDeletePic);
@@ -773,11 +766,9 @@ private slots:
     void restoringWithoutHiddenPicturesDoesNothing()
     {
         Organiser o;
-        const QString set = o.makeSet("Animals");
-        for (const char* name : {"p1.bmp", "p2.bmp"}) SavePicture(set + "/" + name, QSize(100, 50), Qt::green);
+        const QString set = o.makeSet("Animals", {"p1.bmp", "p2.bmp"});
         MessageRecorder messages;
-        frmBrowsPics* s = o.open();
-        o.choose("Animals");
+        frmBrowsPics* s = o.openOn("Animals");
         Click(s->imgNext);
         Click(s->imgRestorePics);
         QCOMPARE(s->lblPicNumber->text(), QStringLiteral("Picture 2 of 2"));
@@ -788,7 +779,7 @@ private slots:
     void creatingASet()
     {
         Organiser o;
-        SavePicture(o.makeSet("Animals") + "/a.bmp", QSize(100, 50), Qt::green);
+        o.makeSet("Animals", {"a.bmp"});
         MessageRecorder messages;
         frmBrowsPics* s = o.open();
         Click(s->imgNewSet);   // no folder needed
