@@ -3,6 +3,7 @@
 #include "app/PictureFolders.h"
 #include "app/StoryCount.h"
 #include "app/modFiling.h"
+#include "platform/files/OwnFile.h"
 #include "telling/StoryFolder.h"
 #include "telling/TellingMark.h"
 
@@ -50,7 +51,18 @@ bool IsRandomStoryName(const QString& name)
     return false;
 }
 
-std::optional<CutShortStory> CutShortStoryAt(const QString& storyFolder)
+bool NoteStoryNamed(const QString& storyFolder, const QString& name)
+{
+    return WriteOwnFile(WithoutTrailingSlash(storyFolder), QByteArray(NamedStoryNote), name.toUtf8() + "\r\n");
+}
+
+namespace {
+// Whether the story left at the folder is one, the folder's own age aside: how long ago
+// its files changed counts only when looking for one (a claim of taking it changes the
+// folder too).
+enum class Age { Counts, Aside };
+
+std::optional<CutShortStory> StoryLeftAt(const QString& storyFolder, Age age)
 {
     const QString folder = WithoutTrailingSlash(storyFolder);
     const QFileInfo self(folder);
@@ -62,7 +74,10 @@ std::optional<CutShortStory> CutShortStoryAt(const QString& storyFolder)
     const TellingMarkState mark = ReadTellingMark(folder);
     if (mark == TellingMarkState::Live) return std::nullopt;
 
-    bool recording = false, timing = false;
+    // Named: never offered again, whatever the name given.
+    if (OwnFileWritten(folder, QByteArray(NamedStoryNote)) >= 0) return std::nullopt;
+
+    bool recording = false, timing = false, named = false;
     QStringList pictures;
     qint64 changed = self.lastModified().toMSecsSinceEpoch();
     // Links are not listed: nothing planted in the folder is followed or counted.
@@ -73,15 +88,20 @@ std::optional<CutShortStory> CutShortStoryAt(const QString& storyFolder)
         if (e.fileName() == TellingMarkName) continue;   // refreshed while nothing else changes
         changed = std::max(changed, e.lastModified().toMSecsSinceEpoch());
         if (e.fileName().startsWith(QLatin1Char('.'))) continue;
-        if (e.suffix().compare(QStringLiteral("wav"), Qt::CaseInsensitive) == 0) recording = true;
-        else if (e.fileName() == QStringLiteral("timing")) timing = true;
+        if (e.suffix().compare(QStringLiteral("wav"), Qt::CaseInsensitive) == 0) {
+            recording = true;
+            // A recording with the folder's own name was given it by naming (stories
+            // named before naming left its note have only this to say so).
+            if (e.fileName() == name + QStringLiteral(".wav")) named = true;
+        } else if (e.fileName() == QStringLiteral("timing")) timing = true;
         else if (IsPictureFileName(e.fileName())) pictures << e.fileName();
     }
+    if (named) return std::nullopt;
     // With no word from a mark of a program known to have ended, a folder that changed
     // a moment ago may be a telling whose mark could not be written: left alone.
-    if (mark != TellingMarkState::Ended) {
-        const qint64 age = QDateTime::currentMSecsSinceEpoch() - changed;
-        if (age < qint64(TellingMarkLifeSeconds) * 1000) return std::nullopt;
+    if (mark != TellingMarkState::Ended && age == Age::Counts) {
+        const qint64 since = QDateTime::currentMSecsSinceEpoch() - changed;
+        if (since < qint64(TellingMarkLifeSeconds) * 1000) return std::nullopt;
     }
     // A telling that never began (no recording, no timing) holds no story.
     if (!recording && !(timing && !pictures.isEmpty())) return std::nullopt;
@@ -94,6 +114,12 @@ std::optional<CutShortStory> CutShortStoryAt(const QString& storyFolder)
     story.firstPicture = pictures.isEmpty() ? QString() : folder + QLatin1Char('/') + pictures.first();
     story.changed = changed;
     return story;
+}
+}
+
+std::optional<CutShortStory> CutShortStoryAt(const QString& storyFolder)
+{
+    return StoryLeftAt(storyFolder, Age::Counts);
 }
 
 QList<CutShortStory> FindCutShortStories(const QString& savedStoriesFolder)
@@ -117,10 +143,22 @@ bool TakeCutShortStory(const QString& storyFolder)
 {
     const std::optional<CutShortStory> story = CutShortStoryAt(storyFolder);
     if (!story) return false;
-    // From now on this program is telling it, as far as every other program can see.
-    if (!MarkTelling(story->folder)) return false;
-    TempStoryName = story->name;
-    TempStoryFolder = story->folder + QLatin1Char('/');
+    const int claim = ClaimTaking(story->folder);
+    if (claim == 0) return false;
+    // Inside the step, looked at once more: another program may have taken it (its mark
+    // is on it) or named it since it was found. Once this program's mark is on it, every
+    // other program sees it told.
+    const bool taken = StoryLeftAt(story->folder, Age::Aside) && MarkTelling(story->folder);
+    ReleaseTaking(story->folder, claim);
+    return taken;
+}
+
+bool NameTakenStory(const QString& storyFolder)
+{
+    const QString folder = WithoutTrailingSlash(storyFolder);
+    if (!HoldsTellingMark(folder)) return false;
+    TempStoryName = QFileInfo(folder).fileName().chopped(StorySuffix.size());
+    TempStoryFolder = folder + QLatin1Char('/');
     return true;
 }
 

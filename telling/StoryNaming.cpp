@@ -151,6 +151,9 @@ NamingResult DoSaveFiles(const QString& name)
         result.message = DoSaveError(75, QStringLiteral("Path/File access error"));
         return result;
     }
+    // Named, whatever the name: never taken for a story whose telling was cut short (the
+    // pupil may have given it the random name it had).
+    NoteStoryNamed(target, name);
     UnmarkTelling(target);
     KeptTypingTakesNewName(target);
     CurrentStoryFolder = target;

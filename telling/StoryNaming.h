@@ -55,7 +55,7 @@ NamingResult RemoveExistingStory(const QString& storyFolder);
 
 // DoSave's file work: the recording becomes name + ".wav" and the folder name + ".story";
 // CurrentStoryFolder is set to the new folder and TempStoryFolder follows it; the telling
-// is over, so the folder's mark goes. Safe to
+// is over, so the folder's mark goes, and a note says the story was named. Safe to
 // call again after a failure: a recording renamed by an earlier try is found again; a
 // story with no recording is saved without one. On failure, message is "Error N
 // (description) in procedure DoSave of Form frmNameStory" and the story stays where it is.

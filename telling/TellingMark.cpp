@@ -3,6 +3,7 @@
 #include "listening/TypingFiles.h"
 #include "platform/ThisMachine.h"
 #include "platform/files/OwnFile.h"
+#include "telling/CutShortStories.h"
 
 #include <QDateTime>
 #include <QSysInfo>
@@ -12,22 +13,41 @@ const QString TellingMarkName = QStringLiteral(".telling");
 
 namespace {
 QByteArray MarkName() { return TellingMarkName.toUtf8(); }
+
+// Claims of taking a story: ".taking1" and on. Only a program that stopped inside the
+// short step leaves one, so a few are plenty.
+constexpr int TakingClaims = 4;
+QByteArray ClaimName(int claim) { return ".taking" + QByteArray::number(claim); }
+
+// Who marks: the machine's name, the process, the time, and the boot of the machine.
+QByteArray Who()
+{
+    return QStringLiteral("%1 %2 %3 %4\r\n")
+        .arg(QSysInfo::machineHostName())
+        .arg(QCoreApplication::applicationPid())
+        .arg(QDateTime::currentDateTimeUtc().toString(Qt::ISODate))
+        .arg(QString::fromLatin1(BootId()))
+        .toUtf8();
 }
 
-QByteArrayList StoryOwnHiddenFiles() { return {MarkName(), QByteArray(EarlierNameNote)}; }
+QList<QByteArray> Fields(const QString& folder, const QByteArray& name)
+{
+    return ReadOwnFile(folder, name, 512).simplified().split(' ');
+}
+}
+
+QByteArrayList StoryOwnHiddenFiles()
+{
+    QByteArrayList own{MarkName(), QByteArray(EarlierNameNote), QByteArray(NamedStoryNote)};
+    for (int claim = 1; claim <= TakingClaims; ++claim) own << ClaimName(claim);
+    return own;
+}
 
 bool MarkTelling(const QString& storyFolder)
 {
     // Rewritten each time: the file's modification time is what is read back. Pupils may
     // write in the story folder: a link planted as the mark is never written through.
-    // Who marks: the machine's name, the process, the time, and the boot of the machine.
-    const QByteArray who = QStringLiteral("%1 %2 %3 %4\r\n")
-                               .arg(QSysInfo::machineHostName())
-                               .arg(QCoreApplication::applicationPid())
-                               .arg(QDateTime::currentDateTimeUtc().toString(Qt::ISODate))
-                               .arg(QString::fromLatin1(BootId()))
-                               .toUtf8();
-    return WriteOwnFile(CleanPath(storyFolder), MarkName(), who);
+    return WriteOwnFile(CleanPath(storyFolder), MarkName(), Who());
 }
 
 void UnmarkTelling(const QString& storyFolder)
@@ -39,27 +59,60 @@ namespace {
 // True when the mark was written by a program of this machine's present boot that is
 // running no more. A mark of another machine, of an earlier boot, or written before
 // marks named their boot, says nothing of the kind.
-bool WrittenByEndedProgram(const QString& folder)
+bool WrittenByEndedProgram(const QString& folder, const QByteArray& name)
 {
-    const QList<QByteArray> fields = ReadOwnFile(folder, MarkName(), 512).simplified().split(' ');
+    const QList<QByteArray> fields = Fields(folder, name);
     const QByteArray boot = BootId();
     if (fields.size() != 4 || boot.isEmpty() || fields[3] != boot) return false;
     bool number = false;
     const qint64 pid = fields[1].toLongLong(&number);
     return number && !ProcessRunsHere(pid);
 }
-}
 
-TellingMarkState ReadTellingMark(const QString& storyFolder)
+TellingMarkState ReadMark(const QString& folder, const QByteArray& name)
 {
-    const QString folder = CleanPath(storyFolder);
-    const qint64 written = OwnFileWritten(folder, MarkName());
+    const qint64 written = OwnFileWritten(folder, name);
     if (written < 0) return TellingMarkState::None;
-    if (WrittenByEndedProgram(folder)) return TellingMarkState::Ended;
+    if (WrittenByEndedProgram(folder, name)) return TellingMarkState::Ended;
     // Compared with this machine's clock; a time ahead of it (clocks a little apart on a
     // network) counts as fresh.
     const qint64 age = (QDateTime::currentMSecsSinceEpoch() - written) / 1000;
     return age < TellingMarkLifeSeconds ? TellingMarkState::Live : TellingMarkState::Stale;
+}
+}
+
+TellingMarkState ReadTellingMark(const QString& storyFolder) { return ReadMark(CleanPath(storyFolder), MarkName()); }
+
+bool HoldsTellingMark(const QString& storyFolder)
+{
+    const QList<QByteArray> mark = Fields(CleanPath(storyFolder), MarkName());
+    const QList<QByteArray> mine = Who().simplified().split(' ');
+    // The same machine, process and boot; the time differs with every refresh.
+    return mark.size() == 4 && mark[0] == mine[0] && mark[1] == mine[1] && mark[3] == mine[3];
+}
+
+int ClaimTaking(const QString& storyFolder)
+{
+    const QString folder = CleanPath(storyFolder);
+    for (int claim = 1; claim <= TakingClaims; ++claim) {
+        switch (CreateOwnFile(folder, ClaimName(claim), Who())) {
+        case NewOwnFile::Made: return claim;
+        case NewOwnFile::Failed: return 0;
+        case NewOwnFile::Exists: break;
+        }
+        // A claim that counts (one just made and not yet written too) is another
+        // program's step: it takes the story, not this one.
+        if (ReadMark(folder, ClaimName(claim)) == TellingMarkState::Live) return 0;
+    }
+    return 0;
+}
+
+void ReleaseTaking(const QString& storyFolder, int claim)
+{
+    const QString folder = CleanPath(storyFolder);
+    // Only once this program's mark is on the story: whoever makes one of these claims
+    // again then finds the story told.
+    for (int n = 1; n <= claim && n <= TakingClaims; ++n) RemoveOwnFile(folder, ClaimName(n));
 }
 
 bool IsBeingTold(const QString& storyFolder) { return ReadTellingMark(storyFolder) == TellingMarkState::Live; }

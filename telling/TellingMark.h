@@ -15,8 +15,8 @@ extern const QString TellingMarkName;
 constexpr int TellingMarkRefreshMs = 20 * 1000;
 constexpr int TellingMarkLifeSeconds = 3 * 60;
 
-// The hidden files the program keeps in a story folder (the mark, the note of its earlier
-// name): they go when the story is removed.
+// The hidden files the program keeps in a story folder (the mark, the claims of taking it,
+// the notes of its earlier name and of its being named): they go when the story is removed.
 QByteArrayList StoryOwnHiddenFiles();
 
 // Puts or refreshes the mark; false when it could not be written.
@@ -34,3 +34,16 @@ enum class TellingMarkState {
     Ended,   // written by a program of this machine's present boot that runs no more
 };
 TellingMarkState ReadTellingMark(const QString& storyFolder);
+// True when the folder's mark is the one this program wrote.
+bool HoldsTellingMark(const QString& storyFolder);
+
+// Taking a story that no one is telling (its telling was cut short) is a short step that
+// one program at a time may be in, on every computer sharing the folder. The program
+// holds a claim for it: a mark made exclusively in the story folder, which holds on a
+// network share too. A claim left by a program that stopped inside the step counts no
+// longer when such a mark would not, and the next claim is made instead, so that of
+// several programs passing it by together again only one goes on.
+// The claim's number (1 or more), or 0 when another program holds one or none can be made.
+int ClaimTaking(const QString& storyFolder);
+// Ends the step: the claim goes, with those left by programs that stopped.
+void ReleaseTaking(const QString& storyFolder, int claim);

@@ -364,10 +364,23 @@ void frmTellYourStoryHere::OfferCutShortStory()
 {
     // Only where a story can be named: the saved stories folder takes new names.
     if (!OkToWrite(Options.SavedStoriesFolder, true)) return;
-    const QList<CutShortStory> stories = FindCutShortStories(Options.SavedStoriesFolder);
-    if (stories.isEmpty()) return;
-    picChoosePicSet->hide();
-    picUnnamedStory->Offer(stories.first());
+    // Taken before it is offered, so that of programs opening this screen together only
+    // one offers it; it stays marked as being told here while the offer shows.
+    for (const CutShortStory& story : FindCutShortStories(Options.SavedStoriesFolder)) {
+        if (!TakeCutShortStory(story.folder)) continue;
+        m_markedFolder = story.folder;
+        m_markTimer->start();
+        picChoosePicSet->hide();
+        picUnnamedStory->Offer(story);
+        return;
+    }
+}
+
+void frmTellYourStoryHere::LetGoOfOfferedStory()
+{
+    m_markTimer->stop();
+    UnmarkTelling(m_markedFolder);
+    m_markedFolder.clear();
 }
 
 bool frmTellYourStoryHere::OfferShows() const { return !picUnnamedStory->isHidden(); }
@@ -382,13 +395,16 @@ void frmTellYourStoryHere::ShowSetPanel()
 void frmTellYourStoryHere::LeaveCutShortStory()
 {
     ::LeaveCutShortStory(picUnnamedStory->Folder());
+    LetGoOfOfferedStory();
     ShowSetPanel();
 }
 
 void frmTellYourStoryHere::NameCutShortStory()
 {
-    if (!TakeCutShortStory(picUnnamedStory->Folder())) {
-        // Someone else took it meanwhile, or began telling into it.
+    if (!NameTakenStory(picUnnamedStory->Folder())) {
+        // Held up so long that its mark ended and another program took it meanwhile.
+        m_markTimer->stop();
+        m_markedFolder.clear();
         ShowSetPanel();
         MyMessageBox(QStringLiteral("Someone else has it"),
                      QStringLiteral("Someone else is giving that story a name just now. You can tell a new story."),
@@ -396,13 +412,9 @@ void frmTellYourStoryHere::NameCutShortStory()
         return;
     }
     // Kept marked as being told while the pupil names it.
-    m_markedFolder = TempStoryFolder;
-    m_markTimer->start();
     picUnnamedStory->hide();
     if (!NameStory(this)) {
-        m_markTimer->stop();
-        UnmarkTelling(m_markedFolder);
-        m_markedFolder.clear();
+        LetGoOfOfferedStory();
         ShowSetPanel();
         return;
     }

@@ -145,6 +145,8 @@ private:
     void Form_Load();
     void GoBackToMenu();
     void OfferCutShortStory();
+    // The offered story is no longer this screen's: its mark goes.
+    void LetGoOfOfferedStory();
     void ShowSetPanel();
     void StorySavedGoToPlayback();
     void StartNewStory();

@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -36,6 +37,24 @@ bool WriteOwnFile(const QString& folder, const QByteArray& name, const QByteArra
         written += n;
     }
     return file.close();
+}
+
+NewOwnFile CreateOwnFile(const QString& folder, const QByteArray& name, const QByteArray& bytes)
+{
+    const Handle dir = OpenOwnFolder(folder);
+    if (!dir.ok()) return NewOwnFile::Failed;
+    // Exclusive: the file system (the server, on a share) makes it for one program only.
+    Handle file(::openat(dir.fd(), name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+    if (!file.ok()) return errno == EEXIST ? NewOwnFile::Exists : NewOwnFile::Failed;
+    qint64 written = 0;
+    while (written < bytes.size()) {
+        const ssize_t n = ::write(file.fd(), bytes.constData() + written, size_t(bytes.size() - written));
+        if (n <= 0) break;
+        written += n;
+    }
+    // Made all the same when the bytes did not all go: the name is this program's now.
+    file.close();
+    return NewOwnFile::Made;
 }
 
 void RemoveOwnFile(const QString& folder, const QByteArray& name)

@@ -9,6 +9,11 @@
 // Writes the file whole, creating it when missing. False when it cannot be written, or
 // when what has its name is not a plain file of one name (then nothing is written).
 bool WriteOwnFile(const QString& folder, const QByteArray& name, const QByteArray& bytes);
+// Makes the file with these bytes only when nothing has its name yet: of several programs
+// making it at once (on a network share too), exactly one does. Exists: something (a file,
+// a link) has the name already; Failed: it could not be made or written.
+enum class NewOwnFile { Made, Exists, Failed };
+NewOwnFile CreateOwnFile(const QString& folder, const QByteArray& name, const QByteArray& bytes);
 // Removes it; a link of that name loses the link only.
 void RemoveOwnFile(const QString& folder, const QByteArray& name);
 // What the plain file holds, at most maxBytes of it; empty when there is none (a link of

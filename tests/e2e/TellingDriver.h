@@ -209,15 +209,28 @@ inline bool NextPicture(const QString& telling, int picture)
     return false;
 }
 
-// Tells the rest of a sequence story from its first picture (after the recording began)
-// and finishes it: the naming screen, or empty. Waits holdMs over each picture.
-inline QString TellToTheEnd(QProcess& program, const QString& telling, int holdMs = 1500)
+inline qint64 RecordedMs(const QString& wav) { return SoundTestKit::ReadSamples(wav).durationMs(); }
+
+// Tells the rest of a sequence story from its first picture (after the recording was
+// asked to begin) and finishes it: the naming screen, or empty. Holds each picture for
+// holdMs: of sound in the story's recording when it is given (a busy machine begins and
+// carries on recording late, never early), else on the clock.
+inline QString TellToTheEnd(QProcess& program, const QString& telling, int holdMs = 1500,
+                            const QString& recording = {})
 {
+    const auto hold = [&] {
+        if (recording.isEmpty()) {
+            QTest::qWait(holdMs);
+            return;
+        }
+        const qint64 from = RecordedMs(recording);
+        WaitUntil([&] { return RecordedMs(recording) >= from + holdMs; });
+    };
     for (int picture = 2; picture <= 3; ++picture) {
-        QTest::qWait(holdMs);
+        hold();
         if (!NextPicture(telling, picture)) return {};
     }
-    QTest::qWait(holdMs);
+    hold();
     // The finished message is up with the last picture of a sequence.
     QString naming;
     WaitUntil(
@@ -248,12 +261,21 @@ inline void AnswerBox(const QString& box, Answer answer)
     ClickIn(box, {x, 207});
 }
 
+// True when the window has the keyboard's focus.
+inline bool HasFocus(const QString& window)
+{
+    return RunCommand("xdotool", {"getwindowfocus", "-f"}).trimmed() == window;
+}
+
 // Types the name into the naming screen's box and presses Enter. The screen is brought
-// to the front and the pointer put in its box: keys go to the window under the pointer.
+// to the front and the pointer put in its box. Keys go to the window with the focus,
+// which the program gives the screen only once it has seen it shown (on a busy machine
+// a while after it shows): the name is typed once the screen has it.
 inline void GiveName(const QString& naming, const QString& name)
 {
     Raise(naming);
     ClickIn(naming, {130, 56});
+    WaitUntil([&] { return HasFocus(naming); }, 10000);
     RunCommand("xdotool", {"key", "ctrl+a", "BackSpace"});
     RunCommand("xdotool", {"type", "--delay", "30", name});
     QTest::qWait(300);
@@ -273,8 +295,6 @@ inline QStringList TimingTimes(const QString& folder)
     if (!line.endsWith("\r\n")) return {};
     return QString::fromUtf8(line.chopped(2)).split(' ', Qt::SkipEmptyParts);
 }
-
-inline qint64 RecordedMs(const QString& wav) { return SoundTestKit::ReadSamples(wav).durationMs(); }
 
 // Plays a sound into a server's microphone (the environment's server when none given).
 class Feed {
@@ -315,9 +335,11 @@ inline QString OpenFirstStory(QProcess& program, const QString& menu)
 inline QList<QPair<int, qint64>> WatchPlayback(const QString& play, int lastPicture, int ms = 20000)
 {
     QList<QPair<int, qint64>> seen{{1, 0}};
-    ClickIn(play, PlayButton);
+    // From before the press: the press reaches the program while the click is sent, which
+    // may take a while on a busy machine.
     QElapsedTimer clock;
     clock.start();
+    ClickIn(play, PlayButton);
     while (clock.elapsed() < ms && seen.last().first != lastPicture) {
         const int now = SetPictureOf(PixelIn(play, PlayPicture));
         if (now && now != seen.last().first) seen << qMakePair(now, clock.elapsed());

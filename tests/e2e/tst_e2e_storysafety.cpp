@@ -5,9 +5,14 @@
 #include "tests/e2e/TellingDriver.h"
 #include "tests/listening/StoryFixture.h"
 
+#include "telling/TellingMark.h"
+
+#include <QDateTime>
 #include <QTemporaryDir>
 
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 
 using namespace TellingDriver;
 using namespace SoundTestKit;
@@ -55,6 +60,17 @@ bool ShowsProblemBanner(const QString& telling)
 {
     const QColor c = PixelIn(telling, ProblemBanner);
     return c.red() > 240 && c.green() > 215 && c.green() < 250 && c.blue() > 215 && c.blue() < 250;
+}
+
+// Makes a folder and its files look as if nothing changed in them for longer than a
+// telling mark lives.
+void LongAgo(const QString& folder)
+{
+    const qint64 when = QDateTime::currentSecsSinceEpoch() - (TellingMarkLifeSeconds + 60);
+    const timespec times[2] = {{time_t(when), 0}, {time_t(when), 0}};
+    for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden))
+        QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(folder + "/" + name).constData(), times, AT_SYMLINK_NOFOLLOW), 0);
+    QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(folder).constData(), times, 0), 0);
 }
 
 // The one story folder a telling made, waiting for it.
@@ -117,9 +133,17 @@ private slots:
 
     // Killed mid-telling, before the story had a name: the next time the telling screen
     // opens, the story is offered (its first picture shows); the pupil names it, and it is
-    // the story the Listen list has, under that name.
+    // the story the Listen list has, under that name. Named, it is not offered again, also
+    // when the pupil gave it the random name it had.
+    void killedMidTellingIsOfferedForNaming_data()
+    {
+        QTest::addColumn<bool>("ownName");
+        QTest::newRow("a name of the pupil's") << false;
+        QTest::newRow("the random name it has") << true;
+    }
     void killedMidTellingIsOfferedForNaming()
     {
+        QFETCH(bool, ownName);
         TellingCopy app;
         QProcess program;
         const QString telling = StartTelling(program, OpenMenu(program, app));
@@ -148,24 +172,29 @@ private slots:
         ClickIn(again, OfferNameIt);
         const QString naming = WaitForWindowOf(program, "Fablewick");
         QVERIFY(!naming.isEmpty());
-        GiveName(naming, "The lost boat");
-        const QString story = app.saved() + "/The lost boat.story";
-        QVERIFY(WaitUntil([&] { return QFileInfo(story + "/The lost boat.wav").isFile(); }));
+        const QString name = ownName ? QFileInfo(folder).completeBaseName() : QStringLiteral("The lost boat");
+        GiveName(naming, name);
+        const QString story = app.saved() + "/" + name + ".story";
+        QVERIFY(WaitUntil([&] { return QFileInfo(story + "/" + name + ".wav").isFile(); }));
         QVERIFY(!WaitForWindowOf(program, PlayTitle).isEmpty());
         Shot("cut-short-named");
         Stop(program);
-        QCOMPARE(app.storyFolders(), QStringList{"The lost boat.story"});
-        QCOMPARE(QDir(story).entryList(QDir::Files, QDir::Name),
-                 (QStringList{"The lost boat.wav", "picture01.jpg", "picture02.jpg", "timing"}));
+        QCOMPARE(app.storyFolders(), QStringList{name + ".story"});
+        QStringList files = QDir(story).entryList(QDir::Files);
+        QStringList expected{name + ".wav", "picture01.jpg", "picture02.jpg", "timing"};
+        files.sort();
+        expected.sort();
+        QCOMPARE(files, expected);
         QCOMPARE(TimingTimes(story).size(), 1);
-        QVERIFY(LoudMs(ReadSamples(story + "/The lost boat.wav")) > 2000);
+        QVERIFY(LoudMs(ReadSamples(story + "/" + name + ".wav")) > 2000);
 
         // The Listen list holds it (its only story), and it plays its first picture.
         const QString play = OpenFirstStory(program, OpenMenu(program, app));
         if (play.isEmpty()) Shot("cut-short-not-listed");
         QVERIFY(!play.isEmpty());
-        // Not offered again: it has its name.
+        // Not offered again: it has its name, also long after.
         Stop(program);
+        LongAgo(story);
         const QString third = OpenTellingScreen(program, OpenMenu(program, app));
         QVERIFY(!third.isEmpty());
         QTest::qWait(500);
@@ -181,16 +210,22 @@ private slots:
         QProcess program;
         const QString telling = StartTelling(program, OpenMenu(program, app, WithLanguage("de_DE.UTF-8")));
         QVERIFY(!telling.isEmpty());
+        const QString folder = OnlyStoryFolder(app);
+        QVERIFY(!folder.isEmpty());
         {
             Feed feed(m_tone.filePath("tone.wav"));
             QTest::qWait(300);
             Space(telling);
-            const QString naming = TellToTheEnd(program, telling, 2000);
+            // Each picture held for two seconds of recorded sound, however late a busy
+            // machine begins recording.
+            const QString naming = TellToTheEnd(program, telling, 2000, folder + "/story.wav");
             QVERIFY(!naming.isEmpty());
             GiveName(naming, "Am Meer");
         }
         const QString story = app.saved() + "/Am Meer.story";
-        QVERIFY(WaitUntil([&] { return QFile::exists(story + "/Am Meer.wav"); }));
+        const bool named = WaitUntil([&] { return QFile::exists(story + "/Am Meer.wav"); });
+        if (!named) Shot("comma-not-named");
+        QVERIFY2(named, qPrintable(app.storyFolders().join(", ")));
         Stop(program);
         const QStringList times = TimingTimes(story);
         QCOMPARE(times.size(), 2);

@@ -198,13 +198,13 @@ private slots:
         const NamingResult named = DoSaveFiles("Dragon");
         QVERIFY2(named.ok, qPrintable(named.message));
         const QString story = app.file("saved stories/Dragon.story");
-        QCOMPARE(Files(story), (QStringList{".earlier-name", "Dragon.txt", "Dragon.wav"}));
+        QCOMPARE(Files(story), (QStringList{".earlier-name", ".named", "Dragon.txt", "Dragon.wav"}));
         QCOMPARE(ReadAll(story + "/Dragon.txt"), QByteArray("Once upon a time"));
         pupil.type(" there was a dragon");
         QCOMPARE(pupil.told, QStringList{"followed:Dragon.story"});
         QCOMPARE(pupil.keeper.Folder(), story);
         QCOMPARE(ReadAll(story + "/Dragon.txt"), QByteArray("Once upon a time there was a dragon"));
-        QCOMPARE(Files(story), (QStringList{".earlier-name", "Dragon.txt", "Dragon.wav"}));
+        QCOMPARE(Files(story), (QStringList{".earlier-name", ".named", "Dragon.txt", "Dragon.wav"}));
         QCOMPARE(KeptTyping(story), QString("Once upon a time there was a dragon"));
     }
 };

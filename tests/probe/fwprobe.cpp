@@ -28,6 +28,12 @@
 //                                             "Save and use"; prints whether the menu shows)
 //   fwprobe keep-typing STORYFOLDER TEXT   (keeps the text with the story)
 //   fwprobe writepathfile APPFOLDER ADMINFOLDER   (writes the path file naming the admin folder)
+//   fwprobe takecutshort SAVEDFOLDER   (prints "ready"; at the moment (ms since the epoch)
+//                                       that a line on standard input names, takes every
+//                                       story cut short that it can, as the telling screen
+//                                       takes one before offering it; prints "took NAME"
+//                                       for each and "done", then holds them until the
+//                                       next line)
 //   fwprobe savepicture PATH [MAXBYTES] (saves a 1500 x 1000 picture as a .bmp or .jpg
 //                                        file; MAXBYTES caps the size of any file written)
 #include "app/Globals.h"
@@ -37,6 +43,7 @@
 #include "app/frmListstorytypes.h"
 #include "app/frmSplash.h"
 #include "app/modFiling.h"
+#include "telling/CutShortStories.h"
 #include "telling/Recorder.h"
 #include "telling/StoryFolder.h"
 #include "telling/StoryNaming.h"
@@ -50,6 +57,7 @@
 #include "tests/support/TestSupport.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QPushButton>
 #include <QSocketNotifier>
 #include <QTimer>
@@ -172,6 +180,23 @@ int main(int argc, char* argv[])
             if (!MakeTempStoryFolder().ok) return 4;
             std::printf("%s\n", qPrintable(TempStoryName));
         }
+        return 0;
+    } else if (args[1] == QLatin1String("takecutshort")) {
+        Options.SavedStoriesFolder = args[2];
+        // Every taker starts at the moment the parent names, to clash as often as possible.
+        Say(QStringLiteral("ready"));
+        char line[32];
+        if (!std::fgets(line, sizeof line, stdin)) return 3;
+        const qint64 at = QByteArray(line).trimmed().toLongLong();
+        while (QDateTime::currentMSecsSinceEpoch() < at) {
+        }
+        // Each story as the telling screen takes one, all it can.
+        for (const CutShortStory& story : FindCutShortStories(args[2]))
+            if (TakeCutShortStory(story.folder)) Say(QStringLiteral("took ") + story.name);
+        Say(QStringLiteral("done"));
+        // Held (its marks name this running process) until the parent lets go: a line, or
+        // the end of its input.
+        [[maybe_unused]] const char* letGo = std::fgets(line, sizeof line, stdin);
         return 0;
     } else if (args[1] == QLatin1String("dosave") && args.size() > 4) {
         Options.SavedStoriesFolder = args[2];

@@ -1,11 +1,16 @@
 // Finding stories whose telling was cut short before they were named, over real folders:
-// what counts as one, what a live telling of another program looks like, and that
-// nothing planted in a story folder is followed.
+// what counts as one, what a live telling of another program looks like, that nothing
+// planted in a story folder is followed, that a named story is never one, and that of
+// several programs taking one at the same moment exactly one does.
 #include "app/Globals.h"
+#include "listening/StoryFolder.h"
 #include "platform/ThisMachine.h"
+#include "platform/files/FolderRemoval.h"
 #include "telling/CutShortStories.h"
 #include "telling/StoryFolder.h"
+#include "telling/StoryNaming.h"
 #include "telling/TellingMark.h"
+#include "tests/support/DesktopDriver.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -14,6 +19,9 @@
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <memory>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -36,10 +44,17 @@ void SetAge(const QString& path, int seconds)
     QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, AT_SYMLINK_NOFOLLOW), 0);
 }
 
-// A mark as a telling program writes it.
-void WriteMark(const QString& folder, qint64 pid, const QByteArray& boot, int ageSeconds)
+QByteArray ReadFile(const QString& path)
 {
-    const QString mark = folder + "/" + TellingMarkName;
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+// A mark as a telling program writes it (or a claim of taking the story, which is one).
+void WriteMark(const QString& folder, qint64 pid, const QByteArray& boot, int ageSeconds,
+               const QString& name = TellingMarkName)
+{
+    const QString mark = folder + "/" + name;
     Write(mark, QStringLiteral("%1 %2 %3 %4\r\n")
                     .arg(QSysInfo::machineHostName())
                     .arg(pid)
@@ -130,6 +145,18 @@ private slots:
         QTest::newRow("already named")
             << "Seaside trip.story" << QStringList{"Seaside trip.wav", "picture01.jpg", "timing"} << "stale"
             << LongAgo << false;
+        QTest::newRow("named with its own random name")
+            << name << QStringList{name.chopped(6) + ".wav", "picture01.jpg", "timing", NamedStoryNote} << "none"
+            << LongAgo << false;
+        QTest::newRow("named with its own random name, no recording")
+            << name << QStringList{"picture01.jpg", "timing", NamedStoryNote} << "none" << LongAgo << false;
+        QTest::newRow("recording with the folder's name, named before the note")
+            << name << QStringList{name.chopped(6) + ".wav", "picture01.jpg", "timing"} << "stale" << LongAgo
+            << false;
+        QTest::newRow("recording named by a naming cut short, another name")
+            << name << QStringList{"Seaside trip.wav", "picture01.jpg", "timing"} << "stale" << LongAgo << true;
+        QTest::newRow("note of naming planted as a link")
+            << name << QStringList{"story.wav", "link:" + QString(NamedStoryNote)} << "stale" << LongAgo << true;
         QTest::newRow("not a story folder") << name.chopped(6) << whole << "stale" << LongAgo << false;
         QTest::newRow("a numbered random name")
             << TempStoryNameFor(0.5f, 0.5f) + "3.story" << whole << "stale" << LongAgo << true;
@@ -231,8 +258,8 @@ private slots:
         QCOMPARE(folderOf(FindCutShortStories(saved.path())), folders);
     }
 
-    // Taking a story marks it as being told: it becomes the story in hand, and neither
-    // this program nor another offers or takes it again.
+    // Taking a story marks it as being told by this program, and neither this program nor
+    // another offers or takes it again; named, it becomes the story in hand.
     void takingMarksItForThisProgramAlone()
     {
         QTemporaryDir saved;
@@ -242,9 +269,11 @@ private slots:
         Write(story + "/picture01.jpg", "x");
         WriteMark(story, m_endedPid, BootId(), 0);
         QVERIFY(TakeCutShortStory(story));
+        QCOMPARE(ReadTellingMark(story), TellingMarkState::Live);
+        QVERIFY(HoldsTellingMark(story));
+        QVERIFY(NameTakenStory(story));
         QCOMPARE(TempStoryFolder, story + "/");
         QCOMPARE(TempStoryName, TempStoryNameFor(0.6f, 0.4f));
-        QCOMPARE(ReadTellingMark(story), TellingMarkState::Live);
         QVERIFY(!CutShortStoryAt(story).has_value());
         QVERIFY(FindCutShortStories(saved.path()).isEmpty());
         QVERIFY(!TakeCutShortStory(story));
@@ -270,6 +299,185 @@ private slots:
         // One the program writes names this process, which runs.
         QVERIFY(MarkTelling(story));
         QCOMPARE(ReadTellingMark(story), TellingMarkState::Live);
+    }
+
+    // A story named from the offer, whatever the name: the files Listen, Type and export
+    // read are as for any named story, with nothing more to see, and it is never offered
+    // again (here, or after the program starts again).
+    void namedStoryIsNeverOfferedAgain_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("withRecording");
+        const QString own = TempStoryNameFor(0.7f, 0.2f);
+        QTest::newRow("its own random name") << own << true;
+        QTest::newRow("its own random name, no recording") << own << false;
+        QTest::newRow("another name that looks random") << TempStoryNameFor(0.2f, 0.9f) << true;
+        QTest::newRow("another random-looking name, no recording") << TempStoryNameFor(0.2f, 0.9f) + "2" << false;
+        QTest::newRow("a pupil's name") << "The lost boat" << true;
+    }
+    void namedStoryIsNeverOfferedAgain()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, withRecording);
+        QTemporaryDir saved;
+        Options.SavedStoriesFolder = saved.path();
+        const QString own = TempStoryNameFor(0.7f, 0.2f);
+        const QString story = saved.filePath(own + ".story");
+        QVERIFY(QDir().mkpath(story));
+        QStringList files{"picture01.jpg", "picture02.jpg", "timing"};
+        if (withRecording) files << "story.wav";
+        for (const QString& file : files) Write(story + "/" + file, file.toUtf8());
+        WriteMark(story, m_endedPid, BootId(), 0);   // its program was killed mid-telling
+        QVERIFY(CutShortStoryAt(story).has_value());
+
+        QVERIFY(TakeCutShortStory(story));
+        QVERIFY(NameTakenStory(story));
+        QCOMPARE(TempStoryName, own);
+        const NamingResult named = DoSaveFiles(name);
+        QVERIFY2(named.ok, qPrintable(named.message));
+        const QString folder = saved.filePath(name + ".story");
+        QCOMPARE(CurrentStoryFolder, folder);
+
+        // What the listening screens and export read: the recording, the pictures in order.
+        QCOMPARE(StoryRecordings(folder), withRecording ? QStringList{name + ".wav"} : QStringList{});
+        QCOMPARE(StoryPictures(folder), (QStringList{"picture01.jpg", "picture02.jpg"}));
+        QStringList seen = QDir(folder).entryList(QDir::Files, QDir::Name);
+        QStringList expected{"picture01.jpg", "picture02.jpg", "timing"};
+        if (withRecording) expected.prepend(name + ".wav");
+        QCOMPARE(seen, expected);
+        QCOMPARE(ReadFile(folder + "/timing"), QByteArray("timing"));
+        if (withRecording) QCOMPARE(ReadFile(folder + "/" + name + ".wav"), QByteArray("story.wav"));
+        QVERIFY(!IsBeingTold(folder));
+
+        // Long after, and with the program started again.
+        for (const QString& file : QDir(folder).entryList(QDir::Files | QDir::Hidden)) SetAge(folder + "/" + file, LongAgo);
+        SetAge(folder, LongAgo);
+        QVERIFY(!CutShortStoryAt(folder).has_value());
+        QVERIFY(FindCutShortStories(saved.path()).isEmpty());
+        ResetGlobals();
+        QVERIFY(FindCutShortStories(saved.path()).isEmpty());
+        QVERIFY(!TakeCutShortStory(folder));
+        // It is removed whole, its note with it.
+        QCOMPARE(RemoveFolderWithFiles(folder, StoryOwnHiddenFiles()), 0);
+        QVERIFY(!QFileInfo::exists(folder));
+    }
+
+    // Claims left in the story by takers that stopped inside the taking step are passed
+    // by and cleared; one of a taker that runs means another program is taking it now.
+    // claims: one word a claim, from the first: "ended" (a program of this boot that has
+    // ended), "running" (one that runs), "old" (another computer's, long ago).
+    void claimsLeftByStoppedTakers_data()
+    {
+        QTest::addColumn<QStringList>("claims");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("none") << QStringList{} << true;
+        QTest::newRow("one of an ended program") << QStringList{"ended"} << true;
+        QTest::newRow("one of another computer, long ago") << QStringList{"old"} << true;
+        QTest::newRow("one of a running program") << QStringList{"running"} << false;
+        QTest::newRow("ended, then running") << QStringList{"ended", "running"} << false;
+        QTest::newRow("three ended") << QStringList{"ended", "old", "ended"} << true;
+    }
+    void claimsLeftByStoppedTakers()
+    {
+        QFETCH(QStringList, claims);
+        QFETCH(bool, taken);
+        QTemporaryDir saved;
+        const QString story = saved.filePath(TempStoryNameFor(0.8f, 0.8f) + ".story");
+        QVERIFY(QDir().mkpath(story));
+        Write(story + "/story.wav", "x");
+        WriteMark(story, m_endedPid, BootId(), 0);
+        for (int i = 0; i < claims.size(); ++i) {
+            const QString claim = QStringLiteral(".taking%1").arg(i + 1);
+            if (claims[i] == "ended") WriteMark(story, m_endedPid, BootId(), 0, claim);
+            else if (claims[i] == "running") WriteMark(story, m_running.processId(), BootId(), 0, claim);
+            else WriteMark(story, m_endedPid, "another-boot", LongAgo, claim);
+        }
+        QCOMPARE(TakeCutShortStory(story), taken);
+        QCOMPARE(HoldsTellingMark(story), taken);
+        const QStringList left = QDir(story).entryList({".taking*"}, QDir::Files | QDir::Hidden);
+        if (taken) QCOMPARE(left, QStringList{});
+        else QCOMPARE(left.size(), claims.size());
+    }
+
+    // Programs opening the telling screen at the same moment, here or on computers sharing
+    // the folder (the share run puts it there): two programs take the stories of one
+    // folder together, each all it can, starting at one instant; each story is taken by
+    // exactly one of them, round after round. Once a taker stops, the stories it took are
+    // taken again.
+    void exactlyOneOfTwoTakesEachStory()
+    {
+        QTemporaryDir root(TestFolderRoot() + "/cutshort-XXXXXX");
+        QVERIFY2(root.isValid(), qPrintable(root.errorString()));
+        constexpr int Rounds = 20;
+        constexpr int Stories = 30;
+        const QString base = TempStoryNameFor(0.4f, 0.6f);
+        const auto start = [](QProcess& p, const QString& saved) {
+            p.start(FW_PROBE, {"takecutshort", saved});
+            return p.waitForStarted() && p.waitForReadyRead(30000) && p.readLine().trimmed() == "ready";
+        };
+        // Both begin 200 ms from now, whichever is woken first.
+        const auto go = [](const std::vector<QProcess*>& takers) {
+            const QByteArray at = QByteArray::number(QDateTime::currentMSecsSinceEpoch() + 200) + "\n";
+            for (QProcess* p : takers) {
+                p->write(at);
+                p->waitForBytesWritten();
+            }
+        };
+        // The names it took, once it says it is done.
+        const auto took = [](QProcess& p) {
+            QStringList names;
+            while (p.canReadLine() || p.waitForReadyRead(60000)) {
+                const QString line = QString::fromUtf8(p.readLine().trimmed());
+                if (line == "done") return names;
+                if (line.startsWith("took ")) names << line.mid(5);
+            }
+            return QStringList{"no answer"};
+        };
+        for (int round = 0; round < Rounds; ++round) {
+            const QString saved = root.filePath(QString::number(round));
+            QStringList all;
+            for (int i = 0; i < Stories; ++i) {
+                const QString name = base + QString::number(i + 2);
+                const QString story = saved + "/" + name + ".story";
+                QVERIFY(QDir().mkpath(story));
+                Write(story + "/story.wav", "x");
+                WriteMark(story, m_endedPid, BootId(), 0);   // its program was killed
+                all << name;
+            }
+            QProcess first, second;
+            QVERIFY(start(first, saved));
+            QVERIFY(start(second, saved));
+            go({&first, &second});
+            const QStringList byFirst = took(first);
+            const QStringList bySecond = took(second);
+            QStringList both = byFirst + bySecond;
+            both.sort();
+            all.sort();
+            const QString said = QStringLiteral("round %1: first took %2, second %3")
+                                     .arg(round)
+                                     .arg(byFirst.join(' '))
+                                     .arg(bySecond.join(' '));
+            QVERIFY2(both == all, qPrintable(said));   // each once: none twice, none left
+            for (const QString& name : all)
+                QVERIFY2(QDir(saved + "/" + name + ".story").entryList({".taking*"}, QDir::Hidden).isEmpty(),
+                         qPrintable(name));
+
+            // The first stops (killed): what it took is taken again, and only that.
+            first.kill();
+            QVERIFY(first.waitForFinished());
+            QProcess next;
+            QVERIFY(start(next, saved));
+            go({&next});
+            QStringList again = took(next);
+            QStringList expected = byFirst;
+            again.sort();
+            expected.sort();
+            QCOMPARE(again, expected);
+            for (QProcess* p : {&second, &next}) {
+                p->closeWriteChannel();
+                QVERIFY(p->waitForFinished());
+            }
+        }
     }
 
 private:

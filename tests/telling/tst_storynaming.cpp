@@ -29,9 +29,18 @@ QString WithoutSlash(QString path)
     while (path.endsWith('/')) path.chop(1);
     return path;
 }
-// A renamed story keeps a hidden note of its name before (for a typing screen that has it open).
+// A named story keeps a hidden note that it was named (whatever the name, it is never
+// taken for a story cut short before it was named).
+QStringList Named(QStringList entries)
+{
+    entries.prepend(".named");
+    return entries;
+}
+// A renamed story also keeps a hidden note of its name before (for a typing screen that has
+// it open).
 QStringList Renamed(QStringList entries)
 {
+    entries = Named(entries);
     entries.prepend(".earlier-name");
     return entries;
 }
@@ -134,7 +143,7 @@ private slots:
         QVERIFY(!RemoveExistingStory(told + "/").ok);
         const NamingResult r = DoSaveFiles("aierjfl");
         QVERIFY2(r.ok, qPrintable(r.message));
-        QCOMPARE(Entries(told), QStringList({"aierjfl.wav", "picture01.jpg", "timing"}));
+        QCOMPARE(Entries(told), Named({"aierjfl.wav", "picture01.jpg", "timing"}));
         QCOMPARE(CurrentStoryFolder, told);
     }
 
@@ -278,7 +287,8 @@ private slots:
         QCOMPARE(QString::fromUtf8(out).trimmed(),
                  QStringLiteral("Error 75 (Path/File access error) in procedure DoSave of Form frmNameStory"));
         QCOMPARE(Entries(saved.path()), QStringList({"aierjfl.story"}));
-        QCOMPARE(Entries(told), Renamed({"First.wav", "timing"}));
+        // Not named: no note says so.
+        QCOMPARE(Entries(told), QStringList({".earlier-name", "First.wav", "timing"}));
         Options.SavedStoriesFolder = saved.path();
         TempStoryFolder = told + "/";
         QVERIFY(DoSaveFiles("Second").ok);

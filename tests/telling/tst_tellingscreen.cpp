@@ -15,6 +15,8 @@
 #include "telling/frmTellYourStoryHere.h"
 #include "telling/TellingClose.h"
 #include "telling/TellingMark.h"
+#include "telling/CutShortStories.h"
+#include "platform/ThisMachine.h"
 #include "telling/UnnamedStoryOffer.h"
 #include "tests/platform/SoundTestKit.h"
 #include "tests/support/TestPictures.h"
@@ -33,6 +35,7 @@
 #include <QPointer>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSysInfo>
 #include <QTimer>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -334,15 +337,32 @@ private slots:
         QVERIFY(FindOne<frmPlayStory>());
     }
 
-    // Another program took the story between the offer and the pupil's click: the pupil
-    // is told in plain words, and it is not taken.
+    // The offered story is this program's while the offer shows: marked as being told, so
+    // no other program offers it. Held up longer than a mark lives (a computer put to
+    // sleep), it may lose it to another program: at the pupil's click the pupil is told in
+    // plain words, and it is not taken.
     void cutShortStoryTakenMeanwhileIsNotTaken()
     {
         TellingFixture fx;
         const QString story = MakeCutShortStory(fx);
         auto* s = OpenScreen();
         QVERIFY(Shows(s->picUnnamedStory));
-        QVERIFY(MarkTelling(story));   // as the other program does
+        QVERIFY(IsBeingTold(story));
+        QVERIFY(HoldsTellingMark(story));
+        QVERIFY(!TakeCutShortStory(story));
+        // Another running program's mark, as it writes it.
+        QProcess other;
+        other.start("sleep", {"60"});
+        QVERIFY(other.waitForStarted());
+        QFile mark(story + "/" + TellingMarkName);
+        QVERIFY(mark.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        mark.write(QStringLiteral("%1 %2 2026-01-01T00:00:00Z %3\r\n")
+                       .arg(QSysInfo::machineHostName())
+                       .arg(other.processId())
+                       .arg(QString::fromLatin1(BootId()))
+                       .toUtf8());
+        mark.close();
+        QVERIFY(!HoldsTellingMark(story));
         MessageRecorder messages;
         Click(s->picUnnamedStory->imgNameItNow);
         QCOMPARE(messages.shown.size(), 1);
@@ -351,6 +371,11 @@ private slots:
         QVERIFY(!Shows(s->picUnnamedStory));
         QVERIFY(QFileInfo(story + "/story.wav").isFile());
         QVERIFY(TempStoryFolder.isEmpty() || !TempStoryFolder.startsWith(story));
+        // The other program's mark stays.
+        QVERIFY(IsBeingTold(story));
+        QVERIFY(!HoldsTellingMark(story));
+        other.kill();
+        other.waitForFinished();
     }
 
     void goingBackShowsTheMenu()
