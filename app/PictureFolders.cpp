@@ -10,13 +10,6 @@ namespace {
 const QStringList PictureExtensions = {QStringLiteral(".gif"), QStringLiteral(".jpg"), QStringLiteral(".wmf"),
                                        QStringLiteral(".bmp")};
 
-QString WithoutTrailingSlash(QString path)
-{
-    path = CleanPath(path);
-    if (path.size() > 1 && path.endsWith(QLatin1Char('/'))) path.chop(1);
-    return path;
-}
-
 bool CaseIgnoredLess(const QString& a, const QString& b)
 {
     const int c = a.compare(b, Qt::CaseInsensitive);
@@ -44,7 +37,7 @@ QStringList FolderPictureNames(const QString& folder)
     return names;
 }
 
-PictureFileList::PictureFileList(const QString& folder) : m_folder(WithoutTrailingSlash(folder)) { Refresh(); }
+PictureFileList::PictureFileList(const QString& folder) : m_folder(CleanFolderPath(folder)) { Refresh(); }
 
 void PictureFileList::Refresh() { m_names = FolderPictureNames(m_folder); }
 
@@ -52,7 +45,7 @@ QString PictureFileList::FullPath(int index) const { return m_folder + QLatin1Ch
 
 bool IsPictureSetFolder(const QString& path)
 {
-    const QString clean = WithoutTrailingSlash(path);
+    const QString clean = CleanFolderPath(path);
     const QString name = clean.mid(clean.lastIndexOf(QLatin1Char('/')) + 1);
     return name.size() > PictureSetSuffix.size() && name.endsWith(PictureSetSuffix, Qt::CaseSensitive);
 }
@@ -60,7 +53,7 @@ bool IsPictureSetFolder(const QString& path)
 QString PictureSetName(const QString& path)
 {
     if (!IsPictureSetFolder(path)) return {};
-    const QString clean = WithoutTrailingSlash(path);
+    const QString clean = CleanFolderPath(path);
     const QString name = clean.mid(clean.lastIndexOf(QLatin1Char('/')) + 1);
     return name.left(name.size() - PictureSetSuffix.size());
 }
@@ -69,7 +62,7 @@ QList<PictureSet> PictureSets(const QString& picSetsFolder)
 {
     QList<PictureSet> sets;
     if (picSetsFolder.isEmpty()) return sets;
-    const QString root = WithoutTrailingSlash(picSetsFolder);
+    const QString root = CleanFolderPath(picSetsFolder);
     QDir dir(root);
     if (!dir.exists()) return sets;
     for (const QString& name : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {

@@ -124,3 +124,10 @@ QString CleanPath(const QString& path)
     }
     return out;
 }
+
+QString CleanFolderPath(const QString& path)
+{
+    QString clean = CleanPath(path);
+    if (clean.size() > 1 && clean.endsWith(QLatin1Char('/'))) clean.chop(1);
+    return clean;
+}

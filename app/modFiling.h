@@ -25,3 +25,5 @@ QString StripAtNull(const QString& text);
 
 // The path with every run of "/" reduced to one.
 QString CleanPath(const QString& path);
+// A folder's path cleaned as CleanPath does, without a trailing "/" (the root stays "/").
+QString CleanFolderPath(const QString& path);

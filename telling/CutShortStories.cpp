@@ -15,13 +15,6 @@
 namespace {
 const QString StorySuffix = QStringLiteral(".story");
 
-QString WithoutTrailingSlash(QString path)
-{
-    path = CleanPath(path);
-    while (path.size() > 1 && path.endsWith(QLatin1Char('/'))) path.chop(1);
-    return path;
-}
-
 // The shortest and longest names cut from the pool, and the last place one starts.
 constexpr int ShortestName = 5;
 constexpr int LongestName = 10;
@@ -53,7 +46,7 @@ bool IsRandomStoryName(const QString& name)
 
 bool NoteStoryNamed(const QString& storyFolder, const QString& name)
 {
-    return WriteOwnFile(WithoutTrailingSlash(storyFolder), QByteArray(NamedStoryNote), name.toUtf8() + "\r\n");
+    return WriteOwnFile(CleanFolderPath(storyFolder), QByteArray(NamedStoryNote), name.toUtf8() + "\r\n");
 }
 
 namespace {
@@ -64,7 +57,7 @@ enum class Age { Counts, Aside };
 
 std::optional<CutShortStory> StoryLeftAt(const QString& storyFolder, Age age)
 {
-    const QString folder = WithoutTrailingSlash(storyFolder);
+    const QString folder = CleanFolderPath(storyFolder);
     const QFileInfo self(folder);
     const QString fileName = self.fileName();
     if (!fileName.endsWith(StorySuffix) || self.isSymLink() || !self.isDir()) return std::nullopt;
@@ -128,7 +121,7 @@ QList<CutShortStory> FindCutShortStories(const QString& savedStoriesFolder)
     if (savedStoriesFolder.isEmpty()) return found;
     // Names are looked at first: only folders with a random name are opened (a link
     // among them is turned away there).
-    for (const QString& folder : ListSubfolders(WithoutTrailingSlash(savedStoriesFolder))) {
+    for (const QString& folder : ListSubfolders(CleanFolderPath(savedStoriesFolder))) {
         const QString fileName = folder.mid(folder.lastIndexOf(QLatin1Char('/')) + 1);
         if (!fileName.endsWith(StorySuffix) || !IsRandomStoryName(fileName.chopped(StorySuffix.size()))) continue;
         if (LeftUnnamedStories.contains(folder)) continue;
@@ -155,7 +148,7 @@ bool TakeCutShortStory(const QString& storyFolder)
 
 bool NameTakenStory(const QString& storyFolder)
 {
-    const QString folder = WithoutTrailingSlash(storyFolder);
+    const QString folder = CleanFolderPath(storyFolder);
     if (!HoldsTellingMark(folder)) return false;
     TempStoryName = QFileInfo(folder).fileName().chopped(StorySuffix.size());
     TempStoryFolder = folder + QLatin1Char('/');
@@ -164,6 +157,6 @@ bool NameTakenStory(const QString& storyFolder)
 
 void LeaveCutShortStory(const QString& storyFolder)
 {
-    const QString folder = WithoutTrailingSlash(storyFolder);
+    const QString folder = CleanFolderPath(storyFolder);
     if (!LeftUnnamedStories.contains(folder)) LeftUnnamedStories << folder;
 }

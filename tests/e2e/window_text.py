@@ -15,23 +15,8 @@ from gi.repository import Atspi  # noqa: E402
 
 import pyatspi  # noqa: E402
 
-
-def fresh(acc):
-    try:
-        acc.clear_cache()
-    except Exception:
-        pass
-    return acc
-
-
-def descendants(acc):
-    fresh(acc)
-    for i in range(acc.childCount):
-        child = acc.getChildAtIndex(i)
-        if child is None:
-            continue
-        yield child
-        yield from descendants(child)
+# The tree walk the screen reader test uses (beside this script).
+from accessibility_walk import descendants, fresh  # noqa: E402
 
 
 def find_window(pid, title):
