@@ -4,7 +4,7 @@
 set -euo pipefail
 what=${1:-test}
 
-build=(cmake ninja-build g++ pkg-config
+build=(cmake ninja-build g++ pkg-config ccache
        qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-svg-dev qt6-image-formats-plugins
        qt6-qpa-plugins libqt6svg6 libqt6multimedia6
        libsndfile1-dev libpulse-dev libsoundtouch-dev libssl-dev libxrandr-dev libx11-dev libwmf-dev
