@@ -1,11 +1,14 @@
 #include "platform/modules/ModuleLoader.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QLibrary>
 #include <QMutex>
 #include <QSet>
+
+#include <unistd.h>
 
 namespace {
 struct Loaded {
@@ -39,11 +42,31 @@ bool Inside(const QString& path, const QString& folder)
 }
 }
 
+namespace {
+// The program's real folder, from the kernel's own link to the running file (also in
+// tools that make no Qt application object). Read once, as the program is loaded: a
+// package update that replaces the program file while it runs turns that link into
+// "... (deleted)", and the folder can no longer be told from it.
+QString FolderOfRunningProgram()
+{
+    char link[4096];
+    const ssize_t size = ::readlink("/proc/self/exe", link, sizeof link - 1);
+    if (size <= 0) return {};
+    const QString file = QFile::decodeName(QByteArray(link, int(size)));
+    if (!file.startsWith(QLatin1Char('/')) || file.endsWith(QLatin1String(" (deleted)"))) return {};
+    const QString folder = QFileInfo(file).path();
+    return QFileInfo(folder).isDir() ? QDir::cleanPath(folder) : QString();
+}
+
+const QString FolderAtStart = FolderOfRunningProgram();
+}
+
+QString ProgramFolder() { return FolderAtStart; }
+
 QStringList ModuleFolders()
 {
-    // The program's real folder, from the kernel's own link to the running file (also in
-    // tools that make no Qt application object).
-    const QString programFolder = QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath()).path();
+    const QString programFolder = ProgramFolder();
+    if (programFolder.isEmpty()) return {};
     QStringList folders{programFolder};
 #if defined(FW_MODULE_BUILD_DIR) && defined(FW_MODULE_BUILD_APPDIR)
     // Only a program that is itself inside this build looks into the build's application
@@ -65,7 +88,9 @@ QFunctionPointer LoadModuleEntry(const QString& fileName, const char* entry, QSt
         return known->entry;
     }
     Loaded loaded;
-    for (const QString& folder : ModuleFolders()) {
+    const QStringList folders = ModuleFolders();
+    if (folders.isEmpty()) loaded.problem = QStringLiteral("the folder Fablewick was started from could not be found");
+    for (const QString& folder : folders) {
         const QString file = QDir(folder).filePath(fileName);
         if (!QFileInfo(file).isFile()) continue;
         QLibrary library(file);   // a full path: the loader searches nowhere else

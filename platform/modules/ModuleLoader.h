@@ -20,7 +20,12 @@ QFunctionPointer LoadModuleEntry(const QString& fileName, const char* entry, QSt
 QFunctionPointer NeedModuleEntry(const QString& fileName, const char* entry, const QString& whatFails,
                                  QString* told = nullptr);
 
-// The folders where modules are looked for, in order.
+// The folder that holds the running program, as found when the program was loaded (before
+// anything could replace the program file); empty when it could not be found, and then no
+// module is loaded at all.
+QString ProgramFolder();
+
+// The folders where modules are looked for, in order; none without the program's folder.
 QStringList ModuleFolders();
 
 // Who tells the user that a part of the program could not be loaded; without one it

@@ -3,9 +3,34 @@
 #include "platform/modules/ModuleLoader.h"
 
 #include <QCoreApplication>
+#include <cstdio>
 #include <QDir>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
+
+namespace {
+const QString Probe = QStringLiteral(FW_PROBE);
+const QString Module = QStringLiteral("libfablewick-password.so");
+const QString Entry = QStringLiteral("FablewickPasswordCrypto");
+
+// The probe, started in the folder given with its arguments, once it says it is ready.
+bool StartProbe(QProcess& probe, const QString& program, const QStringList& arguments, const QString& workingFolder)
+{
+    probe.setWorkingDirectory(workingFolder);
+    probe.start(program, arguments);
+    return probe.waitForStarted(10000) && probe.waitForReadyRead(30000) && probe.readLine().trimmed() == "ready";
+}
+
+// Lets the probe load the module; its answer.
+QString LoadNow(QProcess& probe)
+{
+    probe.write("go\n");
+    probe.closeWriteChannel();
+    if (!probe.waitForFinished(30000)) return QStringLiteral("<no answer>");
+    return QString::fromUtf8(probe.readAllStandardOutput()).trimmed();
+}
+}
 
 class TestModuleLoader : public QObject {
     Q_OBJECT
@@ -15,6 +40,8 @@ private slots:
     void entries();
     void aProblemIsToldOnce();
     void theProgramStartsWithoutTheModulesLibraries();
+    void aProgramReplacedWhileRunningStillLoadsFromItsFolder();
+    void aProgramWhoseFolderCannotBeFoundLoadsNothing();
 };
 
 void TestModuleLoader::foldersAreTheProgramsAndTheBuilds()
@@ -89,6 +116,50 @@ void TestModuleLoader::theProgramStartsWithoutTheModulesLibraries()
                                 "libsndfile.so", "libSoundTouch.so", "libQt6PrintSupport.so", "libwmflite",
                                 "libavcodec.so", "libcrypto.so", "libXrandr.so"})
         QVERIFY2(!loaded.contains(library), library);
+}
+
+// A package update replaces the program file while the program runs. Its modules are still
+// the ones of its own folder, by full path; a module of that name in the folder the program
+// was started from is never looked at.
+void TestModuleLoader::aProgramReplacedWhileRunningStillLoadsFromItsFolder()
+{
+    QTemporaryDir installed, started;
+    const QString program = installed.filePath("fwprobe");
+    QVERIFY(QFile::copy(Probe, program));
+    QVERIFY(QFile::setPermissions(program, QFile::permissions(Probe)));
+    QVERIFY(QFile::copy(QStringLiteral(FW_APPDIR "/") + Module, installed.filePath(Module)));
+    QFile planted(started.filePath(Module));
+    QVERIFY(planted.open(QIODevice::WriteOnly));
+    planted.write("not the program's module\n");
+    planted.close();
+
+    QProcess probe;
+    QVERIFY(StartProbe(probe, program, {"loadmodule", Module, Entry}, started.path()));
+    // As a package manager does it: the new file beside, renamed over the old one.
+    QVERIFY(QFile::copy(Probe, program + ".new"));
+    QVERIFY(std::rename(QFile::encodeName(program + ".new").constData(), QFile::encodeName(program).constData()) == 0);
+    QCOMPARE(LoadNow(probe), QStringLiteral("found"));
+}
+
+// Started in a way that leaves no folder to name (from a file that has none, here a file
+// kept only in memory): no module is loaded, from anywhere, and the user is told why.
+void TestModuleLoader::aProgramWhoseFolderCannotBeFoundLoadsNothing()
+{
+    QTemporaryDir started;
+    QVERIFY(QFile::copy(QStringLiteral(FW_APPDIR "/") + Module, started.filePath(Module)));   // a real one, even
+    const char* fromMemory = R"(
+import os, sys
+fd = os.memfd_create("fwprobe", 0)
+with open(sys.argv[1], "rb") as f:
+    os.write(fd, f.read())
+os.execv("/proc/self/fd/%d" % fd, ["fwprobe"] + sys.argv[2:])
+)";
+    QProcess probe;
+    QVERIFY(StartProbe(probe, QStringLiteral("/usr/bin/python3"), {"-c", fromMemory, Probe, "loadmodule", Module, Entry},
+                       started.path()));
+    QCOMPARE(LoadNow(probe), QStringLiteral("Fablewick could not load it (the folder Fablewick was started from could "
+                                            "not be found). Please ask whoever looks after the computers to "
+                                            "reinstall Fablewick."));
 }
 
 QTEST_MAIN(TestModuleLoader)

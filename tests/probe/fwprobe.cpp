@@ -34,6 +34,9 @@
 //                                       takes one before offering it; prints "took NAME"
 //                                       for each and "done", then holds them until the
 //                                       next line)
+//   fwprobe loadmodule FILE ENTRY      (prints "ready"; after a line on standard input
+//                                       loads the module's entry as the program does and
+//                                       prints "found", or what the user is told)
 //   fwprobe savepicture PATH [MAXBYTES] (saves a 1500 x 1000 picture as a .bmp or .jpg
 //                                        file; MAXBYTES caps the size of any file written)
 #include "app/Globals.h"
@@ -54,6 +57,7 @@
 #include "listening/TypingKeeper.h"
 #include "organiser/PictureSaving.h"
 #include "platform/jpeg/JpegWriter.h"
+#include "platform/modules/ModuleLoader.h"
 #include "tests/support/TestSupport.h"
 
 #include <QApplication>
@@ -181,6 +185,15 @@ int main(int argc, char* argv[])
             std::printf("%s\n", qPrintable(TempStoryName));
         }
         return 0;
+    } else if (args[1] == QLatin1String("loadmodule") && args.size() > 3) {
+        Say(QStringLiteral("ready"));
+        char line[32];
+        if (!std::fgets(line, sizeof line, stdin)) return 3;
+        QString told;
+        const QFunctionPointer found =
+            NeedModuleEntry(args[2], args[3].toLatin1().constData(), QStringLiteral("Fablewick could not load it (%1)."),
+                            &told);
+        answer = found ? QStringLiteral("found") : told;
     } else if (args[1] == QLatin1String("takecutshort")) {
         Options.SavedStoriesFolder = args[2];
         // Every taker starts at the moment the parent names, to clash as often as possible.
