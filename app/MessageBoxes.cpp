@@ -51,6 +51,7 @@ void StdMessageBox(const QString& text, MsgIcon icon, const QString& title)
     shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));   // a lone carriage return ends a line too
     {
         QMessageBox box(QtIcon(icon), m.title, shown, QMessageBox::Ok);
+        box.setTextFormat(Qt::PlainText);   // paths and names are shown as they are
         box.exec();
     }
     const InputHold drain;

@@ -41,6 +41,8 @@ frmMessageBox::frmMessageBox(QWidget* parent)
     lblMessage->setGeometry(TwRect(120, 840, 6375, 1815));
     lblMessage->setFont(FwFont(QStringLiteral("MS Sans Serif"), 12));
     lblMessage->setWordWrap(true);
+    lblMessage->setTextFormat(Qt::PlainText);   // messages carry story names, the pupils' own text
+    lblTitle->setTextFormat(Qt::PlainText);
     lblMessage->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblMessage->setContentsMargins(12, 8, 12, 8);   // inside the painted message panel
 

@@ -12,6 +12,7 @@
 #include <QTextStream>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 bool HasDisplay()
@@ -26,17 +27,24 @@ int main(int argc, char* argv[])
     QStringList arguments;
     for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
     if (IsExportCommand(arguments)) {
-        // Batch work needs no windows: it runs the same on a server with no desktop. The
-        // toolkit's own notes (no desktop session and the like) would only hide the
-        // export's messages.
+        // Batch work needs no windows: it runs the same on a server with no desktop, whatever
+        // display the line names (the last -platform is the one taken). The toolkit's own
+        // notes (no desktop session and the like) would only hide the export's messages.
         qputenv("QT_QPA_PLATFORM", "offscreen");
         qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
             if (type == QtCriticalMsg || type == QtFatalMsg) std::fprintf(stderr, "%s\n", qPrintable(message));
         });
-        QGuiApplication app(argc, argv);
+        std::vector<char*> batchArgv(argv, argv + argc);
+        char platformOption[] = "-platform", offscreen[] = "offscreen";
+        batchArgv.push_back(platformOption);
+        batchArgv.push_back(offscreen);
+        batchArgv.push_back(nullptr);
+        int batchArgc = argc + 2;
+        QGuiApplication app(batchArgc, batchArgv.data());
         SetModuleProblemTeller([](const QString& text) { std::fprintf(stderr, "%s\n", qPrintable(text)); });
         QTextStream out(stdout), err(stderr);
-        return RunExportCommand(arguments, out, err);
+        // The toolkit has taken its own options (-platform and the like) off the line.
+        return RunExportCommand(QCoreApplication::arguments().mid(1), out, err);
     }
     if (!HasDisplay()) {
         std::fprintf(stderr,
@@ -54,7 +62,7 @@ int main(int argc, char* argv[])
     // A part of the program that cannot be loaded is told once the call that needed it has
     // returned, so that what the pupil was doing carries on undisturbed.
     SetModuleProblemTeller([](const QString& text) { StdMessageBoxLater(text, MsgIcon::Exclamation); });
-    ApplicationFolder = QDir::cleanPath(QApplication::applicationDirPath());
+    ApplicationFolder = ProgramFolder().isEmpty() ? QDir::cleanPath(QApplication::applicationDirPath()) : ProgramFolder();
     admin::main();
     return app.exec();
 }

@@ -8,7 +8,8 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QTextDocument>
+#include <QTextLayout>
+#include <QTextOption>
 
 namespace {
 constexpr int Dpi = 300;
@@ -61,10 +62,16 @@ QString WriteStorybook(const StoryForExport& story, const QString& pdfPath, Pape
     int step = 0;
     const auto goOn = [&] { return progress(++step * 99 / steps); };
 
-    // The cover: the name above the first picture.
-    painter.setFont(BookFont(28, true));
+    // The cover: the name above the first picture. A long word is broken where it must be,
+    // and a name too long for the space gets smaller letters, so none of it is lost.
     const QRectF titleBox(body.x(), body.y(), body.width(), body.height() * 0.25);
-    painter.drawText(titleBox, Qt::AlignCenter | Qt::TextWordWrap, story.name);
+    QTextOption titleOption(Qt::AlignCenter);
+    titleOption.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    for (qreal points = 28; points >= 8; points -= 2) {
+        painter.setFont(BookFont(points, true));
+        if (painter.boundingRect(titleBox, story.name, titleOption).height() <= titleBox.height()) break;
+    }
+    painter.drawText(titleBox, story.name, titleOption);
     if (!story.shown.isEmpty())
         DrawPicture(painter, story.shown.first().path,
                     QRectF(body.x(), titleBox.bottom(), body.width(), body.height() - titleBox.height()));
@@ -83,19 +90,41 @@ QString WriteStorybook(const StoryForExport& story, const QString& pdfPath, Pape
         if (!goOn()) return QStringLiteral("The export was stopped.");
     }
 
-    // The typing, as plain text (nothing in it is read as markup), page after page.
-    if (!story.typing.trimmed().isEmpty()) {
-        QTextDocument text;
-        text.setDefaultFont(BookFont(14));
-        text.documentLayout()->setPaintDevice(&writer);
-        text.setPlainText(story.typing);
-        text.setPageSize(body.size());
-        for (int page = 0; page < text.pageCount(); ++page) {
-            writer.newPage();
-            painter.save();
-            painter.translate(body.x(), body.y() - page * body.height());
-            text.drawContents(&painter, QRectF(0, page * body.height(), body.width(), body.height()));
-            painter.restore();
+    // The typing, as plain text (nothing in it is read as markup), page after page. Each
+    // line is laid on one page only, whole: the text read back from the file (searching,
+    // copying, a screen reader) has every line once.
+    QString typing = story.typing;
+    typing.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    if (!typing.trimmed().isEmpty()) {
+        const QFont font = BookFont(14);
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        const QStringList paragraphs = typing.split(QLatin1Char('\n'));
+        const qsizetype total = qMax<qsizetype>(1, typing.size());
+        qsizetype done = 0;
+        qreal y = body.height();   // the first line starts a page
+        painter.setFont(font);
+        for (const QString& paragraph : paragraphs) {
+            QTextLayout layout(paragraph, font, &writer);
+            layout.setTextOption(option);
+            layout.beginLayout();
+            for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+                line.setLineWidth(body.width());
+                line.setPosition(QPointF(0, 0));
+            }
+            layout.endLayout();
+            for (int i = 0; i < layout.lineCount(); ++i) {
+                const QTextLine line = layout.lineAt(i);
+                if (y > 0 && y + line.height() > body.height()) {
+                    writer.newPage();
+                    y = 0;
+                    if (!progress(int(step * 99 / steps + done * 99 / total / steps)))
+                        return QStringLiteral("The export was stopped.");
+                }
+                line.draw(&painter, QPointF(body.x(), body.y() + y));
+                y += line.height();
+            }
+            done += paragraph.size() + 1;
         }
     }
     if (!painter.end()) return QStringLiteral("Fablewick could not write the storybook.");

@@ -1,7 +1,12 @@
 #include "export/ExportCommand.h"
 #include "export/Exporter.h"
+#include "platform/StopSignals.h"
 
+#include <QCommandLineParser>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QTextStream>
 
 namespace {
@@ -13,29 +18,47 @@ int Refuse(QTextStream& err, const QString& why)
     err.flush();
     return 2;
 }
+
+QString Dashed(const QString& name) { return (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name; }
 }
 
 bool IsExportCommand(const QStringList& arguments)
 {
-    return !arguments.isEmpty() && arguments.first() == QLatin1String("--export");
+    for (const QString& argument : arguments)
+        if (argument == QLatin1String("--export") || argument.startsWith(QLatin1String("--export="))) return true;
+    return false;
 }
 
 int RunExportCommand(const QStringList& arguments, QTextStream& out, QTextStream& err)
 {
-    QString story, to, as, paper;
-    for (int i = 0; i < arguments.size(); i += 2) {
-        const QString& option = arguments.at(i);
-        QString* value = option == QLatin1String("--export") ? &story
-                         : option == QLatin1String("--to")   ? &to
-                         : option == QLatin1String("--as")   ? &as
-                         : option == QLatin1String("--paper") ? &paper
-                                                              : nullptr;
-        if (!value) return Refuse(err, QStringLiteral("Unknown option \"%1\".").arg(option));
-        if (i + 1 >= arguments.size() || arguments.at(i + 1).isEmpty())
-            return Refuse(err, QStringLiteral("The option %1 needs a value.").arg(option));
-        if (!value->isNull()) return Refuse(err, QStringLiteral("The option %1 is given twice.").arg(option));
-        *value = arguments.at(i + 1);
+    QCommandLineParser parser;
+    const QCommandLineOption storyOption(QStringLiteral("export"), QString(), QStringLiteral("STORYFOLDER"));
+    const QCommandLineOption toOption(QStringLiteral("to"), QString(), QStringLiteral("FOLDER"));
+    const QCommandLineOption asOption(QStringLiteral("as"), QString(), QStringLiteral("KIND"));
+    const QCommandLineOption paperOption(QStringLiteral("paper"), QString(), QStringLiteral("PAPER"));
+    parser.addOptions({storyOption, toOption, asOption, paperOption});
+    if (!parser.parse(QStringList{QStringLiteral("fablewick")} + arguments)) {
+        if (!parser.unknownOptionNames().isEmpty())
+            return Refuse(err, QStringLiteral("Unknown option \"%1\".").arg(Dashed(parser.unknownOptionNames().first())));
+        const QRegularExpressionMatch missing =
+            QRegularExpression(QStringLiteral("^Missing value after '(.*)'")).match(parser.errorText());
+        if (missing.hasMatch()) return Refuse(err, QStringLiteral("The option %1 needs a value.").arg(missing.captured(1)));
+        return Refuse(err, parser.errorText());
     }
+    if (!parser.positionalArguments().isEmpty())
+        return Refuse(err, QStringLiteral("Fablewick does not know what to do with \"%1\".")
+                               .arg(parser.positionalArguments().first()));
+    QString values[4];
+    const QCommandLineOption* options[4] = {&storyOption, &toOption, &asOption, &paperOption};
+    for (int i = 0; i < 4; ++i) {
+        const QString name = QStringLiteral("--") + options[i]->names().first();
+        const QStringList given = parser.values(*options[i]);
+        if (given.size() > 1) return Refuse(err, QStringLiteral("The option %1 is given twice.").arg(name));
+        if (given.size() == 1 && given.first().isEmpty())
+            return Refuse(err, QStringLiteral("The option %1 needs a value.").arg(name));
+        if (given.size() == 1) values[i] = given.first();
+    }
+    const QString &story = values[0], &to = values[1], &as = values[2], &paper = values[3];
     if (story.isNull()) return Refuse(err, QStringLiteral("Name the story folder after --export."));
     if (to.isNull()) return Refuse(err, QStringLiteral("Name the folder to export to with --to."));
     if (as.isNull()) return Refuse(err, QStringLiteral("Say what to make with --as web, --as video or --as book."));
@@ -46,16 +69,29 @@ int RunExportCommand(const QStringList& arguments, QTextStream& out, QTextStream
     if (!kind) return Refuse(err, QStringLiteral("\"%1\" is not something Fablewick can make: use web, video or book.").arg(as));
     request.kind = *kind;
     if (!paper.isNull()) {
+        if (request.kind != ExportKind::Book)
+            return Refuse(err, QStringLiteral("A paper size is only for a storybook (--as book)."));
         const auto size = PaperSizeFromText(paper);
         if (!size) return Refuse(err, QStringLiteral("\"%1\" is not a paper size Fablewick knows: use a4 or letter.").arg(paper));
         request.paper = *size;
     }
+    const QFileInfo toInfo(to);
+    if (toInfo.exists() && !toInfo.isDir())
+        return Refuse(err, QStringLiteral("%1 is a file: name a folder to export to with --to.").arg(to));
+    if (!toInfo.exists() && !QDir().mkpath(to)) {
+        err << QStringLiteral("Fablewick could not make the folder %1.").arg(to) << '\n';
+        err.flush();
+        return 1;
+    }
 
+    // Ctrl+C or SIGTERM: the work stops at its next step and takes its working folder away.
+    CatchStopSignals();
     // A line now and then on long work: every tenth, at most once a second.
     QElapsedTimer sinceLine;
     sinceLine.start();
     int lastTold = 0;
     const ExportResult result = ExportStoryAs(request, [&](int percent) {
+        if (StopSignalCaught()) return false;
         if (percent >= lastTold + 10 && percent < 100 && sinceLine.elapsed() >= 1000) {
             lastTold = percent - percent % 10;
             err << "Exporting " << ExportKindText(request.kind) << ": " << lastTold << "% done\n";
@@ -67,6 +103,7 @@ int RunExportCommand(const QStringList& arguments, QTextStream& out, QTextStream
     if (!result.ok()) {
         err << result.problem << '\n';
         err.flush();
+        if (StopSignalCaught()) EndByStopSignal();
         return 1;
     }
     out << result.path << '\n';

@@ -14,8 +14,11 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QFutureWatcher>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <QtConcurrent>
 
 frmExportStories::frmExportStories(const QString& savedStoriesFolder, const QStringList& stories,
                                    const QStringList& chosen, QWidget* parent)
@@ -107,22 +110,73 @@ void frmExportStories::comExport_Click()
                                                                                             : ExportKind::Web;
     QStringList folders;
     for (const QString& name : names) folders << StoryFolderPath(m_saved, name);
+    const PaperSize paper = cboPaper->currentIndex() == 1 ? PaperSize::Letter : PaperSize::A4;
 
-    // One thread: the progress window keeps the screen alive and offers a way to stop.
-    QProgressDialog progress(QStringLiteral("Exporting..."), QStringLiteral("Stop"), 0, 100 * int(folders.size()), this);
-    progress.setObjectName(QStringLiteral("dlgExportProgress"));
-    progress.setWindowTitle(QStringLiteral("Export stories"));
-    progress.setWindowModality(Qt::WindowModal);
-    progress.setMinimumDuration(500);
-    const QList<BatchOutcome> outcomes = ExportStories(
-        folders, folder, kind, cboPaper->currentIndex() == 1 ? PaperSize::Letter : PaperSize::A4,
-        [&](int story, int percent) {
-            progress.setLabelText(QStringLiteral("Exporting \"%1\"...").arg(names.at(story)));
-            progress.setValue(story * 100 + percent);
-            QApplication::processEvents();
-            return !progress.wasCanceled();
+    // The work runs beside the window, which only shows how far it has got (ten times a
+    // second) and passes on Stop, heard by the work at its next step.
+    auto work = std::make_shared<Work>();
+    m_work = work;
+    comExport->setEnabled(false);
+    auto* progress = new QProgressDialog(this);
+    m_progress = progress;
+    progress->setObjectName(QStringLiteral("dlgExportProgress"));
+    progress->setWindowTitle(QStringLiteral("Export stories"));
+    progress->setWindowModality(Qt::WindowModal);
+    progress->setAutoClose(false);
+    progress->setAutoReset(false);
+    auto* label = new QLabel(progress);
+    label->setTextFormat(Qt::PlainText);   // a story's name is the pupil's text, never markup
+    progress->setLabel(label);
+    progress->setLabelText(QStringLiteral("Exporting..."));
+    progress->setCancelButtonText(QStringLiteral("Stop"));
+    progress->setRange(0, 100 * int(folders.size()));
+    progress->setMinimumDuration(500);
+    progress->setValue(0);
+    connect(progress, &QProgressDialog::canceled, this, [work, progress] {
+        work->stop = true;
+        progress->setLabelText(QStringLiteral("Stopping..."));
+    });
+    auto* ticker = new QTimer(progress);
+    connect(ticker, &QTimer::timeout, progress, [work, progress, names] {
+        if (work->stop) return;
+        const int story = qBound(0, work->story.load(), int(names.size()) - 1);
+        progress->setLabelText(QStringLiteral("Exporting \"%1\"...").arg(names.at(story)));
+        progress->setValue(story * 100 + qBound(0, work->percent.load(), 99));
+    });
+    ticker->start(100);
+
+    auto* watcher = new QFutureWatcher<QList<BatchOutcome>>(this);
+    connect(watcher, &QFutureWatcher<QList<BatchOutcome>>::finished, this, [this, watcher, progress, folder] {
+        const QList<BatchOutcome> outcomes = watcher->result();
+        watcher->deleteLater();
+        m_work.reset();
+        progress->hide();
+        progress->deleteLater();
+        MyMessageBox(QStringLiteral("Export stories"), BatchSummary(outcomes, folder), false, false, true);
+        accept();
+    });
+    const QFuture<QList<BatchOutcome>> future = QtConcurrent::run([work, folders, folder, kind, paper] {
+        return ExportStories(folders, folder, kind, paper, [work](int story, int percent) {
+            work->story = story;
+            work->percent = percent;
+            return !work->stop.load();
         });
-    progress.reset();
-    MyMessageBox(QStringLiteral("Export stories"), BatchSummary(outcomes, folder), false, false, true);
-    accept();
+    });
+    m_running = QFuture<void>(future);
+    watcher->setFuture(future);
+}
+
+frmExportStories::~frmExportStories()
+{
+    if (m_work) m_work->stop = true;
+    m_running.waitForFinished();
+}
+
+void frmExportStories::reject()
+{
+    if (m_work) {   // the window goes once the work has stopped and tidied up
+        m_work->stop = true;
+        return;
+    }
+    QDialog::reject();
 }

@@ -125,6 +125,7 @@ StoryPlayer::StoryPlayer(QWidget* screen, const StoryScreenTraits& traits)
                                     traits.chosenLabel.height()));
     lblGetStory->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lblGetStory->setWordWrap(true);
+    lblGetStory->setTextFormat(Qt::PlainText);   // the story's name, as the pupil typed it
     lblGetStory->setFont(FwFont(QStringLiteral("Comic Sans MS"), 12));
     lblGetStory->setAttribute(Qt::WA_TranslucentBackground);
 

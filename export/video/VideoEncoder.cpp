@@ -60,6 +60,9 @@ int Encode(AVFormatContext* format, AVCodecContext* codec, AVStream* stream, AVF
         rc = avcodec_receive_packet(codec, packet);
         if (rc == AVERROR(EAGAIN) || rc == AVERROR_EOF) return 0;
         if (rc < 0) return rc;
+        // A frame lasts one tick of the encoder's clock; without it the muxer cannot tell
+        // how long the last frame is shown and the track comes out a frame short.
+        if (codec->codec_type == AVMEDIA_TYPE_VIDEO && packet->duration <= 0) packet->duration = 1;
         av_packet_rescale_ts(packet, codec->time_base, stream->time_base);
         packet->stream_index = stream->index;
         rc = av_interleaved_write_frame(format, packet);
@@ -99,7 +102,10 @@ QString EncodeVideo(const StoryForExport& story, const QString& mp4Path, const E
     const QByteArray path = QFile::encodeName(mp4Path);
     SF_INFO soundInfo{};
     Owned<SNDFILE> sound(sf_open(QFile::encodeName(story.recordingPath).constData(), SFM_READ, &soundInfo));
-    if (!sound || soundInfo.channels < 1 || soundInfo.channels > 2 || soundInfo.samplerate <= 0)
+    // The rates a recording is made at; anything else is a damaged header (at 1 Hz a
+    // short story would become a video of many hours). The web page refuses the same.
+    if (!sound || soundInfo.channels < 1 || soundInfo.channels > 2 || soundInfo.samplerate < 8000 ||
+        soundInfo.samplerate > 48000)
         return QStringLiteral("The story's recording could not be read.");
 
     Output out;
@@ -176,13 +182,13 @@ QString EncodeVideo(const StoryForExport& story, const QString& mp4Path, const E
     qint64 nextAudio = 0;        // samples at SoundRate
     bool soundEnded = false;
     bool audioFlushed = false;
-    int showing = -1;
+    qsizetype showing = -1;   // the picture on the frame: -1 the bare background
+    bool drawn = false;
     Owned<AVFrame> picture;
     std::vector<float> block(size_t(4096) * soundInfo.channels);
     std::vector<float> left(static_cast<size_t>(SoundRate)), right(static_cast<size_t>(SoundRate));
     Owned<AVFrame> audioFrame(av_frame_alloc());
     if (!audioFrame) return Failed("out of memory");
-    int lastPercent = -1;
 
     while (nextVideo < videoFrames || !audioFlushed) {
         // Whichever stream is behind goes next, so the file is interleaved as it grows.
@@ -190,25 +196,22 @@ QString EncodeVideo(const StoryForExport& story, const QString& mp4Path, const E
                                (audioFlushed || nextVideo * SoundRate < nextAudio * FramesPerSecond);
         if (videoNext) {
             const qint64 ms = nextVideo * 1000 / FramesPerSecond;
-            int due = showing;
+            qsizetype due = showing;
             while (due + 1 < story.shown.size() && story.shown.at(due + 1).startMs <= ms) ++due;
-            if (due < 0) due = -2;   // a story without pictures: the bare background
-            if (!picture || due != showing) {
+            if (!drawn || due != showing) {
                 picture = PictureFrame(pictureOf(due >= 0 ? story.shown.at(due).path : QString()), scale.get());
                 if (!picture) return Failed("out of memory");
                 picture->pict_type = AV_PICTURE_TYPE_I;   // each new picture starts a key frame
                 showing = due;
+                drawn = true;
             } else {
                 picture->pict_type = AV_PICTURE_TYPE_NONE;
             }
             picture->pts = nextVideo++;
             if ((rc = Encode(out.format, video.get(), videoStream, picture.get(), packet.get())) < 0)
                 return Failed("H.264 encoding", rc);
-            const int percent = int(nextVideo * 99 / qMax<qint64>(1, videoFrames));
-            if (percent != lastPercent) {
-                lastPercent = percent;
-                if (!progress(percent)) return QStringLiteral("The export was stopped.");
-            }
+            // Told every frame (a few milliseconds of work), so a stop is heard at once.
+            if (!progress(int(nextVideo * 99 / qMax<qint64>(1, videoFrames)))) return QStringLiteral("The export was stopped.");
             continue;
         }
         // Sound: fill the queue from the recording, then encode whole frames from it.
@@ -217,11 +220,13 @@ QString EncodeVideo(const StoryForExport& story, const QString& mp4Path, const E
             const sf_count_t got = sf_readf_float(sound.get(), block.data(), 4096);
             const uint8_t* in[1] = {reinterpret_cast<const uint8_t*>(block.data())};
             uint8_t* planes[2] = {reinterpret_cast<uint8_t*>(left.data()), reinterpret_cast<uint8_t*>(right.data())};
+            // At the end the converter still holds sound of its own: drained until it
+            // gives no more, so the sound lasts as long as the recording.
             const int made = got > 0 ? swr_convert(resample.get(), planes, SoundRate, in, int(got))
                                      : swr_convert(resample.get(), planes, SoundRate, nullptr, 0);
             if (made < 0) return Failed("sound conversion", made);
             if (made > 0) av_audio_fifo_write(fifo.get(), reinterpret_cast<void**>(planes), made);
-            if (got <= 0) soundEnded = true;
+            if (got <= 0 && made == 0) soundEnded = true;
         }
         const int take = qMin(frameSize, av_audio_fifo_size(fifo.get()));
         if (take > 0) {

@@ -56,6 +56,10 @@ private slots:
     void storybook();
     void longTypingRunsOnOverPages();
     void storyWithoutTypingOrSound();
+    void longNameWithoutSpacesIsWholeOnTheCover_data();
+    void longNameWithoutSpacesIsWholeOnTheCover();
+    void everyWordOfLongParagraphsOnce();
+    void progressIsToldOnEveryPageOfTyping();
 };
 
 void TestExportBook::storybook_data()
@@ -135,6 +139,79 @@ void TestExportBook::storyWithoutTypingOrSound()
     QVERIFY2(result.ok(), qPrintable(result.problem));
     QCOMPARE(Info(result.path, "Pages"), QStringLiteral("3"));
     QCOMPARE(PageText(result.path, 3).simplified(), QStringLiteral("Picture 2 \u00b7 from 0:03"));
+}
+
+void TestExportBook::longNameWithoutSpacesIsWholeOnTheCover_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("one long word") << QStringLiteral("Thesupercalifragilisticexpialidociousdragonandthemostenormouscastle");
+    QTest::newRow("a word longer than two lines") << QString(QStringLiteral("Abracadabra")).repeated(12);
+    QTest::newRow("words and a long one") << QStringLiteral("The day of the Hippopotomonstrosesquippedaliophobiaphobia test");
+}
+
+// The whole name is on the cover, broken over lines where it must be, never cut off at
+// the page's edge.
+void TestExportBook::longNameWithoutSpacesIsWholeOnTheCover()
+{
+    QFETCH(QString, name);
+    QTemporaryDir saved, out;
+    const auto story = StoryFixture::MakeStory(saved.path(), name, 1, 1.0, " ");
+    const ExportResult result = ExportStoryAs({story.folder, out.path(), ExportKind::Book, PaperSize::A4});
+    QVERIFY2(result.ok(), qPrintable(result.problem));
+    QString cover = PageText(result.path, 1);
+    cover.remove(QRegularExpression("\\s"));
+    QCOMPARE(cover, QString(name).remove(' '));
+}
+
+// Paragraphs that run over several pages: each word is in the text read back once, in
+// order, none twice where a page ends.
+void TestExportBook::everyWordOfLongParagraphsOnce()
+{
+    QTemporaryDir saved, out;
+    const auto story = StoryFixture::MakeStory(saved.path(), QStringLiteral("Wordy"), 1, 1.0, " ");
+    QStringList words, paragraphs;
+    for (int p = 1; p <= 3; ++p) {
+        QStringList paragraph;
+        for (int w = 1; w <= 700; ++w) paragraph << QStringLiteral("w%1x%2").arg(p).arg(w);
+        words << paragraph;
+        paragraphs << paragraph.join(' ');
+    }
+    QVERIFY(KeepTyping(story.folder, paragraphs.join("\r\n")));
+    const ExportResult result = ExportStoryAs({story.folder, out.path(), ExportKind::Book, PaperSize::A4});
+    QVERIFY2(result.ok(), qPrintable(result.problem));
+    const int pages = Info(result.path, "Pages").toInt();
+    QVERIFY2(pages >= 5, qPrintable(QString::number(pages)));
+    QString all;
+    for (int page = 3; page <= pages; ++page) all += PageText(result.path, page) + QLatin1Char(' ');
+    QCOMPARE(all.split(QRegularExpression("\\s+"), Qt::SkipEmptyParts), words);
+}
+
+// Long typing is told page by page, and a stop is heard on the next page.
+void TestExportBook::progressIsToldOnEveryPageOfTyping()
+{
+    QTemporaryDir saved, out;
+    const auto story = StoryFixture::MakeStory(saved.path(), QStringLiteral("Long typing"), 1, 1.0, " ");
+    QStringList lines;
+    for (int i = 1; i <= 600; ++i) lines << QStringLiteral("Line %1 of the story.").arg(i);
+    QVERIFY(KeepTyping(story.folder, lines.join('\n')));
+    QList<int> told;
+    ExportResult result = ExportStoryAs({story.folder, out.path(), ExportKind::Book, PaperSize::A4}, [&](int percent) {
+        told << percent;
+        return true;
+    });
+    QVERIFY2(result.ok(), qPrintable(result.problem));
+    const int pages = Info(result.path, "Pages").toInt();
+    QVERIFY2(pages > 10, qPrintable(QString::number(pages)));
+    QVERIFY2(told.size() >= pages, qPrintable(QStringLiteral("%1 for %2 pages").arg(told.size()).arg(pages)));
+    for (int i = 1; i < told.size(); ++i) QVERIFY(told.at(i) >= told.at(i - 1));
+
+    QDir(out.path()).removeRecursively();
+    QDir().mkpath(out.path());
+    int calls = 0;
+    result = ExportStoryAs({story.folder, out.path(), ExportKind::Book, PaperSize::A4}, [&](int) { return ++calls < 6; });
+    QCOMPARE(result.problem, QStringLiteral("The export was stopped."));
+    QCOMPARE(calls, 6);
+    QCOMPARE(Entries(out.path()), QStringList());
 }
 
 QTEST_MAIN(TestExportBook)

@@ -4,6 +4,8 @@
 #include "tests/support/TestSupport.h"
 
 #include <QHash>
+#include <csignal>
+#include <signal.h>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -39,6 +41,11 @@ private slots:
     void initTestCase();
     void badInput_data();
     void badInput();
+    void anyOrder_data();
+    void anyOrder();
+    void stopSignalsTakeTheWorkAway_data();
+    void stopSignalsTakeTheWorkAway();
+    void workLeftByAnEarlierRunIsCleared();
     void makesEachKind_data();
     void makesEachKind();
     void pathLikeNamesStayInTheChosenFolder();
@@ -81,8 +88,22 @@ void TestExportCommand::badInput_data()
                                    << "There is no story folder at MISSING.";
     QTest::newRow("not a story") << QStringList{"--export", "NOTES", "--to", out, "--as", "book"} << 1
                                  << "NOTES is not a story: a story's folder name ends in \".story\".";
-    QTest::newRow("no such folder to") << QStringList{"--export", story, "--to", "/nonexistent/x", "--as", "video"} << 1
-                                       << "The folder /nonexistent/x does not exist.";
+    QTest::newRow("a folder to that cannot be made") << QStringList{"--export", story, "--to", "FILE/x", "--as", "video"} << 1
+                                                     << "Fablewick could not make the folder FILE/x.";
+    QTest::newRow("to names a file") << QStringList{"--export", story, "--to", "FILE", "--as", "book"} << 2
+                                     << "FILE is a file: name a folder to export to with --to.";
+    QTest::newRow("paper for a web page") << QStringList{"--export", story, "--to", out, "--as", "web", "--paper", "a4"} << 2
+                                          << "A paper size is only for a storybook (--as book).";
+    QTest::newRow("paper for a video") << QStringList{"--paper", "letter", "--export", story, "--to", out, "--as", "video"}
+                                       << 2 << "A paper size is only for a storybook (--as book).";
+    QTest::newRow("a word of its own") << QStringList{"--export", story, "--to", out, "--as", "book", "now"} << 2
+                                       << "Fablewick does not know what to do with \"now\".";
+    QTest::newRow("an empty value") << QStringList{"--export", story, "--to=", "--as", "book"} << 2
+                                    << "The option --to needs a value.";
+    QTest::newRow("twice, once with =") << QStringList{"--as", "web", "--export", story, "--to", out, "--as=book"} << 2
+                                        << "The option --as is given twice.";
+    QTest::newRow("export at the end, without its value") << QStringList{"--to", out, "--as", "web", "--export"} << 2
+                                                          << "The option --export needs a value.";
 }
 
 void TestExportCommand::badInput()
@@ -90,13 +111,20 @@ void TestExportCommand::badInput()
     QFETCH(QStringList, arguments);
     QFETCH(int, exitCode);
     QFETCH(QString, message);
+    QTemporaryDir scratch;
+    const QString file = scratch.filePath("a file");
+    QFile plain(file);
+    QVERIFY(plain.open(QIODevice::WriteOnly));
+    plain.close();
     for (QString& a : arguments) {
+        a.replace(QStringLiteral("FILE"), file);
         a.replace(QStringLiteral("STORY"), m_story);
         a.replace(QStringLiteral("MISSING"), m_saved.path() + QStringLiteral("/Gone.story"));
         a.replace(QStringLiteral("NOTES"), m_saved.path() + QStringLiteral("/notes"));
     }
     message.replace(QStringLiteral("MISSING"), m_saved.path() + QStringLiteral("/Gone.story"));
     message.replace(QStringLiteral("NOTES"), m_saved.path() + QStringLiteral("/notes"));
+    message.replace(QStringLiteral("FILE"), file);
     const auto before = Fingerprint(m_saved.path());
     const auto tmpBefore = Entries(QStringLiteral("/tmp")).filter(QStringLiteral(".fablewick-export"));
     const ToolRun run = Fablewick(arguments);
@@ -108,6 +136,102 @@ void TestExportCommand::badInput()
     QVERIFY(run.out.isEmpty());
     QCOMPARE(Fingerprint(m_saved.path()), before);
     QCOMPARE(Entries(QStringLiteral("/tmp")).filter(QStringLiteral(".fablewick-export")), tmpBefore);
+    QCOMPARE(Entries(scratch.path()), QStringList({"a file"}));
+}
+
+void TestExportCommand::anyOrder_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("made");   // under the folder given as OUT
+    QTest::newRow("usual order") << QStringList{"--export", "STORY", "--to", "OUT", "--as", "book"} << "Mine.pdf";
+    QTest::newRow("values after =") << QStringList{"--export=STORY", "--to=OUT", "--as=book", "--paper=letter"} << "Mine.pdf";
+    QTest::newRow("export in the middle") << QStringList{"--to", "OUT", "--export", "STORY", "--as", "book"} << "Mine.pdf";
+    QTest::newRow("export last") << QStringList{"--as", "web", "--to", "OUT", "--export", "STORY"} << "Mine";
+    QTest::newRow("the toolkit's own options") << QStringList{"-platform", "xcb", "--export", "STORY", "--to", "OUT", "--as", "book"}
+                                               << "Mine.pdf";
+    QTest::newRow("a folder to make") << QStringList{"--export", "STORY", "--to", "OUT/class 3/term 1", "--as", "book"}
+                                      << "class 3/term 1/Mine.pdf";
+}
+
+// Whatever the order, the export is made and the desktop program never starts (there is
+// no desktop here: it would say so and end without exporting).
+void TestExportCommand::anyOrder()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, made);
+    QTemporaryDir saved, out;
+    const QString story = StoryFixture::MakeStory(saved.path(), QStringLiteral("Mine"), 1, 1.0, " ").folder;
+    for (QString& a : arguments) {
+        a.replace(QStringLiteral("STORY"), story);
+        a.replace(QStringLiteral("OUT"), out.path());
+    }
+    const ToolRun run = Fablewick(arguments);
+    QVERIFY2(run.exitCode == 0, run.err.constData());
+    QCOMPARE(QString::fromUtf8(run.out).trimmed(), out.filePath(made));
+    QVERIFY(QFileInfo::exists(out.filePath(made)));
+}
+
+void TestExportCommand::stopSignalsTakeTheWorkAway_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::newRow("Ctrl+C") << int(SIGINT);
+    QTest::newRow("SIGTERM") << int(SIGTERM);
+}
+
+namespace {
+// A long video export into out, running, once its working folder holds part of the video.
+bool StartLongVideo(QProcess& program, const QString& story, const QString& out)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    program.setProcessEnvironment(env);
+    program.start(Program, {"--export", story, "--to", out, "--as", "video"});
+    if (!program.waitForStarted(10000)) return false;
+    return QTest::qWaitFor([&] {
+        const QStringList work = Entries(out).filter(QStringLiteral(".fablewick-export-"));
+        return work.size() == 1 && QFileInfo(out + "/" + work.first() + "/Long.mp4").size() > 0;
+    }, 120000);
+}
+}
+
+void TestExportCommand::stopSignalsTakeTheWorkAway()
+{
+    QFETCH(int, signal);
+    QTemporaryDir saved, out;
+    const QString story = StoryFixture::MakeStory(saved.path(), QStringLiteral("Long"), 2, 300.0, " 30 ").folder;
+    QProcess program;
+    QVERIFY(StartLongVideo(program, story, out.path()));
+    QVERIFY(::kill(pid_t(program.processId()), signal) == 0);
+    QVERIFY(program.waitForFinished(30000));
+    // Ended by the signal, as a shell expects, with nothing left behind.
+    QCOMPARE(program.exitStatus(), QProcess::CrashExit);
+    QCOMPARE(program.exitCode(), signal);
+    QCOMPARE(Entries(out.path()), QStringList());
+}
+
+// An export killed outright (or a crash, a power cut) cannot tidy up: the next export into
+// that folder takes away what it left. A working folder of another computer's export is
+// never touched.
+void TestExportCommand::workLeftByAnEarlierRunIsCleared()
+{
+    QTemporaryDir saved, out;
+    const QString story = StoryFixture::MakeStory(saved.path(), QStringLiteral("Long"), 2, 300.0, " 30 ").folder;
+    QProcess program;
+    QVERIFY(StartLongVideo(program, story, out.path()));
+    program.kill();
+    QVERIFY(program.waitForFinished(30000));
+    QCOMPARE(Entries(out.path()).filter(QStringLiteral(".fablewick-export-")).size(), 1);
+    const QString elsewhere = out.filePath(".fablewick-export-Ab12Cd");
+    QVERIFY(QDir().mkpath(elsewhere));
+    QFile owner(elsewhere + "/.owner");
+    QVERIFY(owner.open(QIODevice::WriteOnly));
+    owner.write("another-computer 4242 0a1b2c3d-0000-4000-8000-000000000000\n");
+    owner.close();
+
+    const ToolRun run = Fablewick({"--export", m_story, "--to", out.path(), "--as", "book"});
+    QVERIFY2(run.exitCode == 0, run.err.constData());
+    QCOMPARE(Entries(out.path()), QStringList({".fablewick-export-Ab12Cd", "Anna's dragon.pdf"}));
 }
 
 void TestExportCommand::makesEachKind_data()
@@ -148,13 +272,14 @@ void TestExportCommand::pathLikeNamesStayInTheChosenFolder()
 {
     QTemporaryDir saved, out;
     QDir().mkpath(out.path() + "/inside");
-    for (const QString& name : {QStringLiteral(".."), QStringLiteral("..\\..\\evil"), QStringLiteral("-rf")}) {
+    for (const QString& name : {QStringLiteral(".."), QStringLiteral("..\\..\\evil"), QStringLiteral("-rf"),
+                                QStringLiteral("- .hidden"), QStringLiteral(" -- CON")}) {
         const QString story = StoryFixture::MakeStory(saved.path(), name, 1, 1.0, " ").folder;
         const ToolRun run = Fablewick({"--export", story, "--to", out.path() + "/inside", "--as", "book"});
         QVERIFY2(run.exitCode == 0, run.err.constData());
     }
     QCOMPARE(Entries(out.path()), QStringList({"inside"}));
-    QCOMPARE(Entries(out.path() + "/inside"), QStringList({"_.._evil.pdf", "rf.pdf", "story.pdf"}));
+    QCOMPARE(Entries(out.path() + "/inside"), QStringList({"_.._evil.pdf", "_CON.pdf", "hidden.pdf", "rf.pdf", "story.pdf"}));
 }
 
 void TestExportCommand::longWorkTellsItsProgress()

@@ -12,7 +12,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QListWidget>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -46,6 +48,7 @@ private slots:
     void manageStoriesOpensTheWindowWithTheSelectedStory();
     void exportsTheTickedStories();
     void nothingTickedOrNoFolder();
+    void theWindowAnswersWhileItWorksAndStopEndsIt();
 };
 
 void TestExportScreen::manageStoriesOpensTheWindowWithTheSelectedStory()
@@ -88,6 +91,7 @@ void TestExportScreen::exportsTheTickedStories()
     dialog.cboPaper->setCurrentIndex(1);   // US Letter
     dialog.chooseFolder = [&] { return out.path(); };
     dialog.comExport->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog.exporting(), 60000);
 
     QCOMPARE(Entries(out.path()), QStringList({"Anna's dragon.pdf", "Zoo trip.pdf"}));
     const ToolRun info = Run("pdfinfo", {out.path() + "/Zoo trip.pdf"});
@@ -117,6 +121,41 @@ void TestExportScreen::nothingTickedOrNoFolder()
     QCOMPARE(s.messages.shown.size(), 1);
     QVERIFY(Entries(out.path()).isEmpty());
     QVERIFY(Entries(s.folder()).filter(".fablewick-export").isEmpty());
+}
+
+// The work runs beside the window: the progress moves, the story's name is shown as the
+// pupil wrote it (never read as markup), and Stop ends the work with nothing left behind.
+void TestExportScreen::theWindowAnswersWhileItWorksAndStopEndsIt()
+{
+    Saved s;
+    const QString name = QStringLiteral("<b>Big &amp; <i>bold");
+    StoryFixture::MakeStory(s.folder(), name, 2, 240.0, " 60 ");
+    QTemporaryDir out;
+    frmExportStories dialog(s.folder(), {name}, {name});
+    dialog.optVideo->setChecked(true);
+    dialog.chooseFolder = [&] { return out.path(); };
+    dialog.show();
+    dialog.comExport->click();
+    QVERIFY(dialog.exporting());
+    QProgressDialog* progress = dialog.progressWindow();
+    QVERIFY(progress);
+    QTRY_VERIFY_WITH_TIMEOUT(progress->isVisible() && progress->value() > 0, 60000);
+    auto* label = progress->findChild<QLabel*>();
+    QVERIFY(label);
+    QCOMPARE(label->textFormat(), Qt::PlainText);
+    QCOMPARE(label->text(), QStringLiteral("Exporting \"%1\"...").arg(name));
+    QVERIFY(!Entries(out.path()).filter(".fablewick-export-").isEmpty());   // the work is under way
+
+    auto* stop = progress->findChild<QPushButton*>();
+    QVERIFY(stop);
+    QCOMPARE(stop->text(), QStringLiteral("Stop"));
+    stop->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog.exporting(), 30000);
+    QCOMPARE(s.messages.shown.size(), 1);
+    QCOMPARE(s.messages.shown.first().text, QStringLiteral("0 stories were exported to %1.\n\nNot exported:\n%2: The "
+                                                           "export was stopped.").arg(out.path(), name));
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(Entries(out.path()), QStringList());
 }
 
 QTEST_MAIN(TestExportScreen)

@@ -120,6 +120,16 @@ void TestExportStory::baseName_data()
     QTest::newRow("control characters") << "a\nb\tc" << "a_b_c";
     QTest::newRow("empty") << "" << "story";
     QTest::newRow("only spaces") << "   " << "story";
+    QTest::newRow("hidden behind a space") << "- .hidden" << "hidden";
+    QTest::newRow("an option behind a space") << "- -rf" << "rf";
+    QTest::newRow("spaces, dots and dashes mixed") << " . - .x - . " << "x -";
+    QTest::newRow("a device on Windows") << "CON" << "_CON";
+    QTest::newRow("a device, any case, any ending") << "nul.story" << "_nul.story";
+    QTest::newRow("a numbered port") << "Com3" << "_Com3";
+    QTest::newRow("a printer port behind spaces") << " LPT9 " << "_LPT9";
+    QTest::newRow("no device: port 0") << "COM0" << "COM0";
+    QTest::newRow("no device: a longer word") << "Contest" << "Contest";
+    QTest::newRow("no device: more after it") << "AUXILIARY" << "AUXILIARY";
 }
 
 void TestExportStory::baseName()

@@ -15,6 +15,8 @@
 
 using namespace ExportTestKit;
 
+Q_DECLARE_METATYPE(ExportKind)
+
 namespace {
 // One frame of the video at a moment, as 1280x720 RGB.
 QImage FrameAt(const QString& video, double seconds)
@@ -26,6 +28,32 @@ QImage FrameAt(const QString& video, double seconds)
 }
 
 bool Near(const QColor& a, const QColor& b) { return StoryFixture::SameColour(a, b); }
+
+// One stream of the file as ffprobe reads it, its frames counted.
+QJsonObject Stream(const QString& file, const char* selected)
+{
+    const ToolRun run = Run(QStringLiteral("ffprobe"), {"-v", "error", "-count_frames", "-select_streams", selected,
+                                                      "-print_format", "json", "-show_streams", file});
+    return QJsonDocument::fromJson(run.out).object().value("streams").toArray().first().toObject();
+}
+
+// Writes a rate into a wave file's header as a damaged file would hold it (the bytes per
+// second to match, as a careless writer would).
+bool DamageRate(const QString& wave, int rate)
+{
+    QFile file(wave);
+    if (!file.open(QIODevice::ReadWrite)) return false;
+    QByteArray bytes = file.readAll();
+    const qsizetype fmt = bytes.indexOf("fmt ");
+    if (fmt < 0) return false;
+    const auto put = [&](qsizetype at, quint32 value) {
+        for (int i = 0; i < 4; ++i) bytes[at + i] = char((value >> (8 * i)) & 0xff);
+    };
+    const quint16 block = quint8(bytes[fmt + 20]) | quint16(quint8(bytes[fmt + 21])) << 8;
+    put(fmt + 12, quint32(rate));
+    put(fmt + 16, quint32(rate) * block);
+    return file.seek(0) && file.write(bytes) == bytes.size();
+}
 }
 
 class TestExportVideo : public QObject {
@@ -36,6 +64,12 @@ private slots:
     void framesAtTheChanges_data();
     void framesAtTheChanges();
     void soundIsTheRecording();
+    void theLastFrameLastsItsTime();
+    void storyWithoutPictures();
+    void damagedSampleRateIsRefused_data();
+    void damagedSampleRateIsRefused();
+    void lowestRateKeepsItsLength();
+    void progressIsToldEverySecondOfVideo();
 
 private:
     QTemporaryDir m_saved, m_out;
@@ -155,6 +189,95 @@ void TestExportVideo::soundIsTheRecording()
     QVERIFY2(rms > 3000, qPrintable(QString::number(rms)));
     const double hz = crossings / 2.0 / 6.0;
     QVERIFY2(std::abs(hz - 440) < 10, qPrintable(QString::number(hz)));
+}
+
+// Every frame carries its time: the track lasts to the end of the recording, not a frame less.
+void TestExportVideo::theLastFrameLastsItsTime()
+{
+    const QJsonObject video = Stream(m_video, "v:0");
+    QCOMPARE(video.value("nb_read_frames").toString(), QStringLiteral("200"));   // 8 s at 25 a second
+    const double duration = video.value("duration").toString().toDouble();
+    QVERIFY2(std::abs(duration - 8.0) < 0.005, qPrintable(QString::number(duration, 'f', 3)));
+}
+
+// A story whose pictures were all lost (or never copied) is a video of the bare
+// background, from Manage stories as from the command line.
+void TestExportVideo::storyWithoutPictures()
+{
+    QTemporaryDir saved, out;
+    const auto story = StoryFixture::MakeStory(saved.path(), QStringLiteral("Bare"), 0, 2.0, " 1 ");
+    const ExportResult result = ExportStoryAs({story.folder, out.path(), ExportKind::Video, PaperSize::A4});
+    QVERIFY2(result.ok(), qPrintable(result.problem));
+    for (double at : {0.0, 1.5}) {
+        const QImage frame = FrameAt(result.path, at);
+        QVERIFY(!frame.isNull());
+        QVERIFY(Near(frame.pixelColor(640, 360), ScreenBackground()));
+        QVERIFY(Near(frame.pixelColor(10, 10), ScreenBackground()));
+    }
+    QCOMPARE(Stream(result.path, "v:0").value("nb_read_frames").toString(), QStringLiteral("50"));
+}
+
+void TestExportVideo::damagedSampleRateIsRefused_data()
+{
+    QTest::addColumn<int>("rate");
+    QTest::addColumn<ExportKind>("kind");
+    for (int rate : {1, 3000, 7999, 48001, 96000}) {
+        QTest::addRow("video at %d Hz", rate) << rate << ExportKind::Video;
+        QTest::addRow("web page at %d Hz", rate) << rate << ExportKind::Web;
+    }
+}
+
+// A header that says the sound runs at a rate no recording is made at: at 1 Hz a
+// second of sound would be a video of three hours, below 4096 Hz the sound came out
+// shorter than the pictures. Refused, as the web page refuses it, with nothing made.
+void TestExportVideo::damagedSampleRateIsRefused()
+{
+    QFETCH(int, rate);
+    QFETCH(ExportKind, kind);
+    QTemporaryDir saved, out;
+    const auto story = StoryFixture::MakeStory(saved.path(), QStringLiteral("Damaged"), 1, 1.0, " ");
+    QVERIFY(DamageRate(story.file("Damaged.wav"), rate));
+    const ExportResult result = ExportStoryAs({story.folder, out.path(), kind, PaperSize::A4});
+    QCOMPARE(result.problem, QStringLiteral("The story's recording could not be read."));
+    QCOMPARE(Entries(out.path()), QStringList());
+}
+
+// The lowest rate a recording is made at: the sound, drained from the converter to its
+// end, lasts as long as the pictures.
+void TestExportVideo::lowestRateKeepsItsLength()
+{
+    QTemporaryDir saved, out;
+    const auto story = StoryFixture::MakeStory(saved.path(), QStringLiteral("Low"), 1, 0, " ");
+    QVERIFY(SoundTestKit::MakeTone(story.file("Low.wav"), 440, 3.0, 8000));
+    const ExportResult result = ExportStoryAs({story.folder, out.path(), ExportKind::Video, PaperSize::A4});
+    QVERIFY2(result.ok(), qPrintable(result.problem));
+    const ToolRun run = Run(QStringLiteral("ffmpeg"), {"-v", "error", "-i", result.path, "-vn", "-ac", "1", "-ar", "44100",
+                                                     "-f", "s16le", "-"});
+    QCOMPARE(run.exitCode, 0);
+    const double seconds = run.out.size() / 2 / 44100.0;
+    QVERIFY2(seconds >= 2.99 && seconds < 3.1, qPrintable(QString::number(seconds, 'f', 3)));
+    QCOMPARE(Stream(result.path, "v:0").value("nb_read_frames").toString(), QStringLiteral("75"));
+}
+
+// How far a video has got is told at least once for each second of it (25 frames, a few
+// milliseconds of work each), however long the story: the export window moves on and a
+// Stop is heard at once.
+void TestExportVideo::progressIsToldEverySecondOfVideo()
+{
+    QTemporaryDir saved, out;
+    const auto story = StoryFixture::MakeStory(saved.path(), QStringLiteral("Two minutes"), 2, 120.0, " 60 ");
+    int calls = 0, last = 0;
+    bool inOrder = true;
+    const ExportResult result = ExportStoryAs({story.folder, out.path(), ExportKind::Video, PaperSize::A4}, [&](int percent) {
+        ++calls;
+        inOrder = inOrder && percent >= last && percent <= 100;
+        last = percent;
+        return true;
+    });
+    QVERIFY2(result.ok(), qPrintable(result.problem));
+    QVERIFY(inOrder);
+    QVERIFY2(calls >= 120, qPrintable(QString::number(calls)));
+    QCOMPARE(last, 100);
 }
 
 QTEST_MAIN(TestExportVideo)
