@@ -1,8 +1,9 @@
 #pragma once
 // Wave files for the sound device. A recording streams into its file as the sound
-// arrives, so memory stays flat however long a story runs, and the header is brought up
-// to date after every write: the file on disk is a valid wave file at every moment, and
-// what was recorded before a crash can still be played or recovered. The files are read
+// arrives, so memory stays flat however long a story runs, and the recording brings the
+// header up to date about once a second: the file on disk is a valid wave file at every
+// moment, and what was recorded before a crash, but for about the last second, can still
+// be played or recovered. The files are read
 // and written by the sound module (libsndfile), loaded when first needed; without it no
 // file is written and none can be read.
 #include "platform/sound/SoundModule.h"
@@ -47,7 +48,7 @@ public:
     qint64 frames() const;
     qint64 durationMs() const;
     bool failed() const;
-    // Writes the header for what is in the file now.
+    // Writes the header for what is in the file now (appending alone leaves it as it was).
     void updateHeader();
     // Writes the sound recorded so far as a wave file at path: written beside it and
     // renamed over it, so an existing file is replaced whole or not at all.

@@ -199,27 +199,39 @@ private slots:
         QCOMPARE(RecordingPosition(), qint64(0));
     }
 
-    // While recording, the file on disk is a whole wave file of what was recorded so far.
+    // While recording, the file on disk is a whole wave file of what was recorded so far,
+    // but for at most about the last second: its header is brought up to date about once
+    // a second, not after every write.
     void fileIsWholeWhileRecording()
     {
         Options.RecordQuality = 3;
         MicFeed feed(m_tone);
         StartRecording();
-        QTest::qWait(600);
         const QString file = SoundDevice::recordingFile();
-        const qint64 position = RecordingPosition();
-        WaveFileInfo info = ReadWaveFileInfo(file);
-        QVERIFY(info.valid);
-        QCOMPARE(info.channels, 2);
-        QVERIFY2(qAbs(info.durationMs() - position) <= 50,
-                 qPrintable(QStringLiteral("%1 / %2").arg(info.durationMs()).arg(position)));
-        QTest::qWait(500);
-        const qint64 later = RecordingPosition();
-        info = ReadWaveFileInfo(file);
-        QVERIFY(info.durationMs() > position + 300);
-        QVERIFY(qAbs(info.durationMs() - later) <= 50);
-        // The header's sizes agree with the file's size.
-        QCOMPARE(QFileInfo(file).size(), 44 + info.frames * 4);
+        QElapsedTimer clock;
+        clock.start();
+        QList<qint64> headerMs;
+        while (clock.elapsed() < 3500) {
+            QTest::qWait(50);
+            const qint64 position = RecordingPosition();
+            const WaveFileInfo info = ReadWaveFileInfo(file);
+            QVERIFY(info.valid);
+            QCOMPARE(info.channels, 2);
+            // Behind by at most about a second, never ahead.
+            QVERIFY2(info.durationMs() <= position + 50 && info.durationMs() >= position - 1300,
+                     qPrintable(QStringLiteral("%1 / %2").arg(info.durationMs()).arg(position)));
+            // The header counts no more than the file holds.
+            QVERIFY(QFileInfo(file).size() >= 44 + info.frames * 4);
+            if (headerMs.isEmpty() || headerMs.last() != info.durationMs()) headerMs << info.durationMs();
+        }
+        // Brought up to date a few times, not after each of the thirty-odd pieces.
+        QVERIFY2(headerMs.size() >= 3 && headerMs.size() <= 6,
+                 qPrintable(QStringLiteral("%1 header sizes").arg(headerMs.size())));
+        PauseRecording();
+        QVERIFY(SaveRecording());
+        const WaveFileInfo saved = ReadWaveFileInfo(storyFile());
+        QCOMPARE(QFileInfo(storyFile()).size(), 44 + saved.frames * 4);
+        QVERIFY(saved.durationMs() >= 3000);
     }
 
     // Formats the device cannot take are refused; the default format stays.

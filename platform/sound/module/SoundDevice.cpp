@@ -1,4 +1,5 @@
 #include "platform/sound/SoundDevice.h"
+#include "platform/sound/CapturePlace.h"
 #include "platform/sound/RecordingTimeline.h"
 #include "platform/sound/SoundLevel.h"
 #include "platform/sound/module/SoundServerWatch.h"
@@ -13,12 +14,15 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMediaDevices>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QPointer>
 #include <QStandardPaths>
 #include <QStringList>
 #include <QThread>
 #include <QTimer>
 
+#include <atomic>
 #include <memory>
 #include <unistd.h>
 
@@ -28,6 +32,13 @@ SoundLevel& InputLevel()
 {
     static SoundLevel level;
     return level;
+}
+
+// The level is fed on the sound thread and read by the screens' meters.
+QMutex& InputLevelLock()
+{
+    static QMutex lock;
+    return lock;
 }
 
 const QElapsedTimer& LevelClock()
@@ -41,13 +52,10 @@ const QElapsedTimer& LevelClock()
 }
 
 // The source delivers sound in pieces of this length: long enough that the server,
-// the program and the disk are woken ten times a second rather than fifty, each piece
-// written at once with the header brought up to date. The recording's position is not
-// counted in pieces: it includes what the source has captured and not yet delivered.
+// the program and the disk are woken ten times a second rather than fifty. The
+// recording's position is not counted in pieces: it includes what the source has
+// captured and not yet delivered (CapturePlace).
 constexpr int FragmentMs = 100;
-// Captured but undelivered sound is at most about a piece; an estimate of more than two
-// means the server has stalled, and only what arrived counts.
-constexpr int MostUndeliveredMs = 2 * FragmentMs;
 // How long a pause or a stop waits for the last of the sound captured before it.
 constexpr int SettleLimitMs = 3 * FragmentMs;
 // How long a recording waits for the server's first answer before it goes on without
@@ -56,6 +64,15 @@ constexpr int ServerAnswerMs = 1500;
 // A recording that has heard nothing at all for this long (no sound, not even silence,
 // from a server that stopped answering or never did) has lost its sound.
 constexpr int NothingHeardMs = 10000;
+// The sound thread looks at the source this often, so the place it publishes is fresh.
+constexpr int PumpIntervalMs = 20;
+// At most this much sound is taken from the source in one pass: a pass always ends, and
+// a slow disk is caught up with over the next passes.
+constexpr int MostPerPassMs = 1000;
+// The file's header is brought up to date this often while recording, not after every
+// write (each rewrite costs a round trip on a share): a program that is killed loses at
+// most about this much of the sound in the file's header.
+constexpr int HeaderRefreshMs = 1000;
 
 // Splits a command into words; a double-quoted part is one word without its quotes.
 bool SplitCommand(const QString& command, QStringList& words)
@@ -94,23 +111,32 @@ bool ReadNumber(const QString& text, qint64& value)
     return ok && value >= 0;
 }
 
+// The recording device. It lives on a sound thread of its own, which reads the source
+// and writes the file, so that neither a slow disk nor a busy screen holds the other.
+// Commands are carried out there while the caller waits, except those that come many
+// times during a telling (pause, resume and the recording's status), which are answered
+// at once from what the sound thread last published (under m_lock).
 class CaptureDevice : public QObject {
 public:
     enum class State { Closed, Open, Recording, Paused, Stopped, Playing };
 
     CaptureDevice()
     {
-        m_pumpTimer.setInterval(100);
+        m_pumpTimer.setInterval(PumpIntervalMs);
         QObject::connect(&m_pumpTimer, &QTimer::timeout, this, [this] { pump(); });
         QObject::connect(&m_player, &WavePlayer::finished, this, [this] {
-            if (m_state == State::Playing) m_state = State::Stopped;
+            if (m_state == State::Playing) setState(State::Stopped);
         });
+        m_clock.start();
     }
     ~CaptureDevice() override { close(); }
 
     int execute(const QStringList& words, QString& reply);
+    // Pause, resume and status, answered on the caller's thread when the sound thread
+    // is not needed for them; false when it is.
+    bool answerAtOnce(const QStringList& words, QString& reply, int& result);
     QString recordingFile() const { return m_state == State::Closed ? QString() : m_writer.path(); }
-    bool writeFailed() const { return m_state != State::Closed && m_writer.failed(); }
+    bool writeFailed() const { return m_state != State::Closed && m_writeFailed; }
     bool inputLost() const { return m_state != State::Closed && m_inputLost; }
     void close();
 
@@ -124,20 +150,27 @@ private:
     int status(const QStringList& words, QString& reply);
     int save(const QStringList& words);
     int play(const QStringList& words);
+    int checkAlias(const QStringList& words) const;
 
     bool startSource();
     bool openSource();
     void stopSource();
     void pump();
+    void look();
+    void write(const QByteArray& sound);
+    void refreshHeader();
     void waitForServer();
     void reportInputLost();
     bool sourceFailed() const;
     bool recordingOrPaused() const { return m_state == State::Recording || m_state == State::Paused; }
+    void setState(State state);
+    void setHearing(bool hearing);
+    // Under m_lock: where the stream is now, and the recording's length there.
     qint64 streamPlace() const;
-    void settle();
     qint64 recordedMs() const;
+    void settle();
 
-    State m_state = State::Closed;
+    std::atomic<State> m_state{State::Closed};
     QString m_alias;
     WaveFormat m_format;
     WaveStreamWriter m_writer;
@@ -146,14 +179,23 @@ private:
     std::unique_ptr<SoundServerWatch> m_server;   // the server's own word on being there
     bool m_waitingForServer = false;              // recording, its source to come when the server answers
     QElapsedTimer m_lastHeard;                    // since sound last came in (or the recording began)
-    RecordingTimeline m_timeline;   // which of the source's bytes go into the file
-    qint64 m_streamRead = 0;        // bytes read from the source so far
+    QElapsedTimer m_headerClock;                  // since the file's header was last brought up to date
+    qint64 m_headerFrames = 0;                    // the frames the header counts
     QTimer m_pumpTimer;
     WavePlayer m_player;
     int m_serial = 0;
     bool m_keepFile = false;          // recorded straight into a file of the caller's
     bool m_failureReported = false;
-    bool m_inputLost = false;   // the source failed under a recording
+    std::atomic<bool> m_inputLost{false};     // the source failed under a recording
+    std::atomic<bool> m_writeFailed{false};   // the file refused sound
+
+    // What the caller's thread reads and changes while the sound thread runs.
+    mutable QMutex m_lock;
+    QElapsedTimer m_clock;          // the clock of the looks at the stream
+    bool m_hearing = false;         // a source is open and delivering
+    RecordingTimeline m_timeline;   // which of the source's bytes go into the file
+    CapturePlace m_place;           // how far the source has got
+    qint64 m_writtenFrames = 0;     // frames in the file
 };
 
 QString& NextRecordingFile()
@@ -198,19 +240,64 @@ CaptureDevice*& Device()
     return device;
 }
 
+QThread*& SoundThread()
+{
+    static QThread* thread = nullptr;
+    return thread;
+}
+
+// Runs the work on the sound thread and returns when it is done.
+template <class Work>
+void OnSoundThread(CaptureDevice* device, Work work)
+{
+    if (QThread::currentThread() == device->thread()) {
+        work();
+    } else {
+        QMetaObject::invokeMethod(device, work, Qt::BlockingQueuedConnection);
+    }
+}
+
 CaptureDevice* TheDevice()
 {
     CaptureDevice*& device = Device();
     if (!device) {
-        device = new CaptureDevice;
+        // The device is made on its thread, so its source, timers and player belong there.
+        QThread* thread = new QThread;
+        thread->setObjectName(QStringLiteral("Fablewick sound"));
+        thread->start(QThread::TimeCriticalPriority);
+        QObject anchor;
+        anchor.moveToThread(thread);
+        QMetaObject::invokeMethod(&anchor, [&device] { device = new CaptureDevice; }, Qt::BlockingQueuedConnection);
+        SoundThread() = thread;
         // Closed while the application still exists: an unsaved recording is discarded
         // and Qt's audio objects go before the application does.
         qAddPostRoutine([] {
-            delete Device();
+            CaptureDevice* d = Device();
+            OnSoundThread(d, [d] { delete d; });
             Device() = nullptr;
+            SoundThread()->quit();
+            SoundThread()->wait();
+            delete SoundThread();
+            SoundThread() = nullptr;
         });
     }
     return device;
+}
+
+// Tells a listener from the program's event loop (it may show a message and wait).
+template <class Tell>
+void TellFromEventLoop(Tell tell)
+{
+    if (QCoreApplication* app = QCoreApplication::instance())
+        QMetaObject::invokeMethod(app, tell, Qt::QueuedConnection);
+}
+
+int CaptureDevice::checkAlias(const QStringList& words) const
+{
+    if (words.size() < 2) return SoundError::InvalidDeviceName;
+    if (m_state == State::Closed || words.at(1).compare(m_alias, Qt::CaseInsensitive) != 0)
+        return SoundError::InvalidDeviceName;
+    return SoundError::None;
 }
 
 int CaptureDevice::execute(const QStringList& words, QString& reply)
@@ -221,9 +308,7 @@ int CaptureDevice::execute(const QStringList& words, QString& reply)
         verb != QLatin1String("resume") && verb != QLatin1String("stop") && verb != QLatin1String("status") &&
         verb != QLatin1String("save") && verb != QLatin1String("close") && verb != QLatin1String("play"))
         return SoundError::UnrecognizedCommand;
-    if (words.size() < 2) return SoundError::InvalidDeviceName;
-    if (m_state == State::Closed || words.at(1).compare(m_alias, Qt::CaseInsensitive) != 0)
-        return SoundError::InvalidDeviceName;
+    if (const int bad = checkAlias(words)) return bad;
     if (verb == QLatin1String("set")) return set(words);
     if (verb == QLatin1String("status")) return status(words, reply);
     if (verb == QLatin1String("save")) return save(words);
@@ -239,6 +324,63 @@ int CaptureDevice::execute(const QStringList& words, QString& reply)
     if (verb == QLatin1String("stop")) return stop();
     close();
     return SoundError::None;
+}
+
+bool CaptureDevice::answerAtOnce(const QStringList& words, QString& reply, int& result)
+{
+    const QString verb = words.value(0).toLower();
+    const bool isStatus = verb == QLatin1String("status");
+    if (!isStatus && verb != QLatin1String("pause") && verb != QLatin1String("resume")) return false;
+    // The state changes only on the sound thread inside a command (while the caller waits
+    // for it), or from playing to stopped: playing is left to the sound thread.
+    if (m_state == State::Playing) return false;
+    if ((result = checkAlias(words))) return true;
+    if (isStatus) {
+        const QString item = words.value(2).toLower();
+        if (item.isEmpty()) {
+            result = SoundError::MissingParameter;
+        } else if (item == QLatin1String("position") || item == QLatin1String("length")) {
+            const QMutexLocker lock(&m_lock);
+            reply = QString::number(recordedMs());
+        } else if (item == QLatin1String("mode")) {
+            reply = m_state == State::Recording ? QStringLiteral("recording")
+                    : m_state == State::Paused  ? QStringLiteral("paused")
+                                                : QStringLiteral("stopped");
+        } else {
+            result = SoundError::UnrecognizedKeyword;
+        }
+        return true;
+    }
+    for (int i = 2; i < words.size(); ++i) {
+        const QString w = words.at(i).toLower();
+        if (w != QLatin1String("wait") && w != QLatin1String("notify")) {
+            result = SoundError::UnrecognizedKeyword;
+            return true;
+        }
+    }
+    const QMutexLocker lock(&m_lock);
+    if (verb == QLatin1String("pause")) {
+        // The stream goes on while paused and what it brings is let go: pausing Qt's
+        // source would wait for the server without a limit. What was captured up to now
+        // still comes into the file.
+        if (m_state == State::Recording) {
+            m_timeline.pauseAt(streamPlace());
+            m_state = State::Paused;
+        }
+        return true;
+    }
+    if (m_state != State::Paused) return true;
+    // A source lost while paused is opened again on the sound thread.
+    if (!m_hearing) return false;
+    m_timeline.resumeAt(streamPlace());   // what came while paused is let go
+    m_state = State::Recording;
+    return true;
+}
+
+void CaptureDevice::setState(State state)
+{
+    const QMutexLocker lock(&m_lock);
+    m_state = state;
 }
 
 int CaptureDevice::open(const QStringList& words)
@@ -279,6 +421,12 @@ int CaptureDevice::open(const QStringList& words)
     m_format = DefaultWaveFormat();
     m_failureReported = false;
     m_inputLost = false;
+    m_writeFailed = false;
+    {
+        const QMutexLocker lock(&m_lock);
+        m_writtenFrames = 0;
+        m_hearing = false;
+    }
     if (!m_writer.create(path, m_format)) {
         m_writer.close();
         if (!m_keepFile) QFile::remove(path);
@@ -287,7 +435,7 @@ int CaptureDevice::open(const QStringList& words)
     }
     m_alias = alias;
     m_server = std::move(server);
-    m_state = State::Open;
+    setState(State::Open);
     return SoundError::None;
 }
 
@@ -362,17 +510,28 @@ bool CaptureDevice::openSource()
     m_source = new QAudioSource(input, format);
     m_source->setBufferSize(format.bytesForDuration(FragmentMs * 1000));
     m_input = m_source->start();
-    m_streamRead = 0;
-    m_timeline.start(m_writer.frames() * m_format.blockAlign());
-    // Paused while the server was awaited: what the new stream brings waits for a resume.
-    if (m_state == State::Paused) m_timeline.pauseAt(0);
+    {
+        const QMutexLocker lock(&m_lock);
+        m_place.start(m_format.bytesPerSecond(), m_format.blockAlign());
+        m_timeline.start(m_writer.frames() * m_format.blockAlign());
+        // Paused while the server was awaited: what the new stream brings waits for a resume.
+        if (m_state == State::Paused) m_timeline.pauseAt(0);
+    }
     if (!m_input || sourceFailed()) {
         stopSource();
         return false;
     }
+    setHearing(true);
+    m_headerClock.start();
     QObject::connect(m_input.data(), &QIODevice::readyRead, this, [this] { pump(); });
     m_pumpTimer.start();
     return true;
+}
+
+void CaptureDevice::setHearing(bool hearing)
+{
+    const QMutexLocker lock(&m_lock);
+    m_hearing = hearing;
 }
 
 // A recording whose server had not answered yet: its source starts once it does; a
@@ -390,19 +549,16 @@ void CaptureDevice::waitForServer()
 void CaptureDevice::reportInputLost()
 {
     m_inputLost = true;
-    // Told from the event loop, as a write failure is.
-    QMetaObject::invokeMethod(
-        this,
-        [] {
-            if (InputListener()) InputListener()();
-        },
-        Qt::QueuedConnection);
+    TellFromEventLoop([] {
+        if (InputListener()) InputListener()();
+    });
 }
 
 void CaptureDevice::stopSource()
 {
     m_pumpTimer.stop();
     m_waitingForServer = false;
+    setHearing(false);
     if (m_source) {
         m_source->stop();
         // Deleting Qt's source runs pending events: leave that to the event loop.
@@ -420,21 +576,19 @@ bool CaptureDevice::sourceFailed() const
 }
 
 // Where the source has got to: what it has delivered, and what it has captured since and
-// not yet delivered (the stream's own clock, from the sound server's timing).
+// not yet delivered (the stream's own clock, carried on to this moment).
 qint64 CaptureDevice::streamPlace() const
 {
-    if (!m_source) return m_streamRead;
-    const QAudioFormat format = ToQtFormat(m_format);
-    const qint64 ahead = format.bytesForDuration(m_source->processedUSecs()) - m_streamRead;
-    if (ahead <= 0 || ahead > format.bytesForDuration(qint64(MostUndeliveredMs) * 1000)) return m_streamRead;
-    return m_streamRead + ahead;
+    return m_hearing ? m_place.at(m_clock.nsecsElapsed()) : m_place.delivered();
 }
 
 // Recorded milliseconds at this moment, the sound on its way from the source included:
 // the moment a picture is shown is placed where its sound is in the file.
 qint64 CaptureDevice::recordedMs() const
 {
-    if (!m_source || (m_state != State::Recording && m_state != State::Paused)) return m_writer.durationMs();
+    if (m_format.samplesPerSecond <= 0) return 0;
+    if (!m_hearing || (m_state != State::Recording && m_state != State::Paused))
+        return m_writtenFrames * 1000 / m_format.samplesPerSecond;
     const qint64 place = qMax(streamPlace(), m_timeline.pausePlace());
     const qint64 frames = m_timeline.recordedAt(place) / m_format.blockAlign();
     return frames * 1000 / m_format.samplesPerSecond;
@@ -447,16 +601,43 @@ void CaptureDevice::settle()
 {
     QElapsedTimer waited;
     waited.start();
-    while (m_source && m_timeline.paused() && m_streamRead < m_timeline.pausePlace() &&
-           waited.elapsed() < SettleLimitMs) {
+    const auto stillToCome = [this] {
+        const QMutexLocker lock(&m_lock);
+        return m_timeline.paused() && m_place.delivered() < m_timeline.pausePlace();
+    };
+    while (m_source && stillToCome() && waited.elapsed() < SettleLimitMs) {
         QThread::msleep(5);
         pump();
     }
-    if (m_source) m_timeline.pullPauseBackTo(m_streamRead);
+    const QMutexLocker lock(&m_lock);
+    if (m_source) m_timeline.pullPauseBackTo(m_place.delivered());
+}
+
+// The stream's clock as it stands now, for the caller's thread.
+void CaptureDevice::look()
+{
+    const qint64 capturedUs = m_source ? m_source->processedUSecs() : -1;
+    const QMutexLocker lock(&m_lock);
+    m_place.look(m_place.delivered(), capturedUs, m_clock.nsecsElapsed());
+}
+
+void CaptureDevice::write(const QByteArray& sound)
+{
+    if (sound.isEmpty()) return;
+    m_writer.append(sound.constData(), sound.size());
+    const QMutexLocker lock(&m_lock);
+    m_writtenFrames = m_writer.frames();
+}
+
+void CaptureDevice::refreshHeader()
+{
+    if (m_writer.frames() != m_headerFrames) m_writer.updateHeader();
+    m_headerFrames = m_writer.frames();
+    m_headerClock.start();
 }
 
 // Moves what the source has delivered into the file; sound that came while paused is
-// let go.
+// let go. Each pass takes a bounded amount, so it ends however slow the disk is.
 void CaptureDevice::pump()
 {
     if (m_waitingForServer) {
@@ -464,18 +645,28 @@ void CaptureDevice::pump()
         return;
     }
     if (!m_source) return;
+    const qint64 mostPerPass = qint64(m_format.bytesPerSecond()) * MostPerPassMs / 1000;
+    QByteArray kept;
     char buffer[16384];
-    for (int guard = 0; guard < 4096 && m_input; ++guard) {
-        const qint64 n = m_input->read(buffer, sizeof buffer);
+    qint64 taken = 0;
+    while (m_input && taken < mostPerPass) {
+        const qint64 n = m_input->read(buffer, qMin<qint64>(sizeof buffer, mostPerPass - taken));
         if (n <= 0) break;
+        taken += n;
         m_lastHeard.start();
-        const qint64 at = m_streamRead;
-        m_streamRead += n;
+        const QMutexLocker lock(&m_lock);
+        const qint64 at = m_place.delivered();
+        m_place.deliver(n);
         if (m_state != State::Recording && m_state != State::Paused) continue;
-        m_timeline.split(at, n, [&](qint64 offset, qint64 count) { m_writer.append(buffer + offset, count); });
-        if (m_state == State::Recording)
+        m_timeline.split(at, n, [&](qint64 offset, qint64 count) { kept.append(buffer + offset, count); });
+        if (m_state == State::Recording) {
+            const QMutexLocker levelLock(&InputLevelLock());
             InputLevel().feed(buffer, n, m_format.bitsPerSample, LevelClock().elapsed());
+        }
     }
+    look();
+    write(kept);
+    if (m_headerClock.isValid() && m_headerClock.elapsed() >= HeaderRefreshMs) refreshHeader();
     // Qt reports no failure when the server goes away: the server's own connection tells,
     // and so does a stream that brings nothing at all for long.
     const bool serverGone = m_server && m_server->poll() == SoundServerWatch::State::Gone;
@@ -484,19 +675,16 @@ void CaptureDevice::pump()
     if (failed || m_writer.failed()) {
         // The server went away or the disk is full: keep what was recorded.
         stopSource();
-        m_writer.updateHeader();
+        refreshHeader();
     }
     if (failed && !m_inputLost && recordingOrPaused()) reportInputLost();
     if (m_writer.failed() && !m_failureReported) {
         m_failureReported = true;
-        // Told from the event loop: the listener may show a message and wait.
+        m_writeFailed = true;
         const QString file = m_writer.path();
-        QMetaObject::invokeMethod(
-            this,
-            [file] {
-                if (FailureListener()) FailureListener()(file);
-            },
-            Qt::QueuedConnection);
+        TellFromEventLoop([file] {
+            if (FailureListener()) FailureListener()(file);
+        });
     }
 }
 
@@ -511,9 +699,9 @@ int CaptureDevice::record()
     default: break;
     }
     if (m_writer.failed()) return SoundError::Hardware;
-    m_state = State::Recording;
+    setState(State::Recording);
     if (!startSource()) {
-        m_state = State::Stopped;
+        setState(State::Stopped);
         m_inputLost = true;
         return SoundError::WaveInputsUnsuitable;
     }
@@ -528,10 +716,8 @@ int CaptureDevice::pause()
         return SoundError::None;
     }
     if (m_state != State::Recording) return SoundError::None;
-    // The stream goes on while paused and what it brings is let go: pausing Qt's source
-    // would wait for the server without a limit. What was captured up to now still
-    // comes into the file.
     pump();
+    const QMutexLocker lock(&m_lock);
     m_timeline.pauseAt(streamPlace());
     m_state = State::Paused;
     return SoundError::None;
@@ -546,11 +732,12 @@ int CaptureDevice::resume()
     if (m_state != State::Paused) return SoundError::None;
     if (m_source) {
         pump();   // what came while paused is let go
+        const QMutexLocker lock(&m_lock);
         m_timeline.resumeAt(streamPlace());
         m_state = State::Recording;
         return SoundError::None;
     }
-    m_state = State::Recording;
+    setState(State::Recording);
     // The source was lost while paused; a new one carries on if the server is back.
     if (!m_writer.failed() && startSource()) {
         pump();
@@ -564,16 +751,19 @@ int CaptureDevice::stop()
 {
     if (m_state == State::Playing) {
         m_player.stop();
-        m_state = State::Stopped;
+        setState(State::Stopped);
         return SoundError::None;
     }
     if (m_state == State::Recording || m_state == State::Paused) {
         pump();
-        m_timeline.pauseAt(streamPlace());
+        {
+            const QMutexLocker lock(&m_lock);
+            m_timeline.pauseAt(streamPlace());
+        }
         settle();
         stopSource();
-        m_writer.updateHeader();
-        m_state = State::Stopped;
+        refreshHeader();
+        setState(State::Stopped);
     }
     return SoundError::None;
 }
@@ -585,12 +775,16 @@ int CaptureDevice::status(const QStringList& words, QString& reply)
     if (m_state == State::Recording) pump();
     if (m_state == State::Playing && m_player.state() != WavePlayer::State::Playing &&
         m_player.state() != WavePlayer::State::Paused)
-        m_state = State::Stopped;
+        setState(State::Stopped);
+    const auto recorded = [this] {
+        const QMutexLocker lock(&m_lock);
+        return recordedMs();
+    };
     if (item == QLatin1String("position")) {
-        const qint64 ms = m_state == State::Playing ? m_player.positionMs() : recordedMs();
+        const qint64 ms = m_state == State::Playing ? m_player.positionMs() : recorded();
         reply = QString::number(ms);
     } else if (item == QLatin1String("length")) {
-        reply = QString::number(recordedMs());
+        reply = QString::number(recorded());
     } else if (item == QLatin1String("mode")) {
         switch (m_state) {
         case State::Recording: reply = QStringLiteral("recording"); break;
@@ -618,7 +812,7 @@ int CaptureDevice::save(const QStringList& words)
     if (m_state == State::Paused) settle();
     if (SameFile(words.at(2), m_writer.path())) {
         // Recorded straight into that file: it only needs its header brought up to date.
-        m_writer.updateHeader();
+        refreshHeader();
         return m_writer.failed() ? SoundError::FileNotSaved : SoundError::None;
     }
     return m_writer.saveCopy(words.at(2)) ? SoundError::None : SoundError::FileNotSaved;
@@ -640,18 +834,18 @@ int CaptureDevice::play(const QStringList& words)
         }
     }
     if (m_state == State::Recording || m_state == State::Paused) stop();
-    m_writer.updateHeader();
+    refreshHeader();
     if (!m_player.open(m_writer.path())) return SoundError::DeviceNotReady;
     if (from > m_player.lengthMs()) return SoundError::OutOfRange;
     if (!m_player.play(from)) {
         m_player.close();
-        m_state = State::Stopped;
+        setState(State::Stopped);
         return SoundError::WaveOutputsUnsuitable;
     }
-    m_state = State::Playing;
+    setState(State::Playing);
     if (wait) {
         m_player.waitUntilDone();
-        m_state = State::Stopped;
+        setState(State::Stopped);
     }
     return SoundError::None;
 }
@@ -671,7 +865,11 @@ void CaptureDevice::close()
     // A file of the caller's is the story's recording: it stays.
     if (!path.isEmpty() && !m_keepFile) QFile::remove(path);
     m_keepFile = false;
-    m_state = State::Closed;
+    {
+        const QMutexLocker lock(&m_lock);
+        m_state = State::Closed;
+        m_writtenFrames = 0;
+    }
     m_alias.clear();
     m_format = DefaultWaveFormat();
 }
@@ -688,7 +886,9 @@ int mciSendString(const QString& command, QString* reply, int replyLength)
     } else if (words.isEmpty()) {
         result = SoundError::UnrecognizedCommand;
     } else {
-        result = TheDevice()->execute(words, answer);
+        CaptureDevice* device = TheDevice();
+        if (!device->answerAtOnce(words, answer, result))
+            OnSoundThread(device, [&] { result = device->execute(words, answer); });
     }
     if (reply) {
         if (replyLength > 0 && answer.size() > replyLength - 1) answer.truncate(qMax(0, replyLength - 1));
@@ -725,4 +925,8 @@ void SoundDevice::setInputLostListener(InputLostListener listener) { InputListen
 
 bool SoundDevice::recordingInputLost() { return Device() && Device()->inputLost(); }
 
-double SoundDevice::inputLevel() { return InputLevel().level(LevelClock().elapsed()); }
+double SoundDevice::inputLevel()
+{
+    const QMutexLocker lock(&InputLevelLock());
+    return InputLevel().level(LevelClock().elapsed());
+}

@@ -55,8 +55,10 @@ bool WaveStreamWriter::create(const QString& path, const WaveFormat& format)
     ShareLikeFolder(fd, QFileInfo(path).path());
     m_file = sf_open_fd(fd, SFM_WRITE, &info, SF_TRUE);
     if (!m_file) return false;   // sf_open_fd closes the handle itself when it fails
-    // The header follows every write, so the file is whole even if the program dies.
-    sf_command(m_file, SFC_SET_UPDATE_HEADER_AUTO, nullptr, SF_TRUE);
+    // The header is brought up to date when asked (the recording does so about once a
+    // second), not after every write: libsndfile's own way rewrites it and asks the file's
+    // size each time, a round trip apiece on a share.
+    sf_command(m_file, SFC_SET_UPDATE_HEADER_AUTO, nullptr, SF_FALSE);
     sf_command(m_file, SFC_UPDATE_HEADER_NOW, nullptr, 0);
     return true;
 }

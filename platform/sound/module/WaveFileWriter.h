@@ -1,6 +1,6 @@
 #pragma once
 // The module's wave file writer, behind WaveFileWriter (WaveFile.h says what it keeps):
-// the file streams as the sound arrives and its header follows every write.
+// the file streams as the sound arrives and its header is brought up to date when asked.
 #include "platform/sound/SoundModule.h"
 #include "platform/sound/WaveFile.h"
 
