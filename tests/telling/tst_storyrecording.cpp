@@ -83,11 +83,14 @@ private slots:
         StartRecording(StoryRecordingPath());
         QCOMPARE(SoundDevice::recordingFile(), wav);
         QVERIFY(WaitFor([] { return RecordingPosition() >= 2000; }, 15000));
-        // Playable while it is made: the header already counts what is on disk.
+        // Playable while it is made: the header, brought up to date about once a second,
+        // counts what is on disk but for about the last second.
+        const qint64 now = RecordingPosition();
         const WaveFileInfo during = ReadWaveFileInfo(wav);
         QVERIFY(during.valid);
         QCOMPARE(during.samplesPerSecond, 44100);
-        QVERIFY2(during.durationMs() >= 1000, qPrintable(QString::number(during.durationMs())));
+        QVERIFY2(during.durationMs() >= now - 1300 && during.durationMs() <= now,
+                 qPrintable(QStringLiteral("%1 of %2").arg(during.durationMs()).arg(now)));
         PauseRecording();
         const qint64 recorded = RecordingPosition();
         QVERIFY(SaveRecording());
@@ -129,17 +132,18 @@ private slots:
         QVERIFY(WaitFor(
             [&] {
                 while (probe.canReadLine()) last = probe.readLine().trimmed().toLongLong();
-                return last >= 3000 || probe.state() != QProcess::Running;
+                return last >= 3500 || probe.state() != QProcess::Running;
             },
             20000));
-        QVERIFY2(last >= 3000, qPrintable(QStringLiteral("recorded %1 ms").arg(last)));
+        QVERIFY2(last >= 3500, qPrintable(QStringLiteral("recorded %1 ms").arg(last)));
         probe.kill();   // SIGKILL: no chance to tidy up
         QVERIFY(probe.waitForFinished(5000));
         const WaveFileInfo info = ReadWaveFileInfo(folder + "/story.wav");
         QVERIFY(info.valid);
-        // Each piece of sound reaches the file as it comes: a kill loses only the piece on its
-        // way and what came after the last line was printed.
-        QVERIFY2(info.durationMs() >= last - 300,
+        // Each piece of sound reaches the file as it comes and its header is brought up to
+        // date about once a second: a kill loses at most about that, the piece on its way
+        // and what came after the last line was printed.
+        QVERIFY2(info.durationMs() >= last - 1300,
                  qPrintable(QStringLiteral("file holds %1 ms of %2").arg(info.durationMs()).arg(last)));
         QVERIFY(LoudMs(ReadSamples(folder + "/story.wav")) >= 2000);
     }
