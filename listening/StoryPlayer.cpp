@@ -12,6 +12,7 @@
 #include "app/PanelHeading.h"
 #include "app/modFiling.h"
 #include "app/modItemExist.h"
+#include "listening/PictureAhead.h"
 #include "listening/StoryFolder.h"
 #include "listening/StoryTiming.h"
 #include "platform/sound/MMControl.h"
@@ -155,6 +156,8 @@ StoryPlayer::StoryPlayer(QWidget* screen, const StoryScreenTraits& traits)
     m_changeTimer->setTimerType(Qt::PreciseTimer);
     connect(m_changeTimer, &QTimer::timeout, this, &StoryPlayer::FollowRecording);
     connect(MMControlPlayOnly, &MMControl::moved, this, &StoryPlayer::FollowRecording);
+    m_ahead = new PictureAhead(this);
+    connect(m_ahead, &PictureAhead::pictureReady, this, &StoryPlayer::PictureRead);
 
     // A click, or the keyboard's arrows, choose a story; the chosen name follows.
     connect(lstGetStory, &QListWidget::itemSelectionChanged, this, [this] { lstGetStory_Click(); });
@@ -288,6 +291,9 @@ bool StoryPlayer::LoadNewStory()
         return false;
     }
     filListPics = StoryPictures(folder);
+    m_ahead->forget();
+    m_wantedIndex = -1;
+    m_wantedPath.clear();
     State.NextChangeSecond = State.ChangeSecond(1);
     MMControlPlayOnly->setTimeFormat(0);
     MMControlPlayOnly->setFileName(State.RecordingPath);
@@ -308,6 +314,7 @@ bool StoryPlayer::LoadNewStory()
     const QString first = PicturePath(0);
     if (ItemExists(first)) LoadMainPic(first);
     State.StartSchedule();
+    PrepareNextPicture();
     return true;
 }
 
@@ -325,12 +332,23 @@ QString StoryPlayer::PicturePath(int index) const
     return CleanPath(CurrentStoryFolder + QLatin1Char('/') + filListPics.value(index));
 }
 
+QRect StoryPlayer::MainBox() const
+{
+    return QRect(MainPicLeft, MainPicTop, Tw(m_traits.mainPic.width()), Tw(m_traits.mainPic.height()));
+}
+
 void StoryPlayer::LoadMainPic(const QString& path)
 {
     if (path.endsWith(QLatin1Char('/'))) return;
     imgMainPic->hide();
-    const QRect box(MainPicLeft, MainPicTop, Tw(m_traits.mainPic.width()), Tw(m_traits.mainPic.height()));
-    const LoadedPicture picture = LoadPictureFile(path, box.size());
+    const QRect box = MainBox();
+    // Read ahead already when it was shown before (the first picture, again at Play).
+    std::optional<AheadPicture> ahead = m_ahead->ready(path, box.size());
+    if (!ahead || !ahead->exists) {
+        ahead = AheadPicture{true, LoadPictureFile(path, box.size())};
+        m_ahead->keep(path, box.size(), *ahead);
+    }
+    const LoadedPicture& picture = ahead->picture;
     if (!picture.ok()) {
         ReportError(481, picture.problem.isEmpty() ? QStringLiteral("Invalid picture") : picture.problem,
                     QStringLiteral("LoadMainPic"), QStringLiteral("Form ") + m_traits.formName);
@@ -345,9 +363,11 @@ void StoryPlayer::LoadMainPic(const QString& path)
 void StoryPlayer::ResetPictureSchedule()
 {
     GetTiming();
+    m_wantedIndex = -1;
     const QString first = PicturePath(0);
     if (ItemExists(first)) LoadMainPic(first);
     State.NextPictureIndex = 1;
+    PrepareNextPicture();
 }
 
 void StoryPlayer::PictureStep() { FollowRecording(); }
@@ -358,9 +378,53 @@ void StoryPlayer::ShowPicture(int index)
     index = qMin(index, int(filListPics.size()) - 1);
     if (index < 0) return;
     const QString path = PicturePath(index);
-    if (!ItemExists(path)) return;
-    LoadMainPic(path);
-    emit pictureShown(index);
+    const QSize box = MainBox().size();
+    if (const std::optional<AheadPicture> read = m_ahead->ready(path, box)) {
+        m_wantedIndex = -1;
+        PutPicture(index, *read);
+        return;
+    }
+    // Not read yet (a jump, or a moment that came before its picture): it comes as soon
+    // as a worker has read it; the picture on screen stays until then.
+    m_wantedIndex = index;
+    m_wantedPath = path;
+    m_ahead->prepare(path, box);
+}
+
+void StoryPlayer::PictureRead(const QString& path)
+{
+    if (m_wantedIndex < 0 || path != m_wantedPath) return;
+    const int index = m_wantedIndex;
+    if (const std::optional<AheadPicture> read = m_ahead->ready(path, MainBox().size())) {
+        m_wantedIndex = -1;
+        PutPicture(index, *read);
+    }
+}
+
+void StoryPlayer::PutPicture(int index, const AheadPicture& read)
+{
+    if (!read.exists) return;   // gone since the story was loaded: the one on screen stays
+    const QRect box = MainBox();
+    if (!read.picture.ok()) {
+        imgMainPic->hide();
+        ReportError(481, read.picture.problem.isEmpty() ? QStringLiteral("Invalid picture") : read.picture.problem,
+                    QStringLiteral("LoadMainPic"), QStringLiteral("Form ") + m_traits.formName);
+    } else {
+        imgMainPic->setGeometry(PlaceFitted(box, read.picture.size));
+        imgMainPic->setPixmap(QPixmap::fromImage(read.picture.image));
+        imgMainPic->setToolTip(QString());
+        imgMainPic->show();
+        emit pictureShown(index);
+    }
+    PrepareNextPicture();
+}
+
+void StoryPlayer::PrepareNextPicture()
+{
+    if (State.NextPictureIndex < 1 || State.NextPictureIndex > State.ChangeCount()) return;
+    const int next = qMin(int(State.NextPictureIndex), int(filListPics.size()) - 1);
+    if (next < 0 || CurrentStoryFolder.isEmpty()) return;
+    m_ahead->prepare(PicturePath(next), MainBox().size());
 }
 
 void StoryPlayer::ShowPictureFor(qint64 positionMs)
@@ -379,6 +443,8 @@ void StoryPlayer::FollowRecording()
     const qint64 position = mm->Position();
     const int show = State.PictureStep(position);
     if (show >= 0) ShowPicture(show);
+    // After a jump the next picture is another one.
+    PrepareNextPicture();
     if (mm->Mode() != MMControl::ModePlaying) return;
     const qint64 next = State.NextChangeMs();
     if (next < 0) return;

@@ -15,6 +15,8 @@
 
 class ImageButton;
 class MMControl;
+class PictureAhead;
+struct AheadPicture;
 class QFrame;
 class QLabel;
 class QListWidget;
@@ -133,9 +135,18 @@ signals:
 
 private:
     void Refuse(const QString& message);
-    // Shows picture `index`, or the last one the story has when it has fewer.
+    // Shows picture `index`, or the last one the story has when it has fewer: at once
+    // when it was read ahead, else as soon as a worker has read it.
     void ShowPicture(int index);
+    void PutPicture(int index, const AheadPicture& read);
+    void PictureRead(const QString& path);
+    // Has the picture the schedule comes to next read ahead.
+    void PrepareNextPicture();
+    QRect MainBox() const;
     QWidget* m_screen;
     QTimer* m_changeTimer = nullptr;
+    PictureAhead* m_ahead = nullptr;
+    int m_wantedIndex = -1;   // a picture due on screen, still being read
+    QString m_wantedPath;
     StoryScreenTraits m_traits;
 };

@@ -297,12 +297,13 @@ private slots:
         QCOMPARE(ShownPicture(screen.get()), 1);
         // A drag shows the picture of the place under the mouse before anything plays.
         const int y = strip->height() / 2;
+        // (A picture not read ahead yet comes as soon as a worker has read it.)
         QTest::mousePress(strip, Qt::LeftButton, {}, QPoint(strip->xOf(2500), y));
-        QCOMPARE(ShownPicture(screen.get()), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(ShownPicture(screen.get()), 2, 2000);
         QMouseEvent move(QEvent::MouseMove, QPointF(strip->xOf(4500), y), strip->mapToGlobal(QPointF(strip->xOf(4500), y)),
                          Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(strip, &move);
-        QCOMPARE(ShownPicture(screen.get()), 3);
+        QTRY_COMPARE_WITH_TIMEOUT(ShownPicture(screen.get()), 3, 2000);
         // The screen's tick does not pull the line away from the place being dragged to.
         const qint64 dragged = strip->position();
         QVERIFY(qAbs(dragged - 4500) < 40);
