@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QKeyEvent>
+#include <QItemSelectionModel>
 #include <QListWidget>
 #include <algorithm>
 
@@ -42,4 +43,23 @@ private:
 };
 }
 
-void ChooseWithArrows(QListWidget* list) { list->installEventFilter(new ArrowChooser(list)); }
+void ChooseWithArrows(QListWidget* list)
+{
+    list->installEventFilter(new ArrowChooser(list));
+    QItemSelectionModel* selection = list->selectionModel();
+    // The list makes its first row current as it takes the focus, and a click makes the
+    // row current before it selects it: a current row with nothing selected is let go.
+    QObject::connect(selection, &QItemSelectionModel::currentChanged, list, [list](const QModelIndex& now) {
+        if (now.isValid() && list->selectedItems().isEmpty()) list->selectionModel()->clearCurrentIndex();
+    });
+    // A row selected without moving the current one (a click, a screen reader's select)
+    // becomes the current one, so the arrows go on from it; a choice undone leaves none.
+    QObject::connect(selection, &QItemSelectionModel::selectionChanged, list, [list] {
+        const QList<QListWidgetItem*> chosen = list->selectedItems();
+        if (chosen.isEmpty()) {
+            if (list->currentIndex().isValid()) list->selectionModel()->clearCurrentIndex();
+        } else if (list->currentItem() != chosen.first()) {
+            list->setCurrentItem(chosen.first());
+        }
+    });
+}

@@ -13,4 +13,10 @@ class QListWidget;
 int RowChosenByKey(int key, int chosenRow, int count);
 
 // Makes the list's Up, Down, Home and End choose (select) the row RowChosenByKey gives.
+// Nothing looks chosen until a row is chosen: the list keeps no current row (which it
+// would frame, and which a pupil takes for a choice) while no row is selected, and the
+// row chosen is always the current one.
 void ChooseWithArrows(QListWidget* list);
+
+// The title of the message a chooser's OK button shows when nothing is chosen.
+inline constexpr const char* ChooseFirstTitle = "Choose a story first";

@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QMessageBox>
+#include <QStringList>
 #include <QThread>
 #include <QTimer>
 
@@ -124,6 +125,15 @@ void WaitSecs(float seconds)
             QThread::msleep(unsigned(qMin(step, 10)));
         }
     }
+}
+
+QString MessageBoxKeys(bool showYes, bool showNo, bool showOk)
+{
+    QStringList keys;
+    if (showYes) keys << QStringLiteral("Y Yes");
+    if (showNo) keys << QStringLiteral("N No");
+    if (showOk) keys << QStringLiteral("Enter OK");
+    return keys.join(QStringLiteral(", "));
 }
 
 int QuietAnswer(bool showYes, bool showNo, bool showOk)

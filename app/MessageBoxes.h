@@ -45,5 +45,9 @@ void MyMessageBox(const QString& title, const QString& message, bool showYes, bo
 // button gives it.
 int QuietAnswer(bool showYes, bool showNo, bool showOk);
 
+// The keys that answer the box with keyboard support, as the box shows them: "Y Yes, N No"
+// for a question, "Enter OK" for a notice (Enter never answers a question).
+QString MessageBoxKeys(bool showYes, bool showNo, bool showOk);
+
 // Waits the given time while the window system keeps running.
 void WaitSecs(float seconds);

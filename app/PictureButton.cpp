@@ -111,11 +111,40 @@ public:
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 };
 
+const char* const DecorationProperty = "fablewickDecoration";
+
+// What a screen reader sees of a decoration: nothing it would read.
+class DecorationAccessible : public QAccessibleWidget {
+public:
+    explicit DecorationAccessible(QWidget* w) : QAccessibleWidget(w, QAccessible::NoRole) {}
+    QString text(QAccessible::Text) const override { return QString(); }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s;
+        s.invisible = true;
+        s.offscreen = true;
+        return s;
+    }
+    int childCount() const override { return 0; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    QStringList actionNames() const override { return {}; }
+};
+
 QAccessibleInterface* Factory(const QString&, QObject* object)
 {
     if (!object || !object->isWidgetType()) return nullptr;
     auto* w = static_cast<QWidget*>(object);
+    if (w->property(DecorationProperty).toBool()) return new DecorationAccessible(w);
     return BehaviourOf(w) ? new PictureButtonAccessible(w) : nullptr;
+}
+
+void InstallFactory()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(&Factory);
+        return true;
+    }();
+    Q_UNUSED(installed);
 }
 
 // The program's names for its picture buttons, by screen and button ("*": any screen).
@@ -147,7 +176,7 @@ const QHash<QString, QString>& Names()
         {"frmPlayStory/imgPlay", "Play"},
         {"frmPlayStory/imgPause", "Pause"},
         {"frmPlayStory/imgStop", "Stop"},
-        {"frmPlayStory/imgExit", "Go back to the menu"},
+        {"frmPlayStory/imgExit", "Finished, back to the menu"},
         {"frmTypeIt/imgBackBack", "Back 20 seconds"},
         {"frmTypeIt/imgBack", "Back 10 seconds"},
         {"frmTypeIt/imgPause", "Pause and back 5 seconds"},
@@ -156,9 +185,9 @@ const QHash<QString, QString>& Names()
         {"frmTypeIt/imgCopy", "Copy"},
         {"frmTypeIt/imgSave", "Save"},
         {"frmTypeIt/imgPrint", "Print"},
-        {"frmTypeIt/imgFinished", "Go back to the menu"},
+        {"frmTypeIt/imgFinished", "Finished, back to the menu"},
         // Naming a story, and the program's own message box.
-        {"frmNameStory/imgFinished", "Save my story"},
+        {"frmNameStory/imgFinished", "Finished, save my story"},
         {"frmMessageBox/imgButton_0", "Yes"},
         {"frmMessageBox/imgButton_1", "No"},
         {"frmMessageBox/imgButton_2", "OK"},
@@ -188,11 +217,7 @@ namespace PictureButton {
 
 void Make(QWidget* button, std::function<void()> press)
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(&Factory);
-        return true;
-    }();
-    Q_UNUSED(installed);
+    InstallFactory();
     if (BehaviourOf(button)) return;
     new Behaviour(button, std::move(press));
     // A screen reader that already knows the widget as a plain picture learns it anew,
@@ -205,6 +230,17 @@ void Make(QWidget* button, std::function<void()> press)
 }
 
 bool IsPictureButton(const QWidget* widget) { return BehaviourOf(widget) != nullptr; }
+
+void MarkDecoration(QWidget* widget)
+{
+    InstallFactory();
+    widget->setProperty(DecorationProperty, true);
+    // Learnt anew, now as a decoration.
+    QAccessibleInterface* known = QAccessible::queryAccessibleInterface(widget);
+    if (known && !known->state().invisible) QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(known));
+}
+
+bool IsDecoration(const QWidget* widget) { return widget->property(DecorationProperty).toBool(); }
 
 bool Press(QWidget* button)
 {
@@ -247,16 +283,35 @@ void SetScreenKeys(QWidget* window, std::function<bool(int)> screenTakes)
 
 void PaintFocusRing(QWidget* button, QPainter& p)
 {
-    if (!button->hasFocus()) return;
+    if (button->hasFocus()) PaintRing(p, QRectF(button->rect()));
+}
+
+void PaintRing(QPainter& p, const QRectF& area)
+{
     // The art's own ring: amber inside a dark ink line, with round corners.
     p.setRenderHint(QPainter::Antialiasing);
-    const QRectF r = QRectF(button->rect()).adjusted(2.5, 2.5, -2.5, -2.5);
+    const QRectF r = area.adjusted(2.5, 2.5, -2.5, -2.5);
     const qreal radius = qMin<qreal>(10, qMin(r.width(), r.height()) / 4);
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(QColor(0x1B, 0x1F, 0x3B), 5));
     p.drawRoundedRect(r, radius, radius);
     p.setPen(QPen(QColor(0xFF, 0xC1, 0x07), 3));
     p.drawRoundedRect(r, radius, radius);
+}
+
+QString KeyHintName(const QString& objectName)
+{
+    static const struct { const char* part; const char* name; } keys[] = {
+        {"Enter", "Enter key"},      {"Esc", "Escape key"},         {"Space", "Space bar"},
+        {"Up", "Up arrow key"},      {"Down", "Down arrow key"},    {"Left", "Left arrow key"},
+        {"Right", "Right arrow key"},
+    };
+    for (const auto& key : keys)
+        if (objectName.contains(QLatin1String(key.part), Qt::CaseInsensitive)) return QLatin1String(key.name);
+    // "imgP": the letter after the prefix.
+    static const QRegularExpression letter(QStringLiteral("^[iI]mg([A-Z])\\d*$"));
+    const QRegularExpressionMatch m = letter.match(objectName);
+    return m.hasMatch() ? m.captured(1) + QStringLiteral(" key") : QString();
 }
 
 QString ThumbnailName(int slot, int count, const QString& path)

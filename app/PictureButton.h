@@ -15,6 +15,11 @@ namespace PictureButton {
 // Makes the widget a picture button whose press (a key, or a screen reader's press
 // action) runs the function given.
 void Make(QWidget* button, std::function<void()> press);
+// Marks a picture that only decorates (a frame, a background, a hidden shortcut): a
+// screen reader passes over it, as it is neither visible nor showing to it.
+void MarkDecoration(QWidget* widget);
+bool IsDecoration(const QWidget* widget);
+
 // Presses it as Enter or a screen reader would. False when it is not a picture button.
 bool Press(QWidget* button);
 bool IsPictureButton(const QWidget* widget);
@@ -34,6 +39,11 @@ void SetScreenKeys(QWidget* window, std::function<bool(int key)> screenTakes);
 
 // Draws the focus ring over a focused picture button (called at the end of its paint).
 void PaintFocusRing(QWidget* button, QPainter& painter);
+// The same ring inside a rectangle, whatever has the focus.
+void PaintRing(QPainter& painter, const QRectF& area);
+// What a key hint (the picture of a key beside what it works) is read as, from its
+// object name: "Enter key", "Up arrow key", "Space bar".
+QString KeyHintName(const QString& objectName);
 // The name of a thumbnail: "Picture 2 of 3: the castle", from the picture's file name.
 QString ThumbnailName(int slot, int count, const QString& path);
 }

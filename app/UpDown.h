@@ -3,6 +3,7 @@
 // without wrapping at the ends. The number is shown elsewhere (usually a label beside it).
 #include <QWidget>
 
+class QLabel;
 class QToolButton;
 
 class UpDown : public QWidget {
@@ -15,6 +16,11 @@ public:
     int value() const { return m_value; }
     int minimum() const { return m_min; }
     int maximum() const { return m_max; }
+
+    // The label that shows the number (in its own units): a screen reader reads it as
+    // the control's value.
+    void setShownBy(QLabel* label) { m_shownBy = label; }
+    QLabel* shownBy() const { return m_shownBy; }
 
     QToolButton* upButton() const { return m_up; }
     QToolButton* downButton() const { return m_down; }
@@ -32,11 +38,16 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void changeEvent(QEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+    void moveEvent(QMoveEvent* e) override;
 
 private:
     void updateArrows();
 
     QToolButton* m_up;
     QToolButton* m_down;
+    QWidget* m_ring;   // drawn round the arrows while they have the focus
+    QLabel* m_shownBy = nullptr;
     int m_min = 0, m_max = 10, m_step = 1, m_value = 0;
 };

@@ -53,7 +53,8 @@ frmIntro::frmIntro(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Frameless
     Label1->installEventFilter(this);
     // Enter or Space starts as a click does; a screen reader finds one button.
     PictureButton::Make(Label1, [this] { Start(); });
-    setFocusPolicy(Qt::StrongFocus);
+    // The keys come to the screen itself, but Tab never stops on it: no ring would show.
+    setFocusPolicy(Qt::ClickFocus);
     Label1->setFocus();
 }
 

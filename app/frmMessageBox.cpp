@@ -28,6 +28,7 @@ frmMessageBox::frmMessageBox(QWidget* parent)
     background->setGeometry(rect());
     background->setScaledContents(true);
     background->setPixmap(frmGraphics::Picture(QStringLiteral("bg_messagebox"), size()));
+    PictureButton::MarkDecoration(background);
 
     lblTitle = new QLabel(this);
     lblTitle->setObjectName(QStringLiteral("lblTitle"));
@@ -45,6 +46,15 @@ frmMessageBox::frmMessageBox(QWidget* parent)
     lblTitle->setTextFormat(Qt::PlainText);
     lblMessage->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblMessage->setContentsMargins(12, 8, 12, 8);   // inside the painted message panel
+
+    // Under the message, right-aligned above the buttons.
+    lblKeys = new QLabel(this);
+    lblKeys->setObjectName(QStringLiteral("lblKeys"));
+    lblKeys->setGeometry(TwRect(120, 2400, 6375, 300));
+    lblKeys->setFont(FwFont(QStringLiteral("MS Sans Serif"), 10, true));
+    lblKeys->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    lblKeys->setContentsMargins(12, 0, 20, 0);
+    lblKeys->hide();
 
     static const char* names[3] = {"yes", "no", "ok"};
     static const int xs[3] = {240, 2280, 4320};
@@ -83,6 +93,10 @@ void frmMessageBox::Show(const QString& title, const QString& message, bool show
     imgButton[0]->setVisible(showYes);
     imgButton[1]->setVisible(showNo);
     imgButton[2]->setVisible(showOk);
+    lblKeys->setText(QStringLiteral("Keys: ") + MessageBoxKeys(showYes, showNo, showOk));
+    lblKeys->setVisible(Options.KbdSupport);
+    // A long message keeps clear of the keys.
+    lblMessage->setGeometry(TwRect(120, 840, 6375, Options.KbdSupport ? 1560 : 1815));
     // The focus, and a screen reader's first word, on the answer that changes nothing.
     m_quietAnswer = QuietAnswer(showYes, showNo, showOk);
     imgButton[m_quietAnswer]->setFocus(Qt::OtherFocusReason);

@@ -17,6 +17,7 @@ public:
 
     QLabel* lblTitle;
     QLabel* lblMessage;
+    QLabel* lblKeys;   // with keyboard support, the keys that answer
     std::array<ImageButton*, 3> imgButton;
     std::array<QLabel*, 3> imgButton_Down;
 

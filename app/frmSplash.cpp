@@ -37,6 +37,7 @@ frmSplash::frmSplash(QWidget* parent)
     imgBackground->setObjectName(QStringLiteral("imgBackground"));
     imgBackground->setGeometry(rect());
     imgBackground->setScaledContents(true);
+    PictureButton::MarkDecoration(imgBackground);
 
     QLabel** frames[4] = {&Image1, &Image2, &Image3, &Image4};
     const int frameTops[4] = {1560, 2880, 4200, 5520};
@@ -46,6 +47,7 @@ frmSplash::frmSplash(QWidget* parent)
         frame->setGeometry(TwRect(840, frameTops[i], 6000, 1125));
         frame->setScaledContents(true);
         frame->setPixmap(frmGraphics::Picture(QStringLiteral("frame_menu"), frame->size()));
+        PictureButton::MarkDecoration(frame);
         *frames[i] = frame;
     }
 
@@ -89,9 +91,11 @@ frmSplash::frmSplash(QWidget* parent)
     Label1->setCursor(Qt::PointingHandCursor);
     Label1->installEventFilter(this);
     PictureButton::Make(Label1, [this] { Label1_Click(); });
+    // Its ring stands out on the light strip: the art's dark ink line round an amber glow.
     Label1->setStyleSheet(QStringLiteral("QLabel { background: transparent; border: 3px solid transparent; "
                                          "border-radius: 8px; }"
-                                         "QLabel:focus { border-color: rgb(255, 193, 7); }"));
+                                         "QLabel:focus { border-color: rgb(27, 31, 59); "
+                                         "background: rgba(255, 193, 7, 140); }"));
 
     connect(imgStartTelling, &ImageButton::activated, this, &frmSplash::imgStartTelling_MouseUp);
     connect(imgListen, &ImageButton::activated, this, &frmSplash::imgListen_MouseUp);

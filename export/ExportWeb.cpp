@@ -23,11 +23,16 @@ const char* PageTemplate = R"HTML(<!DOCTYPE html>
 <title>@TITLE@</title>
 <style>
   html { background: @BACKGROUND@; }
-  body { margin: 0 auto; max-width: 60em; padding: 0.5em; font-family: sans-serif; color: #1a1a1a; }
-  h1 { font-size: 1.6em; text-align: center; margin: 0.3em 0; overflow-wrap: anywhere; }
-  #stage { width: 100%; aspect-ratio: 4 / 3; display: flex; align-items: center; justify-content: center; }
+  body { margin: 0 auto; max-width: 60em; padding: 0 0.5em 0.5em; font-family: sans-serif; color: #1a1a1a; }
+  /* The player (title, picture, Play and the bar) fits the window, whatever its shape:
+     the picture gives way to the controls on a short laptop screen. */
+  #player { display: flex; flex-direction: column; max-height: 100vh; max-height: 100dvh;
+            box-sizing: border-box; padding-top: 0.5em; }
+  h1 { flex: none; font-size: 1.6em; text-align: center; margin: 0 0 0.3em; overflow-wrap: anywhere; }
+  #stage { flex: 0 1 auto; min-height: 6em; height: calc((min(100vw, 60em) - 1em) * 3 / 4);
+           display: flex; align-items: center; justify-content: center; }
   #picture { max-width: 100%; max-height: 100%; object-fit: contain; }
-  #controls { display: flex; align-items: center; gap: 0.6em; margin: 0.6em 0; }
+  #controls { flex: none; display: flex; align-items: center; gap: 0.6em; margin: 0.6em 0 0; }
   #play { font-size: 1.2em; min-width: 5em; min-height: 2.5em; border-radius: 0.5em; }
   #progress { flex: 1; height: 1.4em; cursor: pointer; }
   #clock { font-variant-numeric: tabular-nums; white-space: nowrap; }
@@ -35,12 +40,14 @@ const char* PageTemplate = R"HTML(<!DOCTYPE html>
 </style>
 </head>
 <body>
+<div id="player">
 <h1 id="title">@TITLE@</h1>
-<div id="stage"><img id="picture" alt="" @FIRST@></div>
+<div id="stage"><img id="picture" alt="@FIRSTALT@" @FIRST@></div>
 <div id="controls">
   <button id="play" type="button">Play</button>
-  <progress id="progress" max="@LENGTH@" value="0"></progress>
+  <progress id="progress" max="@LENGTH@" value="0" aria-label="How far the story has played"></progress>
   <span id="clock">0:00</span>
+</div>
 </div>
 <audio id="sound" src="story.mp3" preload="auto"></audio>
 <div id="typing">@TYPING@</div>
@@ -69,14 +76,27 @@ function update() {
   const ms = sound.currentTime * 1000;
   if (pictures.length > 0) {
     const i = pictureAt(ms);
-    if (i !== showing) { showing = i; picture.src = pictures[i].src; }
+    if (i !== showing) {
+      showing = i;
+      picture.src = pictures[i].src;
+      picture.alt = "Picture " + (i + 1) + " of " + pictures.length;
+    }
   }
   progress.value = Math.min(ms, lengthMs);
   clock.textContent = moment(ms) + " / " + moment(lengthMs);
   play.textContent = sound.paused ? "Play" : "Pause";
 }
 function everyFrame() { update(); if (!sound.paused) requestAnimationFrame(everyFrame); }
-play.addEventListener("click", () => { if (sound.paused) sound.play(); else sound.pause(); });
+function playOrPause() { if (sound.paused) sound.play(); else sound.pause(); }
+play.addEventListener("click", playOrPause);
+// Space plays and pauses anywhere on the page (a focused button answers it itself).
+document.addEventListener("keydown", e => {
+  if (e.key !== " " || e.repeat || e.ctrlKey || e.altKey || e.metaKey) return;
+  const t = e.target;
+  if (t instanceof HTMLButtonElement || t instanceof HTMLInputElement || t.isContentEditable) return;
+  e.preventDefault();
+  playOrPause();
+});
 progress.addEventListener("click", e => {
   const box = progress.getBoundingClientRect();
   sound.currentTime = Math.max(0, Math.min(1, (e.clientX - box.left) / box.width)) * lengthMs / 1000;
@@ -118,6 +138,8 @@ QByteArray WebPageHtml(const QString& name, const QString& typing, qint64 length
         {QStringLiteral("SCHEDULE"), schedule},
         {QStringLiteral("FIRST"), pictureFiles.isEmpty() ? QString()
                                                          : QStringLiteral("src=\"%1\"").arg(pictureFiles.first())},
+        {QStringLiteral("FIRSTALT"), pictureFiles.isEmpty() ? QString()
+                                                            : QStringLiteral("Picture 1 of %1").arg(pictureFiles.size())},
         {QStringLiteral("TITLE"), Escaped(name)},
         {QStringLiteral("TYPING"), Escaped(typed)},
     };

@@ -6,6 +6,7 @@
 #include "app/MessageBoxes.h"
 #include "app/PictureFile.h"
 #include "app/PictureFit.h"
+#include "app/PictureButton.h"
 #include "app/StoryCount.h"
 #include "app/Units.h"
 #include "app/frmGraphics.h"
@@ -19,6 +20,7 @@
 #include "teacher/StoryManagement.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
@@ -67,6 +69,7 @@ QLabel* MakeKeyHint(QWidget* parent, const char* name, const QRect& place)
     hint->setObjectName(QLatin1String(name));
     hint->setGeometry(place);
     hint->setScaledContents(true);
+    hint->setAccessibleName(PictureButton::KeyHintName(hint->objectName()));
     hint->hide();
     return hint;
 }
@@ -97,6 +100,7 @@ StoryPlayer::StoryPlayer(QWidget* screen, const StoryScreenTraits& traits)
     imgPicBoxBackground->setGeometry(picGetStory->rect());
     imgPicBoxBackground->setScaledContents(true);
     imgPicBoxBackground->hide();
+    PictureButton::MarkDecoration(imgPicBoxBackground);
 
     lblHeading = new QLabel(traits.headingText, picGetStory);
     lblHeading->setObjectName(traits.headingName);
@@ -110,6 +114,7 @@ StoryPlayer::StoryPlayer(QWidget* screen, const StoryScreenTraits& traits)
     lstGetStory->setObjectName(QStringLiteral("lstGetStory"));
     lstGetStory->setGeometry(TwRect(traits.list.x(), traits.list.y(), traits.list.width(), traits.list.height()));
     lstGetStory->setToolTip(traits.listTip);
+    lstGetStory->setAccessibleName(traits.headingText);
     lstGetStory->setFont(FwFont(QStringLiteral("MS Sans Serif"), 12));
     // A long name shows whole, on as many lines as it needs, never behind a scroll bar.
     lstGetStory->setWordWrap(true);
@@ -201,9 +206,8 @@ void StoryPlayer::UpDateStoryList()
     }
     lstGetStory->addItems(StoryNamesIn(dirStoryList));
     FitRowsToLongestName(lstGetStory);
-    // Nothing looks chosen until the pupil chooses (the list would otherwise mark its
-    // first row as it takes the focus, though OK would open nothing); the first arrow
-    // key chooses the first story, even when it is the only one.
+    // Nothing looks chosen until the pupil chooses; the first arrow key chooses the first
+    // story, even when it is the only one.
     lstGetStory->setCurrentRow(-1);
 }
 
@@ -229,7 +233,11 @@ void StoryPlayer::lstGetStory_Click()
 bool StoryPlayer::OpenChosenStory()
 {
     imgOK_new_story->showUp();
-    if (lblGetStory->text().isEmpty()) return false;
+    if (lblGetStory->text().isEmpty()) {
+        MyMessageBox(QLatin1String(ChooseFirstTitle), m_traits.chooseFirstText, false, false, true);
+        lstGetStory->setFocus();
+        return false;
+    }
     CurrentStoryFolder = StoryFolderPath(Options.SavedStoriesFolder, lblGetStory->text());
     picGetStory->hide();
     if (!LoadNewStory()) return false;
@@ -357,6 +365,10 @@ void StoryPlayer::LoadMainPic(const QString& path)
     imgMainPic->setGeometry(PlaceFitted(box, picture.size));
     imgMainPic->setPixmap(QPixmap::fromImage(picture.image));
     imgMainPic->setToolTip(QString());
+    // A pupil who cannot see it is told which picture of the story shows.
+    const int index = filListPics.indexOf(QFileInfo(path).fileName());
+    imgMainPic->setAccessibleName(index < 0 ? QStringLiteral("Picture")
+                                            : QStringLiteral("Picture %1 of %2").arg(index + 1).arg(filListPics.size()));
     imgMainPic->show();
 }
 

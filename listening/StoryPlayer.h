@@ -42,6 +42,7 @@ struct StoryScreenTraits {
     QString okTip;
     QRect backButton;
     QString backTip;
+    QString chooseFirstText;     // OK with no story chosen says this
     bool keyboardHints = false;  // arrow, Enter and Escape hints on the panel
     bool showPanelFirst = false; // GetStory shows the panel before filling the list
     // The main picture box.

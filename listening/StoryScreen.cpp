@@ -29,13 +29,15 @@ StoryScreen::StoryScreen(const QString& formName, const QString& caption, const 
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(Tw(11970), Tw(8970));
     setAutoFillBackground(true);
-    setFocusPolicy(Qt::StrongFocus);
+    // The keys come to the screen itself, but Tab never stops on it: no ring would show.
+    setFocusPolicy(Qt::ClickFocus);
 
     imgBackground = new QLabel(this);
     imgBackground->setObjectName(QStringLiteral("imgBackground"));
     imgBackground->setGeometry(rect());
     imgBackground->setScaledContents(true);
     imgBackground->setPixmap(frmGraphics::Picture(backgroundArt, size()));
+    PictureButton::MarkDecoration(imgBackground);
 
     shpHideBackground = new QFrame(this);
     shpHideBackground->setObjectName(QStringLiteral("shpHideBackground"));
@@ -44,6 +46,7 @@ StoryScreen::StoryScreen(const QString& formName, const QString& caption, const 
     QPalette pal = shpHideBackground->palette();
     pal.setColor(QPalette::Window, BgrColour(coverColour));
     shpHideBackground->setPalette(pal);
+    PictureButton::MarkDecoration(shpHideBackground);
 
     Player = new StoryPlayer(this, traits);
     MMControlPlayOnly = Player->MMControlPlayOnly;

@@ -1,4 +1,5 @@
 #include "listening/VolumePanel.h"
+#include "app/PictureButton.h"
 #include "app/Units.h"
 #include "app/frmGraphics.h"
 
@@ -23,11 +24,13 @@ VolumePanel::VolumePanel(QWidget* parent, Screen screen) : QFrame(parent)
     imgVolTri->setGeometry(playback ? TwRect(120, 120, 1500, 315) : TwRect(120, 0, 1500, 315));
     imgVolTri->setScaledContents(true);
     imgVolTri->setPixmap(frmGraphics::Picture(QStringLiteral("vol_wedge"), imgVolTri->size()));
+    PictureButton::MarkDecoration(imgVolTri);
 
     Slider1 = new QSlider(Qt::Horizontal, this);
     Slider1->setObjectName(QStringLiteral("Slider1"));
     Slider1->setGeometry(playback ? TwRect(120, 480, 1575, 495) : TwRect(120, 360, 1455, 495));
     Slider1->setToolTip(tip);
+    Slider1->setAccessibleName(QStringLiteral("Volume"));
     Slider1->setRange(0, 100);
     Slider1->setSingleStep(1);
     Slider1->setPageStep(5);

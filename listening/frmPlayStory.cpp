@@ -35,6 +35,7 @@ StoryScreenTraits PlaybackTraits()
     t.okTip = QStringLiteral("Listen to the story you clicked");
     t.backButton = QRect(2520, 4320, 735, 615);
     t.backTip = QStringLiteral("Go back to the menu");
+    t.chooseFirstText = QStringLiteral("Click the story you want to hear in the list, then click the green tick.");
     t.keyboardHints = true;
     t.showPanelFirst = true;
     t.mainPic = QRect(1500, 480, 9000, 6375);

@@ -36,18 +36,20 @@ StoryScreenTraits TypingTraits()
     t.problemTitle = QStringLiteral("Type Story Problem");
     t.panel = QRect(4920, 1920, 3375, 4935);
     t.panelColour = 0x00C0C0FF;
-    t.panelTip = QStringLiteral("Chose the story you want to type out");
+    t.panelTip = QStringLiteral("Choose the story you want to type out");
     t.headingName = QStringLiteral("Label2");
     t.headingText = QStringLiteral("Choose a story to type");
     t.headingPoints = 14.25;
     t.heading = QRect(0, 120, 3255, 375);
     t.list = QRect(480, 600, 2295, 2760);
-    t.listTip = QStringLiteral("Chose the story you want to type out");
+    t.listTip = QStringLiteral("Choose the story you want to type out");
     t.chosenLabel = QRect(480, 3360, 2295, 735);
     t.okButton = QRect(480, 4080, 735, 615);
     t.okTip = QStringLiteral("Click to start typing your story");
     t.backButton = QRect(2040, 4080, 735, 615);
     t.backTip = QStringLiteral("Click to go back to the menu");
+    t.chooseFirstText =
+        QStringLiteral("Click the story you want to type out in the list, then click the green tick.");
     t.keyboardHints = false;
     t.showPanelFirst = false;
     t.mainPic = QRect(480, 120, 3600, 2550);
@@ -114,6 +116,7 @@ frmTypeIt::frmTypeIt()
     txtTypeMe->setObjectName(QStringLiteral("txtTypeMe"));
     txtTypeMe->setGeometry(TwRect(480, 4380, 11295, 4275));
     txtTypeMe->setToolTip(QStringLiteral("Type your story here"));
+    txtTypeMe->setAccessibleName(QStringLiteral("Type your story here"));
     // What is typed is plain text: it is what the files, the printout and the copy hold.
     txtTypeMe->setAcceptRichText(false);
     // Tab leads on to the buttons, so that the keys alone can leave the screen.

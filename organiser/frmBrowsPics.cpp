@@ -1,4 +1,5 @@
 #include "organiser/frmBrowsPics.h"
+#include "organiser/PictureProblem.h"
 #include "app/EscapeKey.h"
 #include "app/Fonts.h"
 #include "app/Globals.h"
@@ -391,17 +392,14 @@ bool frmBrowsPics::LoadThisPic(const QString& path)
     const bool pending = NewPicturePending();
     const LoadedPicture loaded = LoadPictureFile(clean, pending ? QSize() : QSize(DisplayWidth, DisplayHeight));
     if (!loaded.ok()) {
+        // No picture shows under the name of one that cannot be shown.
+        imgMainPic->clear();
         imgMainPic->resize(DisplayWidth, DisplayHeight);
-        imgMainPic->show();
+        imgMainPic->hide();
         filPics.Refresh();
         CentreMainPic();
-        const bool missing = !QFileInfo::exists(clean);
-        QString problem = loaded.problem.isEmpty() ? QStringLiteral("Invalid picture") : loaded.problem;
-        if (problem.endsWith(QLatin1Char('.'))) problem.chop(1);   // it sits inside brackets mid-sentence
-        StdMessageBox(QStringLiteral("Error %1 (%2) in procedure LoadThisPic of %3. This means there was some problem "
-                                     "loading this particular picture. You should remove it from the directory.")
-                          .arg(missing ? 53 : 481)
-                          .arg(problem, kForm));
+        StdMessageBox(CannotShowPictureMessage(clean, !QFileInfo::exists(clean), pending), MsgIcon::Exclamation,
+                      CannotShowPictureTitle);
         return false;
     }
 

@@ -1,12 +1,19 @@
 #include "teacher/PasswordChoice.h"
 #include "teacher/PasswordHash.h"
 
-PasswordChoice ChoosePasswordToKeep(const QString& typed, const QString& stored, bool usePassword, int iterations)
+PasswordChoice ChoosePasswordToKeep(const QString& typed, const QString& typedAgain, const QString& stored,
+                                    bool usePassword, int iterations)
 {
     if (iterations < 1) iterations = kPasswordIterations;
     PasswordChoice choice;
+    if (typed != typedAgain) {
+        choice.title = PasswordsDifferTitle;
+        choice.message = PasswordsDifferMessage;
+        return choice;
+    }
     const bool noneStored = stored.isEmpty() || StoredPasswordMatches(stored, QString());
     if (usePassword && typed.isEmpty() && noneStored) {
+        choice.title = EmptyPasswordTitle;
         choice.message = EmptyPasswordMessage;
         return choice;
     }

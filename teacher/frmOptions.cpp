@@ -157,6 +157,13 @@ frmOptions::frmOptions(QWidget* parent)
     lblTimeToEnd = number(Frame1, "lblTimeToEnd", TwRect(4320, 1920, 495, 375));
     udTimeToEnd = upDown(Frame1, "udTimeToEnd", TwRect(4800, 1920, 255, 375), kTimeToEndRange);
     Label5 = label(Frame1, "Label5", QStringLiteral("minutes"), TwRect(5160, 1920, 1200, 375));
+    // Each is read with the words beside it and the number it shows.
+    udNumberOfThumbs->setAccessibleName(QStringLiteral("Number of thumbnails to choose from"));
+    udNumberOfThumbs->setShownBy(lblNumberOfThumbs);
+    udTimePerStage->setAccessibleName(QStringLiteral("Minimum time between pictures, in minutes"));
+    udTimePerStage->setShownBy(lblTimePerStage);
+    udTimeToEnd->setAccessibleName(QStringLiteral("Time before endings start to appear, in minutes"));
+    udTimeToEnd->setShownBy(lblTimeToEnd);
     const auto check = [](QWidget* parent, const char* name, const QString& caption, QRect place) {
         return Place(new QCheckBox(caption, parent), name, place);
     };
@@ -218,10 +225,16 @@ frmOptions::frmOptions(QWidget* parent)
                           TwRect(240, 360, 6015, 375));
     Frame4 = MakeFrame(this, "Frame4", QStringLiteral("Options password"), TwRect(6600, 7320, 5055, 855));
     chkUsePassword = check(Frame4, "chkUsePassword", QStringLiteral("Use this: "), TwRect(120, 360, 1395, 375));
-    txtPassword = Place(new QLineEdit(Frame4), "txtPassword", TwRect(1560, 360, 3255, 330));
-    txtPassword->setFrame(false);
-    txtPassword->setEchoMode(QLineEdit::Password);
+    txtPassword = Place(new QLineEdit(Frame4), "txtPassword", TwRect(1560, 360, 1635, 330));
+    txtPasswordAgain = Place(new QLineEdit(Frame4), "txtPasswordAgain", TwRect(3255, 360, 1635, 330));
+    for (QLineEdit* box : {txtPassword, txtPasswordAgain}) {
+        box->setFrame(false);
+        box->setEchoMode(QLineEdit::Password);
+    }
     txtPassword->setAccessibleName(QStringLiteral("New password"));
+    txtPassword->setPlaceholderText(QStringLiteral("New password"));
+    txtPasswordAgain->setAccessibleName(QStringLiteral("New password again"));
+    txtPasswordAgain->setPlaceholderText(QStringLiteral("Type it again"));
 
     Command5 = MakeCommand(this, "Command5", QStringLiteral("Change network options"), TwRect(6600, 8280, 2655, 495));
     Command1 = MakeCommand(this, "Command1", QStringLiteral("Save and use"), TwRect(9360, 8280, 2295, 495), true);
@@ -269,6 +282,7 @@ void frmOptions::Form_Load()
         setWindowFlag(Qt::FramelessWindowHint, true);
     }
     txtPassword->clear();   // the stored password is never shown
+    txtPasswordAgain->clear();
     chkUsePassword->setChecked(Options.UsePassword);
     chkUsePassword_Click();
 
@@ -308,6 +322,7 @@ void frmOptions::chkUsePassword_Click()
 {
     Options.UsePassword = chkUsePassword->isChecked();
     txtPassword->setEnabled(Options.UsePassword);
+    txtPasswordAgain->setEnabled(Options.UsePassword);
 }
 
 void frmOptions::chkUseSequence_Click()
@@ -418,14 +433,19 @@ void frmOptions::Command1_Click()
 {
     // "Save and use": a password is kept only in its stored form, and the typed text does
     // not stay in the box. "Use this" without any password is refused: the screen stays.
-    const QString typed = txtPassword->text();
-    const PasswordChoice choice = ChoosePasswordToKeep(typed, Options.Password, Options.UsePassword);
+    const PasswordChoice choice =
+        ChoosePasswordToKeep(txtPassword->text(), txtPasswordAgain->text(), Options.Password, Options.UsePassword);
     if (!choice.ok) {
-        MyMessageBox(EmptyPasswordTitle, choice.message, false, false, true);
+        MyMessageBox(choice.title, choice.message, false, false, true);
+        if (txtPassword->text() != txtPasswordAgain->text()) {
+            txtPassword->clear();
+            txtPasswordAgain->clear();
+        }
         txtPassword->setFocus();
         return;
     }
     txtPassword->clear();
+    txtPasswordAgain->clear();
     if (!choice.message.isEmpty()) StdMessageBox(choice.message, MsgIcon::Exclamation);
     Options.Password = choice.stored;
     SaveOptions();

@@ -67,6 +67,7 @@ public:
     QGroupBox* Frame4;   // "Options password"
     QCheckBox* chkUsePassword;
     QLineEdit* txtPassword;
+    QLineEdit* txtPasswordAgain;   // the new password once more: a slip must not lock the teacher out
 
     QPushButton* Command5;   // "Change network options"
     QPushButton* Command1;   // "Save and use"

@@ -30,6 +30,7 @@ frmPassword::frmPassword(QWidget* parent)
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setGeometry(TwRect(240, 480, 3735, 375));
     Text1->setEchoMode(QLineEdit::Password);
+    Text1->setAccessibleName(QStringLiteral("Enter password"));
 
     const QString buttonStyle = QStringLiteral("QPushButton { background-color: rgb(255, 128, 128); }");
     Command1 = new QPushButton(QStringLiteral("Enter"), this);

@@ -7,6 +7,7 @@
 #include "telling/TellingMark.h"
 
 #include <QDateTime>
+#include <QStringList>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -55,6 +56,16 @@ QString FilterStoryName(const QString& text)
     for (const QChar c : text)
         if (!IsRefusedNameCharacter(c)) out.append(c);
     return out;
+}
+
+QString RefusedCharactersNote(const QString& text, QString& told)
+{
+    for (const QChar c : text)
+        if (IsRefusedNameCharacter(c) && !told.contains(c)) told.append(c);
+    if (told.isEmpty()) return QString();
+    QStringList shown;
+    for (const QChar c : told) shown << QString(c);
+    return QStringLiteral("A name can't have %1 in it.").arg(shown.join(QLatin1Char(' ')));
 }
 
 QString StoryFolderForName(const QString& name)

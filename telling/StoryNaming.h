@@ -10,6 +10,10 @@
 bool IsRefusedNameCharacter(QChar c);
 // The text without those characters (what typing or pasting leaves in the name box).
 QString FilterStoryName(const QString& text);
+// What the naming screen tells a pupil who has typed refused characters: each refused
+// character of the text once, in the order typed, added to those already told
+// (`told`, as this returns it). Empty while none was typed.
+QString RefusedCharactersNote(const QString& text, QString& told);
 
 // CleanPath(Options.SavedStoriesFolder + "/" + name + ".story").
 QString StoryFolderForName(const QString& name);
@@ -32,7 +36,7 @@ inline const QString NameFirstMessage = QStringLiteral(
 // The overwrite question.
 inline const QString OverwriteTitle = QStringLiteral("Do you want to overwrite?");
 inline const QString OverwriteMessage = QStringLiteral(
-    "The name you have chosen for you story is already being used. Your current story will replace it. Click "
+    "The name you have chosen for your story is already being used. Your current story will replace it. Click "
     "Yes to go on saving, No to go back and choose another name.");
 // Plain words for a name the file system refuses.
 extern const QString RefusedNameMessage;

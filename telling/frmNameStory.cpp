@@ -41,10 +41,24 @@ frmNameStory::frmNameStory(QWidget* owner)
     txtStoryName->setObjectName(QStringLiteral("txtStoryName"));
     txtStoryName->setGeometry(TwRect(240, 600, 3495, 495));
     txtStoryName->setFont(FwFont(QStringLiteral("MS Sans Serif"), 13.5));
-    // A refused character typed (or pasted) has no effect.
+    txtStoryName->setAccessibleName(QStringLiteral("Give your story a name"));
+    lblNameTip = new QLabel(this);
+    lblNameTip->setObjectName(QStringLiteral("lblNameTip"));
+    lblNameTip->setGeometry(12, 122, 241, 40);
+    lblNameTip->setAlignment(Qt::AlignCenter);
+    lblNameTip->setWordWrap(true);
+    lblNameTip->setFont(FwFont(QStringLiteral("Comic Sans MS"), 10, true));
+    lblNameTip->setStyleSheet(QStringLiteral("color: rgb(150, 0, 0); background: rgba(255, 255, 255, 170); "
+                                             "border-radius: 6px;"));
+    lblNameTip->hide();
+    // A refused character typed (or pasted) has no effect, and the pupil is told why.
     connect(txtStoryName, &QLineEdit::textEdited, this, [this](const QString& text) {
         const QString kept = FilterStoryName(text);
         if (kept == text) return;
+        const QString note = RefusedCharactersNote(text, m_refusedTold);
+        lblNameTip->setText(note);
+        lblNameTip->show();
+        txtStoryName->setAccessibleDescription(note);
         const int cursor = txtStoryName->cursorPosition() - int(text.size() - kept.size());
         txtStoryName->setText(kept);
         txtStoryName->setCursorPosition(qMax(0, cursor));

@@ -16,6 +16,7 @@ public:
     QLabel* imgBackground;
     QLabel* Label1;
     QLineEdit* txtStoryName;
+    QLabel* lblNameTip;   // which characters a name cannot hold, once one is typed
     ImageButton* imgFinished;
 
     // The pupil released the finished button (or pressed Enter).
@@ -37,6 +38,7 @@ protected:
     void reject() override {}   // Escape does not close it
 
 private:
+    QString m_refusedTold;   // the refused characters typed so far
     bool m_saved = false;
     int m_failures = 0;
 };

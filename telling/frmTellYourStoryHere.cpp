@@ -46,7 +46,7 @@
 namespace {
 const QColor LightYellow(255, 255, 192);
 const QString Title = QStringLiteral("Here's where you tell your story");
-const QString SetTip = QStringLiteral("Click the kind of story your want to tell");
+const QString SetTip = QStringLiteral("Click the kind of story you want to tell");
 
 QLabel* Hint(QWidget* parent, const char* name, const QString& art, const QRect& place)
 {
@@ -55,6 +55,7 @@ QLabel* Hint(QWidget* parent, const char* name, const QString& art, const QRect&
     label->setGeometry(place);
     label->setScaledContents(true);
     label->setPixmap(frmGraphics::Picture(art, place.size()));
+    label->setAccessibleName(PictureButton::KeyHintName(label->objectName()));
     label->hide();
     return label;
 }
@@ -90,18 +91,21 @@ frmTellYourStoryHere::frmTellYourStoryHere(QWidget* parent)
     setWindowTitle(Title);
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(800, 600);
-    setFocusPolicy(Qt::StrongFocus);
+    // The keys come to the screen itself, but Tab never stops on it: no ring would show.
+    setFocusPolicy(Qt::ClickFocus);
     setAutoFillBackground(true);
 
     imgBackground = new QLabel(this);
     imgBackground->setObjectName(QStringLiteral("imgBackground"));
     imgBackground->setGeometry(rect());
     imgBackground->setScaledContents(true);
+    PictureButton::MarkDecoration(imgBackground);
 
     shpHideBackground = new QFrame(this);
     shpHideBackground->setObjectName(QStringLiteral("shpHideBackground"));
     shpHideBackground->setGeometry(rect());
     shpHideBackground->setStyleSheet(QStringLiteral("background-color: rgb(255, 255, 192); border: none;"));
+    PictureButton::MarkDecoration(shpHideBackground);
 
     // The set panel.
     picChoosePicSet = new QLabel(this);
@@ -125,6 +129,7 @@ frmTellYourStoryHere::frmTellYourStoryHere(QWidget* parent)
     lstCurrentStoryPicFolders->setObjectName(QStringLiteral("lstCurrentStoryPicFolders"));
     lstCurrentStoryPicFolders->setGeometry(48, 48, 201, 164);
     lstCurrentStoryPicFolders->setToolTip(SetTip);
+    lstCurrentStoryPicFolders->setAccessibleName(Label13->text());
     lstCurrentStoryPicFolders->setFont(FwFont(QStringLiteral("MS Sans Serif"), 12));
     // Each set shows a small picture of its own beside its name.
     lstCurrentStoryPicFolders->setIconSize(SetCoverSize);
@@ -208,7 +213,7 @@ frmTellYourStoryHere::frmTellYourStoryHere(QWidget* parent)
 
     imgEndNow = new ImageButton(this, QStringLiteral("imgEndNow"));
     imgEndNow->setGeometry(692, 0, 105, 30);   // clear of the right edge at every scale
-    imgEndNow->setToolTip(QStringLiteral("Click to go back to the menu"));
+    imgEndNow->setToolTip(QStringLiteral("Click to stop now and keep your story"));
     imgEndNow->hide();
     imgEsc2 = Hint(this, "imgEsc2", QStringLiteral("imgEsc"), QRect(736, 32, 44, 33));
 
@@ -250,6 +255,10 @@ frmTellYourStoryHere::frmTellYourStoryHere(QWidget* parent)
     lblshowendings = new ClickLabel(this, QStringLiteral("lblshowendings"));
     lblshowendings->setGeometry(0, 567, 41, 33);   // the bottom left corner, inside the window
     lblshowendings->setStyleSheet(QStringLiteral("background: transparent;"));
+    // The teacher's hidden shortcut: a click only, neither a Tab stop nor a button that a
+    // screen reader offers the pupil.
+    lblshowendings->setFocusPolicy(Qt::NoFocus);
+    PictureButton::MarkDecoration(lblshowendings);
 
     lblRecordingProblem = new QLabel(this);
     lblRecordingProblem->setObjectName(QStringLiteral("lblRecordingProblem"));
@@ -276,11 +285,6 @@ frmTellYourStoryHere::frmTellYourStoryHere(QWidget* parent)
     // alone: the list makes its first row current when it gets the focus.
     connect(lstCurrentStoryPicFolders, &QListWidget::itemSelectionChanged, this,
             [this] { lstCurrentStoryPicFolders_Click(); });
-    // A row selected without moving the current one (a screen reader's select) chooses too.
-    connect(lstCurrentStoryPicFolders, &QListWidget::itemSelectionChanged, this, [this] {
-        const QList<QListWidgetItem*> chosen = lstCurrentStoryPicFolders->selectedItems();
-        if (!chosen.isEmpty()) lstCurrentStoryPicFolders->setCurrentItem(chosen.first());
-    });
     connect(imgGoBack, &ImageButton::activated, this, &frmTellYourStoryHere::imgGoBack_MouseUp);
     connect(imgOK_new_story, &ImageButton::activated, this, &frmTellYourStoryHere::imgOK_new_story_MouseUp);
     connect(imgEndNow, &ImageButton::activated, this, &frmTellYourStoryHere::EndNow);
@@ -477,7 +481,13 @@ void frmTellYourStoryHere::imgOK_new_story_MouseUp()
         GoBackToMenu();
         return;
     }
-    if (lblChoseThisStory->text().isEmpty()) return;
+    if (lblChoseThisStory->text().isEmpty()) {
+        MyMessageBox(QLatin1String(ChooseFirstTitle),
+                     QStringLiteral("Click the kind of story you want to tell in the list, then click the green tick."),
+                     false, false, true);
+        lstCurrentStoryPicFolders->setFocus();
+        return;
+    }
     // A set whose folder has gone since the list was filled reads as an empty set.
     Chooser.SetPictureFolder(CurrentPicFolder);
     Chooser.SetEndingsFolder(Options.EndingsFolder);

@@ -96,6 +96,45 @@ private slots:
         QCOMPARE(outcome.closedByKeys, closedByKeys);
     }
 
+    // With keyboard support the box says which keys answer it (Enter only a notice).
+    void keysAreShown_data()
+    {
+        QTest::addColumn<bool>("kbd");
+        QTest::addColumn<bool>("yes");
+        QTest::addColumn<bool>("no");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<QString>("shown");   // empty: no keys shown
+        QTest::newRow("question") << true << true << true << false << "Keys: Y Yes, N No";
+        QTest::newRow("notice") << true << false << false << true << "Keys: Enter OK";
+        QTest::newRow("all three") << true << true << true << true << "Keys: Y Yes, N No, Enter OK";
+        QTest::newRow("keyboard support off") << false << true << true << false << QString();
+    }
+    void keysAreShown()
+    {
+        QFETCH(bool, kbd);
+        QFETCH(bool, yes);
+        QFETCH(bool, no);
+        QFETCH(bool, ok);
+        QFETCH(QString, shown);
+        Options.KbdSupport = kbd;
+        QString seen = "box never showed";
+        QRect keys, message;
+        WhenBoxShows([&](frmMessageBox* box) {
+            seen = box->lblKeys->isVisible() ? box->lblKeys->text() : QString();
+            keys = box->lblKeys->geometry();
+            message = box->lblMessage->geometry();
+            for (ImageButton* button : box->imgButton) {
+                if (!button->isHidden()) {
+                    QTest::mouseClick(button, Qt::LeftButton);
+                    break;
+                }
+            }
+        });
+        MyMessageBox("Title", "Message", yes, no, ok);
+        QCOMPARE(seen, shown);
+        if (kbd) QVERIFY(!keys.intersects(message));
+    }
+
     void clickShowsThePressedButtonForASecond()
     {
         ScratchAppFolder app;   // the real art

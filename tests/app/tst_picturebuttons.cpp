@@ -84,7 +84,7 @@ private slots:
         QCOMPARE(PictureButton::NameFor("frmTypeIt", "imgPause"), QString("Pause and back 5 seconds"));
         QCOMPARE(PictureButton::NameFor("frmPlayStory", "imgPause"), QString("Pause"));
         QCOMPARE(PictureButton::NameFor("frmSplash", "imgFinished"), QString("Finished"));
-        QCOMPARE(PictureButton::NameFor("frmNameStory", "imgFinished"), QString("Save my story"));
+        QCOMPARE(PictureButton::NameFor("frmNameStory", "imgFinished"), QString("Finished, save my story"));
         QVERIFY(PictureButton::NameFor("frmSplash", "imgNoSuchButton").isEmpty());
     }
 
@@ -112,6 +112,7 @@ private slots:
             for (QWidget* b : buttons) {
                 const QString where = screen->objectName() + "/" + b->objectName();
                 if (b->objectName().startsWith("imgThumb")) continue;   // named by their pictures
+                if (PictureButton::IsDecoration(b)) continue;           // a hidden shortcut
                 ++counted;
                 QAccessibleInterface* a = QAccessible::queryAccessibleInterface(b);
                 QVERIFY2(a, qPrintable(where));
@@ -126,6 +127,96 @@ private slots:
             }
         }
         QVERIFY(counted >= 40);
+    }
+
+    // What only decorates, and the teacher's hidden shortcut, are passed over by a screen
+    // reader; the shortcut is no Tab stop either.
+    void decorationsAreNotRead()
+    {
+        ScratchAppFolder app;
+        PointAt(app);
+        std::vector<std::unique_ptr<QWidget>> screens;
+        screens.emplace_back(new frmSplash);
+        screens.emplace_back(new frmTellYourStoryHere);
+        screens.emplace_back(new frmPlayStory);
+        screens.emplace_back(new frmMessageBox);
+        const QStringList decorations = {"frmSplash/imgBackground", "frmSplash/Image1", "frmSplash/Image2",
+                                         "frmSplash/Image3", "frmSplash/Image4",
+                                         "frmTellYourStoryHere/imgBackground",
+                                         "frmTellYourStoryHere/lblshowendings", "frmPlayStory/imgBackground",
+                                         "frmPlayStory/imgVolTri", "frmMessageBox/imgBackground"};
+        for (const QString& where : decorations) {
+            const QString screenName = where.section('/', 0, 0), name = where.section('/', 1);
+            QWidget* screen = nullptr;
+            for (auto& s : screens)
+                if (s->objectName() == screenName) screen = s.get();
+            QVERIFY2(screen, qPrintable(where));
+            auto* w = screen->findChild<QWidget*>(name);
+            QVERIFY2(w, qPrintable(where));
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+            QVERIFY2(a && a->state().invisible && a->text(QAccessible::Name).isEmpty(), qPrintable(where));
+            QVERIFY2(a->role() != QAccessible::Button && a->role() != QAccessible::Graphic, qPrintable(where));
+        }
+        auto* shortcut = screens[1]->findChild<QWidget*>("lblshowendings");
+        QCOMPARE(shortcut->focusPolicy(), Qt::NoFocus);
+        QVERIFY(PictureButton::Press(shortcut));   // still the teacher's click
+    }
+
+    // The controls that are not buttons are read with the words a pupil sees beside them.
+    void controlsAreNamed()
+    {
+        ScratchAppFolder app;
+        PointAt(app);
+        QDir(app.file("saved stories")).mkdir("Anna.story");
+        std::vector<std::unique_ptr<QWidget>> screens;
+        screens.emplace_back(new frmTellYourStoryHere);
+        screens.emplace_back(new frmPlayStory);
+        screens.emplace_back(new frmTypeIt);
+        screens.emplace_back(new frmNameStory);
+        const QList<QPair<QString, QString>> expected = {
+            {"frmTellYourStoryHere/lstCurrentStoryPicFolders", "Choose pictures for your story"},
+            {"frmPlayStory/lstGetStory", "Choose a story to listen to"},
+            {"frmPlayStory/Slider1", "Volume"},
+            {"frmPlayStory/imgEnterPlay", "Enter key"},
+            {"frmPlayStory/imgP", "P key"},
+            {"frmPlayStory/imgLeftArrow", "Left arrow key"},
+            {"frmTypeIt/lstGetStory", "Choose a story to type"},
+            {"frmTypeIt/txtTypeMe", "Type your story here"},
+            {"frmTypeIt/Slider1", "Volume"},
+            {"frmNameStory/txtStoryName", "Give your story a name"},
+            {"frmTellYourStoryHere/imgSpace", "Space bar"},
+            {"frmTellYourStoryHere/imgEsc2", "Escape key"},
+        };
+        for (const auto& [where, name] : expected) {
+            QWidget* screen = nullptr;
+            for (auto& s : screens)
+                if (s->objectName() == where.section('/', 0, 0)) screen = s.get();
+            QVERIFY2(screen, qPrintable(where));
+            auto* w = screen->findChild<QWidget*>(where.section('/', 1));
+            QVERIFY2(w, qPrintable(where));
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+            QVERIFY2(a, qPrintable(where));
+            QCOMPARE(a->text(QAccessible::Name), name);
+        }
+    }
+
+    void keyHintNames_data()
+    {
+        QTest::addColumn<QString>("objectName");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("Enter under Play") << "imgEnterPlay" << "Enter key";
+        QTest::newRow("second Escape") << "imgEsc2" << "Escape key";
+        QTest::newRow("P") << "imgP" << "P key";
+        QTest::newRow("capital prefix") << "ImgDownArrow" << "Down arrow key";
+        QTest::newRow("arrow named first") << "imgArrowRight" << "Right arrow key";
+        QTest::newRow("space") << "imgSpace" << "Space bar";
+        QTest::newRow("not a key") << "imgMainPic" << "";
+    }
+    void keyHintNames()
+    {
+        QFETCH(QString, objectName);
+        QFETCH(QString, name);
+        QCOMPARE(PictureButton::KeyHintName(objectName), name);
     }
 
     // Pressing through the accessibility interface or by key acts as a click does.

@@ -154,6 +154,22 @@ def press_named(app, name, seconds=30):
     return check(press(acc), "pressing %r through AT-SPI" % name)
 
 
+def showing_of_role(root, role):
+    found = []
+    for acc in descendants(root):
+        try:
+            if acc.getRole() == role and showing(acc):
+                found.append(acc)
+        except Exception:
+            continue
+    return found
+
+
+def named(root, role, name, seconds=20):
+    """A showing control of the role with exactly that name."""
+    return wait_for(lambda: next((a for a in showing_of_role(root, role) if a.name == name), None), seconds)
+
+
 def names_are_words(app, screen):
     """No showing button is known only by a program name such as imgListenUP."""
     for b in buttons(app):
@@ -204,6 +220,8 @@ def walk(proc):
                  "Organise pictures", "Story ideas"):
         check_button(button(app, name), name)
     names_are_words(app, "menu")
+    check(menu is not None and not showing_of_role(menu, pyatspi.ROLE_IMAGE),
+          "the menu's frames and background are not read out")
     first = button(app, "Start telling")
     check(first is not None and wait_for(lambda: states(first).contains(pyatspi.STATE_FOCUSED), 10) is not None,
           "with keyboard support the menu starts on Start telling")
@@ -214,9 +232,8 @@ def walk(proc):
     check(telling is not None, "the telling screen shows")
     for name in ("OK", "Go back"):
         check_button(button(app, name), name)
-    sets = wait_for(lambda: next((a for a in descendants(telling) if a.getRole() == pyatspi.ROLE_LIST
-                                  and showing(a)), None))
-    check(sets is not None, "the list of picture sets shows")
+    sets = named(telling, pyatspi.ROLE_LIST, "Choose pictures for your story")
+    check(sets is not None, "the list of picture sets shows, named by its heading")
     if sets is not None:
         choose(sets, "Seaside")
     press_named(app, "OK")
@@ -229,6 +246,7 @@ def walk(proc):
     check(not any(showing(a) for a in descendants(telling) if a.getRole() == pyatspi.ROLE_LIST),
           "the hidden set list is not reported as showing")
     check_button(button(app, "End now"), "End now")
+    check(button(app, "Let endings come now", 1) is None, "the teacher's hidden shortcut is no button")
     press(start)
 
     nxt = button(app, "Next picture", 30)
@@ -260,33 +278,36 @@ def walk(proc):
     # Naming.
     naming = window(app, "Fablewick")
     check(naming is not None, "the naming screen shows")
-    box = wait_for(lambda: next((a for a in descendants(naming) if a.getRole() == pyatspi.ROLE_TEXT
-                                 and showing(a)), None))
-    check(box is not None, "the name box shows")
+    box = named(naming, pyatspi.ROLE_TEXT, "Give your story a name")
+    check(box is not None, "the name box shows, named by the words above it")
     if box is not None:
         box.queryEditableText().setTextContents("Sea tale")
-    press_named(app, "Save my story")
+    press_named(app, "Finished, save my story")
 
     # Playback.
     playback = window(app, "Play your story")
     check(playback is not None, "the playback screen opens on the new story")
-    for name in ("Play", "Pause", "Stop", "Go back to the menu"):
+    for name in ("Play", "Pause", "Stop", "Finished, back to the menu"):
         check_button(button(app, name), name)
     check(button(app, "OK", 1) is None, "the hidden story chooser is not reported as showing")
+    check(named(playback, pyatspi.ROLE_IMAGE, "Picture 1 of 2") is not None,
+          "the story's picture is read as which picture of the story it is")
+    check(named(playback, pyatspi.ROLE_SLIDER, "Volume") is not None, "the volume slider has a name")
+    pictures = [a.name for a in showing_of_role(playback, pyatspi.ROLE_IMAGE)]
+    check(all(pictures), "every picture read out has a name (the background is not read out): %s" % pictures)
     names_are_words(app, "playback")
     press_named(app, "Play")
     time.sleep(1)
     press_named(app, "Stop")
-    press_named(app, "Go back to the menu")
+    press_named(app, "Finished, back to the menu")
 
     # Typing.
     check(window(app, "Fablewick - Main menu") is not None, "the menu comes back")
     press_named(app, "Type")
     typing = window(app, "Type your story")
     check(typing is not None, "the typing screen shows")
-    stories = wait_for(lambda: next((a for a in descendants(typing) if a.getRole() == pyatspi.ROLE_LIST
-                                     and showing(a)), None))
-    check(stories is not None, "the list of stories shows")
+    stories = named(typing, pyatspi.ROLE_LIST, "Choose a story to type")
+    check(stories is not None, "the list of stories shows, named by its heading")
     if stories is not None:
         check(stories.childCount >= 1 and "Sea tale" in [stories.getChildAtIndex(i).name
                                                            for i in range(stories.childCount)],
@@ -294,11 +315,12 @@ def walk(proc):
         choose(stories, "Sea tale")
     press_named(app, "OK")
     for name in ("Back 20 seconds", "Back 10 seconds", "Pause and back 5 seconds", "Play", "Stop", "Copy",
-                 "Save", "Print", "Go back to the menu"):
+                 "Save", "Print", "Finished, back to the menu"):
         check_button(button(app, name), name)
+    check(named(typing, pyatspi.ROLE_TEXT, "Type your story here") is not None, "the typing area has a name")
     check(button(app, "Go back", 1) is None, "the hidden story chooser is not reported as showing")
     names_are_words(app, "typing")
-    press_named(app, "Go back to the menu")
+    press_named(app, "Finished, back to the menu")
     check(window(app, "Have you saved your story?") is not None, "the typing screen asks about saving")
     press_named(app, "Yes")
 

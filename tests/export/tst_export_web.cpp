@@ -36,7 +36,7 @@ const char* Now = R"JS((() => {
   return { t: s.currentTime, paused: s.paused, ended: s.ended,
            picture: p.complete && p.naturalWidth > 0 ? p.getAttribute("src") : "",
            bar: document.getElementById("progress").value,
-           button: document.getElementById("play").textContent };
+           alt: p.alt, button: document.getElementById("play").textContent };
 })())JS";
 }
 
@@ -47,6 +47,9 @@ private slots:
     void folderHoldsThePageItsPicturesAndTheSound();
     void playsInStepInARealBrowser();
     void readsOnAPhone();
+    void playerFitsTheWindow_data();
+    void playerFitsTheWindow();
+    void spacePlaysAndPauses();
 
 private:
     HeadlessChromium m_browser;   // one browser for the whole test: it takes seconds to start
@@ -122,6 +125,8 @@ void TestExportWeb::playsInStepInARealBrowser()
         QVERIFY(browser.waitFor(QStringLiteral("(%1).picture === '%2'").arg(Now, PictureFile(PictureAt(at))), 10000));
         const QJsonObject now = browser.evaluate(Now).toObject();
         QVERIFY(qAbs(now.value("bar").toDouble() - at * 1000) < 1);
+        // Each picture is told as which picture of the story it is.
+        QCOMPARE(now.value("alt").toString(), QStringLiteral("Picture %1 of 3").arg(PictureAt(at)));
     }
 
     // Playing from the start: every moment the browser reports shows the right picture.
@@ -189,6 +194,82 @@ void TestExportWeb::readsOnAPhone()
     QVERIFY(picture.at(0).toDouble() >= 0 && picture.at(1).toDouble() <= 360 && picture.at(2).toDouble() > 300);
     QVERIFY(browser.evaluate("document.getElementById('play').getBoundingClientRect().height").toDouble() >= 36);
     QVERIFY(browser.evaluate("parseFloat(getComputedStyle(document.getElementById('typing')).fontSize)").toDouble() >= 16);
+}
+
+// Title, picture, Play and the bar all show without scrolling, on a school laptop, a
+// short screen and a phone, with the picture as large as the room left allows.
+void TestExportWeb::playerFitsTheWindow_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<bool>("mobile");
+    QTest::newRow("school laptop 1366 x 768") << 1366 << 768 << false;
+    QTest::newRow("short screen 1280 x 720") << 1280 << 720 << false;
+    QTest::newRow("tall screen 1280 x 900") << 1280 << 900 << false;
+    QTest::newRow("phone 360 x 640") << 360 << 640 << true;
+    QTest::newRow("phone on its side 640 x 360") << 640 << 360 << true;
+}
+void TestExportWeb::playerFitsTheWindow()
+{
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(bool, mobile);
+    HeadlessChromium& browser = m_browser;
+    QString why;
+    QVERIFY2(browser.open(QStringLiteral("about:blank"), &why), qPrintable(why));
+    browser.call("Emulation.setDeviceMetricsOverride",
+                 {{"width", width}, {"height", height}, {"deviceScaleFactor", 1}, {"mobile", mobile}}, true);
+    browser.call("Page.navigate", {{"url", QUrl::fromLocalFile(m_page).toString()}}, true);
+    QVERIFY(browser.waitFor("document.readyState === 'complete' && !!document.getElementById('play')", 30000));
+    QVERIFY(browser.waitFor("document.getElementById('picture').naturalWidth > 0", 10000));
+    const QJsonObject shown = browser.evaluate(R"JS((() => {
+      const box = id => document.getElementById(id).getBoundingClientRect();
+      return { inner: window.innerHeight, scroll: window.scrollY, title: box("title").top,
+               picture: box("picture").bottom, pictureHeight: box("picture").height,
+               pictureWidth: box("picture").width, play: box("play").bottom, bar: box("progress").bottom,
+               width: document.documentElement.scrollWidth };
+    })())JS").toObject();
+    const auto said = [&] { return QJsonDocument(shown).toJson(QJsonDocument::Compact); };
+    const double inner = shown.value("inner").toDouble();
+    QCOMPARE(inner, double(height));
+    QVERIFY2(shown.value("title").toDouble() >= 0, said().constData());
+    for (const char* part : {"picture", "play", "bar"})
+        QVERIFY2(shown.value(part).toDouble() <= inner, qPrintable(part + QString(": ") + said()));
+    QVERIFY2(shown.value("width").toInt() <= width, said().constData());
+    // The picture (4:3) takes what the controls leave: at least half the window's height,
+    // or the whole width where the width is what limits it.
+    const double pictureHeight = shown.value("pictureHeight").toDouble();
+    QVERIFY2(pictureHeight >= inner * 0.5 || shown.value("pictureWidth").toDouble() >= width - 20, said().constData());
+}
+
+// Space plays and pauses from anywhere on the page, as the Play button does.
+void TestExportWeb::spacePlaysAndPauses()
+{
+    HeadlessChromium& browser = m_browser;
+    QString why;
+    QVERIFY2(browser.open(QUrl::fromLocalFile(m_page).toString(), &why), qPrintable(why));
+    QVERIFY(browser.waitFor("document.getElementById('sound').readyState >= 1", 30000));
+    const auto space = [&] {
+        for (const char* type : {"keyDown", "keyUp"})
+            browser.call("Input.dispatchKeyEvent",
+                         {{"type", type}, {"key", " "}, {"code", "Space"}, {"windowsVirtualKeyCode", 32},
+                          {"text", QString::fromLatin1(type) == "keyDown" ? " " : ""}},
+                         true);
+    };
+    QVERIFY(browser.evaluate("document.getElementById('sound').paused").toBool());
+    space();
+    QVERIFY(browser.waitFor(QStringLiteral("!(%1).paused && (%1).button === 'Pause'").arg(Now), 5000));
+    space();
+    QVERIFY(browser.waitFor(QStringLiteral("(%1).paused && (%1).button === 'Play'").arg(Now), 5000));
+    // With the Play button focused, Space presses it once, not twice.
+    browser.evaluate("document.getElementById('play').focus()");
+    space();
+    QVERIFY(browser.waitFor(QStringLiteral("!(%1).paused").arg(Now), 5000));
+    QThread::msleep(300);
+    QVERIFY(!browser.evaluate(Now).toObject().value("paused").toBool());
+    space();
+    QVERIFY(browser.waitFor(QStringLiteral("(%1).paused").arg(Now), 5000));
+    QCOMPARE(browser.evaluate("window.scrollY").toInt(), 0);   // Space did not scroll the page
 }
 
 QTEST_MAIN(TestExportWeb)

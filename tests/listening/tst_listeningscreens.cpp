@@ -157,13 +157,13 @@ private slots:
     }
 
     // The chooser lists only folders ending exactly in ".story"; OK with nothing
-    // clicked does nothing; back goes to the menu.
+    // clicked opens nothing and says what to do; back goes to the menu.
     void chooser()
     {
         SavedStories s;
         for (const char* n : {"Anna's dragon.story", "notes", "Tim.STORY"}) QDir(s.saved).mkdir(n);
-        MessageRecorder messages;
         for (bool playback : {true, false}) {
+            MessageRecorder messages;
             const std::unique_ptr<StoryScreen> screen = OpenChooser(playback);
             QVERIFY(QTest::qWaitForWindowExposed(screen.get()));
             auto* list = screen->findChild<QListWidget*>("lstGetStory");
@@ -175,12 +175,15 @@ private slots:
             QVERIFY(screen->findChild<QLabel*>("lblGetStory")->text().isEmpty());
             QVERIFY(CurrentStoryFolder.isEmpty());
             QVERIFY(screen->findChild<QWidget*>("imgPlay")->isHidden());
+            QCOMPARE(messages.shown.size(), 1);
+            QCOMPARE(messages.shown[0].title, QString("Choose a story first"));
+            QVERIFY2(messages.shown[0].text.contains(playback ? "hear" : "type out"), qPrintable(messages.shown[0].text));
         }
-        QVERIFY(messages.shown.isEmpty());
     }
 
-    // The list has the focus as a desktop gives it (its only row made current): the first
-    // Down still chooses the single story, on both screens.
+    // The list has the focus as a desktop gives it: no row looks chosen (none is current)
+    // until one is, the first Down chooses the single story, and a click makes the row it
+    // chooses the current one, on both screens.
     void singleStoryChosenByArrow()
     {
         SavedStories s;
@@ -193,11 +196,17 @@ private slots:
             auto* list = screen->findChild<QListWidget*>("lstGetStory");
             list->setFocus();
             QVERIFY(list->hasFocus());
-            QCOMPARE(list->currentRow(), 0);
+            QCOMPARE(list->currentRow(), -1);
             QVERIFY(screen->findChild<QLabel*>("lblGetStory")->text().isEmpty());
             QTest::keyClick(list, Qt::Key_Down);
             QCOMPARE(screen->findChild<QLabel*>("lblGetStory")->text(), QString("Anna's dragon"));
             QCOMPARE(list->selectedItems().size(), 1);
+            QCOMPARE(list->currentRow(), 0);
+            list->clearSelection();
+            QCOMPARE(list->currentRow(), -1);
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+            QCOMPARE(list->selectedItems().size(), 1);
+            QCOMPARE(list->currentRow(), 0);
         }
     }
 

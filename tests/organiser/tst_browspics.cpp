@@ -136,9 +136,6 @@ struct Organiser {
 bool IsBlue(QColor c) { return c.blue() > 200 && c.red() < 60 && c.green() < 60; }
 
 const QString kGuardTitle = QStringLiteral("Browsing Problem");
-const QString kLoadProblemTail = QStringLiteral(
-    " in procedure LoadThisPic of Form frmBrowsPics. This means there was some problem loading this particular "
-    "picture. You should remove it from the directory.");
 }
 
 // Stands in for the desktop's file manager: records the folders it is asked to open.
@@ -343,15 +340,18 @@ private slots:
         QCOMPARE(messages.shown.size(), 1);
         const ShownMessage m = messages.shown[0];
         QVERIFY(!m.own);
-        QCOMPARE(m.title, QStringLiteral("Fablewick"));
-        QVERIFY2(m.text.startsWith(QStringLiteral("Error %1 (").arg(number)), qPrintable(m.text));
-        QVERIFY2(m.text.endsWith(")" + kLoadProblemTail), qPrintable(m.text));
-        QVERIFY(m.text.size() > QStringLiteral("Error 481 ()").size() + kLoadProblemTail.size());   // says what went wrong
+        // Plain words: which file, and what to do; no error numbers or routines.
+        QCOMPARE(m.title, QStringLiteral("Picture can't be shown"));
+        QVERIFY2(m.text.contains("\"b.jpg\"") && m.text.contains(set), qPrintable(m.text));
+        QVERIFY2(m.text.contains(number == 53 ? "no longer in the folder" : "Remove picture button"),
+                 qPrintable(m.text));
+        for (const char* programmerWord : {"Error ", "procedure", "frmBrowsPics"})
+            QVERIFY2(!m.text.contains(programmerWord), qPrintable(m.text));
         const int count = bytes == "delete" ? 2 : 3;   // the list is read again after the failure
         QCOMPARE(s->lblPicNumber->text(), QStringLiteral("Picture 2 of %1").arg(count));
         QCOMPARE(s->lblPicName->text(), set + "/b.jpg");
-        QVERIFY(s->imgMainPic->isVisible());
-        QCOMPARE(s->imgMainPic->geometry(), QRect(168, 16, 600, 425));
+        // The picture before it no longer shows under its name.
+        QVERIFY(s->imgMainPic->isHidden());
         if (count == 2) Click(s->imgPrev);
         Click(s->imgNext);
         QCOMPARE(messages.shown.size(), 1);
@@ -433,7 +433,10 @@ private slots:
         WriteBytes(elsewhere.filePath("notes.bmp"), "no picture here");
         Drop(s->imgMainPic, {QUrl::fromLocalFile(elsewhere.filePath("notes.bmp"))});
         QCOMPARE(messages.shown.size(), 1);
-        QVERIFY(messages.shown[0].text.endsWith(kLoadProblemTail));
+        QCOMPARE(messages.shown[0].title, QStringLiteral("Picture can't be shown"));
+        QVERIFY2(messages.shown[0].text.contains("\"notes.bmp\"") &&
+                     messages.shown[0].text.endsWith("Try another picture."),
+                 qPrintable(messages.shown[0].text));
         QVERIFY(!s->imgSavePics->isEnabled());
         Click(s->imgSavePics);
         QVERIFY(s->picSavePicture->isHidden());

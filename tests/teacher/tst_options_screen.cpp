@@ -14,6 +14,7 @@
 #include "teacher/frmOptions.h"
 #include "tests/support/TestSupport.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QColorDialog>
@@ -423,6 +424,44 @@ private slots:
         QCOMPARE(Options, inMemory);
     }
 
+    // The three number controls: each is read with its own words and the number shown
+    // beside it, and shows a ring while it has the focus.
+    void numberControlsAreNamedAndShowTheirFocus()
+    {
+        OpenScreen s;
+        s.screen->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(s.screen));
+        const struct {
+            UpDown* control;
+            QLabel* shown;
+            const char* name;
+        } controls[] = {
+            {s.screen->udNumberOfThumbs, s.screen->lblNumberOfThumbs, "Number of thumbnails to choose from"},
+            {s.screen->udTimePerStage, s.screen->lblTimePerStage, "Minimum time between pictures, in minutes"},
+            {s.screen->udTimeToEnd, s.screen->lblTimeToEnd, "Time before endings start to appear, in minutes"},
+        };
+        for (const auto& c : controls) {
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(c.control);
+            QVERIFY(a);
+            QCOMPARE(a->role(), QAccessible::SpinBox);
+            QCOMPARE(a->text(QAccessible::Name), QString(c.name));
+            QCOMPARE(a->text(QAccessible::Value), c.shown->text());
+            // Just outside the arrows, the ring comes with the focus and goes with it.
+            QWidget* frame = c.control->parentWidget();
+            const QPoint beside(c.control->geometry().left() - 3, c.control->geometry().center().y());
+            s.screen->Command1->setFocus();
+            const QColor without = frame->grab().toImage().pixelColor(beside);
+            c.control->setFocus(Qt::TabFocusReason);
+            QVERIFY(c.control->hasFocus());
+            const QColor with = frame->grab().toImage().pixelColor(beside);
+            const int change = qAbs(with.red() - without.red()) + qAbs(with.green() - without.green()) +
+                               qAbs(with.blue() - without.blue());
+            QVERIFY2(change > 150, qPrintable(QString("%1 -> %2").arg(without.name(), with.name())));
+            s.screen->Command1->setFocus();
+            QCOMPARE(frame->grab().toImage().pixelColor(beside), without);
+        }
+    }
+
     void passwordIsKeptOnlyInStoredForm()
     {
         OpenScreen s([] { Options.Password = MakeStoredPassword("old one", 1000); });
@@ -432,6 +471,21 @@ private slots:
         ClickBox(s.screen->chkUsePassword);
         QVERIFY(s.screen->txtPassword->isEnabled());
         QTest::keyClicks(s.screen->txtPassword, "Kestrel9");
+        QVERIFY(s.screen->txtPasswordAgain->isEnabled());
+        QCOMPARE(s.screen->txtPasswordAgain->echoMode(), QLineEdit::Password);
+
+        // A slip in the second box: nothing is saved, both boxes are emptied for a new try.
+        QTest::keyClicks(s.screen->txtPasswordAgain, "Kestrel8");
+        QTest::mouseClick(s.screen->Command1, Qt::LeftButton);
+        QCOMPARE(s.messages.shown.size(), 1);
+        QCOMPARE(s.messages.shown[0].title, QStringLiteral("The passwords are not the same"));
+        QCOMPARE(Options.Password, oldStored);
+        QCOMPARE(s.app.read("fablewick.options"), s.fileAtStart);
+        QVERIFY(s.screen && s.screen->isVisible());
+        QVERIFY(s.screen->txtPassword->text().isEmpty() && s.screen->txtPasswordAgain->text().isEmpty());
+
+        QTest::keyClicks(s.screen->txtPassword, "Kestrel9");
+        QTest::keyClicks(s.screen->txtPasswordAgain, "Kestrel9");
         QCOMPARE(Options.Password, oldStored);   // nothing happens before "Save and use"
         QTest::mouseClick(s.screen->Command1, Qt::LeftButton);
 
@@ -488,6 +542,7 @@ private slots:
 
         // With a password typed it is saved.
         QTest::keyClicks(s.screen->txtPassword, "Heron");
+        QTest::keyClicks(s.screen->txtPasswordAgain, "Heron");
         QTest::mouseClick(s.screen->Command1, Qt::LeftButton);
         QCOMPARE(s.messages.shown.size(), 1);
         QVERIFY(StoredPasswordMatches(Options.Password, "heron"));

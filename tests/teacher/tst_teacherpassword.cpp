@@ -119,32 +119,40 @@ private slots:
     void passwordKeptOnSaving_data()
     {
         QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("again");   // the second box
         QTest::addColumn<QString>("stored");
         QTest::addColumn<bool>("usePassword");
-        QTest::addColumn<bool>("ok");
+        QTest::addColumn<QString>("refused");   // the message when nothing is saved; empty: saved
         QTest::addColumn<QString>("opens");   // a password the kept form lets in; empty: kept as stored
         const QString hashedOwl = MakeStoredPassword("Owl", 1000);
         const QString hashedEmpty = MakeStoredPassword("", 1000);
-        QTest::newRow("Use this, nothing typed, none stored") << "" << "" << true << false << "";
-        QTest::newRow("Use this, nothing typed, an empty one stored") << "" << hashedEmpty << true << false << "";
-        QTest::newRow("Use this, a new one typed") << "Kestrel" << "" << true << true << "kestrel";
-        QTest::newRow("Use this, one stored hashed") << "" << hashedOwl << true << true << "";
-        QTest::newRow("Use this, an older file's one in clear") << "" << "Badger" << true << true << "badger";
-        QTest::newRow("not used, an older file's one in clear") << "" << "Badger" << false << true << "badger";
-        QTest::newRow("not used, nothing at all") << "" << "" << false << true << "";
-        QTest::newRow("a new one replaces a clear one") << "Wren" << "Badger" << true << true << "wren";
+        const QString empty = EmptyPasswordMessage, differ = PasswordsDifferMessage;
+        QTest::newRow("Use this, nothing typed, none stored") << "" << "" << "" << true << empty << "";
+        QTest::newRow("Use this, nothing typed, an empty one stored") << "" << "" << hashedEmpty << true << empty << "";
+        QTest::newRow("Use this, a new one typed twice") << "Kestrel" << "Kestrel" << "" << true << "" << "kestrel";
+        QTest::newRow("a slip in the second box") << "Kestrel" << "Kestrle" << hashedOwl << true << differ << "";
+        QTest::newRow("typed in one box only") << "Kestrel" << "" << hashedOwl << true << differ << "";
+        QTest::newRow("typed in the second box only") << "" << "Kestrel" << hashedOwl << true << differ << "";
+        QTest::newRow("the two differ in letter case") << "Kestrel" << "kestrel" << hashedOwl << true << differ << "";
+        QTest::newRow("Use this, one stored hashed") << "" << "" << hashedOwl << true << "" << "";
+        QTest::newRow("Use this, an older file's one in clear") << "" << "" << "Badger" << true << "" << "badger";
+        QTest::newRow("not used, an older file's one in clear") << "" << "" << "Badger" << false << "" << "badger";
+        QTest::newRow("not used, nothing at all") << "" << "" << "" << false << "" << "";
+        QTest::newRow("a new one replaces a clear one") << "Wren" << "Wren" << "Badger" << true << "" << "wren";
     }
     void passwordKeptOnSaving()
     {
         QFETCH(QString, typed);
+        QFETCH(QString, again);
         QFETCH(QString, stored);
         QFETCH(bool, usePassword);
-        QFETCH(bool, ok);
+        QFETCH(QString, refused);
         QFETCH(QString, opens);
-        const PasswordChoice choice = ChoosePasswordToKeep(typed, stored, usePassword, 1000);
-        QCOMPARE(choice.ok, ok);
-        if (!ok) {
-            QCOMPARE(choice.message, EmptyPasswordMessage);
+        const PasswordChoice choice = ChoosePasswordToKeep(typed, again, stored, usePassword, 1000);
+        QCOMPARE(choice.ok, refused.isEmpty());
+        if (!choice.ok) {
+            QCOMPARE(choice.message, refused);
+            QVERIFY(!choice.title.isEmpty());
             return;
         }
         QVERIFY(choice.message.isEmpty());

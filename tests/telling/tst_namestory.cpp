@@ -61,24 +61,32 @@ private slots:
         QVERIFY(!(screen.windowFlags() & Qt::WindowCloseButtonHint));
     }
 
+    // Refused characters have no effect, and the pupil is told which they were as they
+    // are typed.
     void typingDropsRefusedCharacters_data()
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("kept");
-        QTest::newRow("slashes and colon") << "a/b:c" << "abc";
-        QTest::newRow("every refused one") << "x\\/:*?<>|,\"y" << "xy";
-        QTest::newRow("spaces kept, not trimmed") << " The end " << " The end ";
-        QTest::newRow("full stops kept") << "Mr. Fox" << "Mr. Fox";
+        QTest::addColumn<QString>("told");   // empty: nothing is said
+        QTest::newRow("slashes and colon") << "a/b:c" << "abc" << "A name can't have / : in it.";
+        QTest::newRow("a pupil's title") << "Tom/Ann: the pig?" << "TomAnn the pig" << "A name can't have / : ? in it.";
+        QTest::newRow("every refused one") << "x\\/:*?<>|,\"y" << "xy" << "A name can't have \\ / : * ? < > | , \" in it.";
+        QTest::newRow("told once each") << "a//b/" << "ab" << "A name can't have / in it.";
+        QTest::newRow("spaces kept, not trimmed") << " The end " << " The end " << QString();
+        QTest::newRow("full stops kept") << "Mr. Fox" << "Mr. Fox" << QString();
     }
     void typingDropsRefusedCharacters()
     {
         QFETCH(QString, typed);
         QFETCH(QString, kept);
+        QFETCH(QString, told);
         StoryFixture fx;
         frmNameStory screen;
         screen.show();
         Type(screen, typed);
         QCOMPARE(screen.txtStoryName->text(), kept);
+        QCOMPARE(screen.lblNameTip->isVisible(), !told.isEmpty());
+        if (!told.isEmpty()) QCOMPARE(screen.lblNameTip->text(), told);
     }
 
     void anEmptyNameDoesNothing()

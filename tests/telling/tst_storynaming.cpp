@@ -91,6 +91,17 @@ private slots:
         for (const QChar c : typed) QCOMPARE(IsRefusedNameCharacter(c), !kept.contains(c));
     }
 
+    // The note grows with each new refused character, in the order typed, once each.
+    void refusedCharactersNote()
+    {
+        QString told;
+        QCOMPARE(RefusedCharactersNote("Tom", told), QString());
+        QCOMPARE(RefusedCharactersNote("Tom/", told), QString("A name can't have / in it."));
+        QCOMPARE(RefusedCharactersNote("TomAnn: the pig?", told), QString("A name can't have / : ? in it."));
+        QCOMPARE(RefusedCharactersNote("TomAnn the pig", told), QString("A name can't have / : ? in it."));
+        QCOMPARE(told, QString("/:?"));
+    }
+
     void checks()
     {
         MakeToldStory();

@@ -237,8 +237,17 @@ private slots:
         for (int i = 0; i < s->lstCurrentStoryPicFolders->count(); ++i)
             listed << s->lstCurrentStoryPicFolders->item(i)->text();
         QCOMPARE(listed, (QStringList{"Animals", "Empty", "One"}));
-        QCOMPARE(s->picChoosePicSet->toolTip(), QStringLiteral("Click the kind of story your want to tell"));
+        QCOMPARE(s->picChoosePicSet->toolTip(), QStringLiteral("Click the kind of story you want to tell"));
         QCOMPARE(s->imgOK_new_story->toolTip(), QStringLiteral("Click to tell the story you chose"));
+        {
+            // The tick with no set chosen says what to do, and no story begins.
+            MessageRecorder messages;
+            Click(s->imgOK_new_story);
+            QCOMPARE(messages.shown.size(), 1);
+            QCOMPARE(messages.shown[0].title, QStringLiteral("Choose a story first"));
+            QVERIFY(Shows(s->picChoosePicSet));
+            QVERIFY(TempStoryFolder.isEmpty() || !QDir(TempStoryFolder).exists());
+        }
         ChooseSet(s, "Animals");
         QCOMPARE(s->lblChoseThisStory->text(), QStringLiteral("Animals"));
         QCOMPARE(CurrentPicFolder, Options.PicSetsFolder + "/Animals.storypics");
@@ -414,9 +423,9 @@ private slots:
         QVERIFY(QDir(fx.saved()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
     }
 
-    // The list has the focus and its first row is current as the screen opens; the
-    // arrows still choose from the set chosen so far, so one set can be chosen and the
-    // first Down takes the first set.
+    // The list has the focus as the screen opens and no row looks chosen (none is current);
+    // the arrows choose from the set chosen so far, so one set can be chosen and the first
+    // Down takes the first set, which is then the current row.
     void arrowKeysOnTheSetList_data()
     {
         QTest::addColumn<bool>("onlyOneSet");
@@ -445,12 +454,11 @@ private slots:
                 QVERIFY(QDir(Options.PicSetsFolder + "/" + set).removeRecursively());
         }
         auto* s = OpenScreen();
-        // As on a desktop: the screen is the active window, so the list's focus makes
-        // its first row current.
+        // As on a desktop: the screen is the active window and the list takes the focus.
         s->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(s));
         QVERIFY(s->lstCurrentStoryPicFolders->hasFocus());
-        QCOMPARE(s->lstCurrentStoryPicFolders->currentRow(), 0);
+        QCOMPARE(s->lstCurrentStoryPicFolders->currentRow(), -1);
         QCOMPARE(s->lstCurrentStoryPicFolders->count(), onlyOneSet ? 1 : 3);
         for (int key : keys) QTest::keyClick(s->lstCurrentStoryPicFolders, Qt::Key(key));
         QCOMPARE(s->lblChoseThisStory->text(), chosen);
@@ -458,6 +466,7 @@ private slots:
         const auto selected = s->lstCurrentStoryPicFolders->selectedItems();
         QCOMPARE(selected.size(), 1);
         QCOMPARE(selected.first()->text(), chosen);
+        QCOMPARE(s->lstCurrentStoryPicFolders->currentItem(), selected.first());
         if (chosen == "Empty") return;
         // Enter starts the telling with keyboard support; without it, the OK button does.
         if (kbd)
