@@ -237,7 +237,8 @@ void MarkDecoration(QWidget* widget)
     widget->setProperty(DecorationProperty, true);
     // Learnt anew, now as a decoration.
     QAccessibleInterface* known = QAccessible::queryAccessibleInterface(widget);
-    if (known && !known->state().invisible) QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(known));
+    if (known && !dynamic_cast<DecorationAccessible*>(known))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(known));
 }
 
 bool IsDecoration(const QWidget* widget) { return widget->property(DecorationProperty).toBool(); }

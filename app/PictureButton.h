@@ -9,6 +9,7 @@
 #include <functional>
 
 class QPainter;
+class QRectF;
 class QWidget;
 
 namespace PictureButton {

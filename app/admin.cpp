@@ -114,7 +114,8 @@ void ReadPathFile()
         }
     }
     StdMessageBox(QStringLiteral("Fablewick is currently set up for a stand-alone machine. If you are running on a "
-                                 "network, please refer to the Network Options via the Options screen and in the manual."),
+                                 "network, please see the Network Options via the Options screen, and \"Installing on a desktop "
+                                 "or for a whole school\" in the README file that comes with Fablewick."),
                   MsgIcon::Exclamation, QStringLiteral("Fablewick "));
     AdminFolder = WithoutTrailingSlash(CleanPath(ApplicationFolder));
     if (!WritePathFile(AdminFolder)) {

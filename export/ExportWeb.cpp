@@ -27,11 +27,11 @@ const char* PageTemplate = R"HTML(<!DOCTYPE html>
   /* The player (title, picture, Play and the bar) fits the window, whatever its shape:
      the picture gives way to the controls on a short laptop screen. */
   #player { display: flex; flex-direction: column; max-height: 100vh; max-height: 100dvh;
-            box-sizing: border-box; padding-top: 0.5em; }
+            box-sizing: border-box; padding: 0.5em 0; }
   h1 { flex: none; font-size: 1.6em; text-align: center; margin: 0 0 0.3em; overflow-wrap: anywhere; }
   #stage { flex: 0 1 auto; min-height: 6em; height: calc((min(100vw, 60em) - 1em) * 3 / 4);
            display: flex; align-items: center; justify-content: center; }
-  #picture { max-width: 100%; max-height: 100%; object-fit: contain; }
+  #picture { width: 100%; height: 100%; object-fit: contain; }
   #controls { flex: none; display: flex; align-items: center; gap: 0.6em; margin: 0.6em 0 0; }
   #play { font-size: 1.2em; min-width: 5em; min-height: 2.5em; border-radius: 0.5em; }
   #progress { flex: 1; height: 1.4em; cursor: pointer; }

@@ -131,7 +131,7 @@ frmNetworking::frmNetworking(QWidget* parent)
     lblSavedStoryPath = MakeLabel(Frame2, "lblSavedStoryPath", TwRect(120, 240, 5055, 375), QString());
     Paint(lblSavedStoryPath, 0x00C0E0FF);
     Label5 = MakeLabel(Frame2, "Label5", TwRect(240, 720, 4815, 855),
-                       QStringLiteral("The Saved Story folder is where pupils stories are saved when they have been "
+                       QStringLiteral("The Saved Story folder is where pupils' stories are saved when they have been "
                                       "recorded. The default location is in the admin folder - if that's pupil-writable "
                                       "it's a useful place to put it. However, it can be located using any of the "
                                       "following options. "));

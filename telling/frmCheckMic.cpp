@@ -57,7 +57,7 @@ frmCheckMic::frmCheckMic(QWidget* owner)
 
     Label3 = MakeLabel(this, "Label3", TwRect(120, 120, 2535, 1215),
                        QStringLiteral("First check that your speakers are working. Click this button, if you hear "
-                                      "nothing you need to check leads,volume etc."));
+                                      "nothing you need to check leads, volume etc."));
     Label3->setFont(FwFont(QStringLiteral("MS Sans Serif"), 9.75));
     Command3 = MakeButton(this, "Command3", TwRect(2880, 120, 1815, 735), QStringLiteral("Check speakers"));
     Label1 = MakeLabel(this, "Label1", TwRect(120, 1440, 2535, 615),

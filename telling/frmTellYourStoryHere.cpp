@@ -127,7 +127,8 @@ frmTellYourStoryHere::frmTellYourStoryHere(QWidget* parent)
 
     lstCurrentStoryPicFolders = new QListWidget(picChoosePicSet);
     lstCurrentStoryPicFolders->setObjectName(QStringLiteral("lstCurrentStoryPicFolders"));
-    lstCurrentStoryPicFolders->setGeometry(48, 48, 201, 164);
+    // As tall as the panel allows above the chosen set's name and the buttons.
+    lstCurrentStoryPicFolders->setGeometry(48, 48, 201, 230);
     lstCurrentStoryPicFolders->setToolTip(SetTip);
     lstCurrentStoryPicFolders->setAccessibleName(Label13->text());
     lstCurrentStoryPicFolders->setFont(FwFont(QStringLiteral("MS Sans Serif"), 12));
@@ -146,7 +147,7 @@ frmTellYourStoryHere::frmTellYourStoryHere(QWidget* parent)
 
     lblChoseThisStory = new QLabel(picChoosePicSet);
     lblChoseThisStory->setObjectName(QStringLiteral("lblChoseThisStory"));
-    lblChoseThisStory->setGeometry(48, 296 - 44, 201, 41 + 40);
+    lblChoseThisStory->setGeometry(48, 280, 201, 54);   // two lines of a long name, under the list
     lblChoseThisStory->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
     lblChoseThisStory->setWordWrap(true);
     lblChoseThisStory->setFont(FwFont(QStringLiteral("Comic Sans MS"), 14.25));
@@ -159,7 +160,7 @@ frmTellYourStoryHere::frmTellYourStoryHere(QWidget* parent)
     imgGoBack->setToolTip(QStringLiteral("Click to go back to the menu"));
 
     imgUpArrow = Hint(picChoosePicSet, "imgUpArrow", QStringLiteral("imgArrowUp"), QRect(256, 56, 33, 33));
-    ImgDownArrow = Hint(picChoosePicSet, "ImgDownArrow", QStringLiteral("imgArrowDown"), QRect(256, 168, 33, 33));
+    ImgDownArrow = Hint(picChoosePicSet, "ImgDownArrow", QStringLiteral("imgArrowDown"), QRect(256, 245, 33, 33));
     imgEnter = Hint(picChoosePicSet, "imgEnter", QStringLiteral("imgEnter"), QRect(24, 340, 44, 33));
     imgEsc = Hint(picChoosePicSet, "imgEsc", QStringLiteral("imgEsc"), QRect(229, 340, 44, 33));
 

@@ -16,8 +16,9 @@
 
 namespace {
 const QString kStandAlone = QStringLiteral(
-    "Fablewick is currently set up for a stand-alone machine. If you are running on a network, please refer to "
-    "the Network Options via the Options screen and in the manual.");
+    "Fablewick is currently set up for a stand-alone machine. If you are running on a network, please "
+    "see the Network Options via the Options screen, and \"Installing on a desktop or for a whole school\" in the "
+    "README file that comes with Fablewick.");
 
 // A second run of the program on the same folders: memory starts empty.
 void NewRun(const QString& appFolder)

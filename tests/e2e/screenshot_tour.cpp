@@ -337,7 +337,8 @@ void Telling(QProcess& program, const TourCopy& app, const QString& tone)
     if (naming.isEmpty()) return;
     Raise(naming);
     Click(naming, {130, 56});
-    RunCommand("xdotool", {"type", "--delay", "20", "My animal story"});
+    // A character a name cannot hold, typed as a pupil might: it is left out, and said so.
+    RunCommand("xdotool", {"type", "--delay", "20", "My animal story?"});
     Snap("19-naming");
     RunCommand("xdotool", {"key", "Return"});
     // The story just named plays at once.

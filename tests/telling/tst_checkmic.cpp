@@ -153,7 +153,7 @@ private slots:
         const Control controls[] = {
             {"Label3", QRect(8, 8, 169, 81),
              QStringLiteral("First check that your speakers are working. Click this button, if you hear nothing you "
-                            "need to check leads,volume etc.")},
+                            "need to check leads, volume etc.")},
             {"Command3", QRect(192, 8, 121, 49), QStringLiteral("Check speakers")},
             {"Label1", QRect(8, 96, 169, 41), QStringLiteral("Press the record button and say a few words.")},
             {"Command1", QRect(192, 96, 121, 41), QStringLiteral("Record")},

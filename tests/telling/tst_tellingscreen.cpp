@@ -255,6 +255,29 @@ private slots:
         QVERIFY(Shows(s->picChoosePicSet));
     }
 
+    // The sample sets (five, with pictures beside their names) show whole without
+    // scrolling, the list stops above the chosen set's name, and the name above the
+    // buttons: the list takes the room the panel has.
+    void setListTakesThePanelsRoom()
+    {
+        TellingFixture fx;
+        WritePicture(Options.PicSetsFolder + "/Space.storypics/rocket.jpg", Qt::red);
+        WritePicture(Options.PicSetsFolder + "/The sea.storypics/boat.jpg", Qt::blue);
+        auto* s = OpenScreen();
+        QVERIFY(QTest::qWaitForWindowExposed(s));
+        QListWidget* list = s->lstCurrentStoryPicFolders;
+        QCOMPARE(list->count(), 5);
+        for (int row = 0; row < list->count(); ++row) {
+            const QRect shown = list->visualItemRect(list->item(row));
+            QVERIFY2(list->viewport()->rect().contains(shown), qPrintable(list->item(row)->text()));
+        }
+        QVERIFY(list->geometry().bottom() < s->lblChoseThisStory->geometry().top());
+        QVERIFY(s->lblChoseThisStory->geometry().bottom() < s->imgOK_new_story->geometry().top());
+        // No more than a row's height is left empty below the list.
+        QVERIFY2(s->lblChoseThisStory->geometry().top() - list->geometry().bottom() < 12,
+                 qPrintable(QString::number(list->geometry().bottom())));
+    }
+
     // Each set is listed with a small picture of its own (its first picture that can be
     // read), the set with none with a plain card; the list answers at once.
     void setListShowsEachSetsPicture()
