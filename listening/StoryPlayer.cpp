@@ -365,11 +365,15 @@ void StoryPlayer::LoadMainPic(const QString& path)
     imgMainPic->setGeometry(PlaceFitted(box, picture.size));
     imgMainPic->setPixmap(QPixmap::fromImage(picture.image));
     imgMainPic->setToolTip(QString());
+    NameShownPicture(filListPics.indexOf(QFileInfo(path).fileName()));
+    imgMainPic->show();
+}
+
+void StoryPlayer::NameShownPicture(int index)
+{
     // A pupil who cannot see it is told which picture of the story shows.
-    const int index = filListPics.indexOf(QFileInfo(path).fileName());
     imgMainPic->setAccessibleName(index < 0 ? QStringLiteral("Picture")
                                             : QStringLiteral("Picture %1 of %2").arg(index + 1).arg(filListPics.size()));
-    imgMainPic->show();
 }
 
 void StoryPlayer::ResetPictureSchedule()
@@ -425,6 +429,7 @@ void StoryPlayer::PutPicture(int index, const AheadPicture& read)
         imgMainPic->setGeometry(PlaceFitted(box, read.picture.size));
         imgMainPic->setPixmap(QPixmap::fromImage(read.picture.image));
         imgMainPic->setToolTip(QString());
+        NameShownPicture(index);
         imgMainPic->show();
         emit pictureShown(index);
     }

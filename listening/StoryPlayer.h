@@ -136,6 +136,8 @@ signals:
 
 private:
     void Refuse(const QString& message);
+    // The picture's name for a screen reader: "Picture 3 of 8".
+    void NameShownPicture(int index);
     // Shows picture `index`, or the last one the story has when it has fewer: at once
     // when it was read ahead, else as soon as a worker has read it.
     void ShowPicture(int index);

@@ -355,6 +355,8 @@ private slots:
             int showing = 0;
             for (int n = 1; n <= 4; ++n)
                 if (SameColour(shown, PictureColour(n))) showing = n;
+            // A screen reader is told the same picture.
+            QCOMPARE(screen->imgMainPic->accessibleName(), QString("Picture %1 of 4").arg(showing));
             // Between the picture due when the screen was looked at and the one due after
             // (a change comes within moments of its time; a busy machine may add some).
             QVERIFY2(showing >= due(before - 250) && showing <= due(after),
