@@ -9,7 +9,9 @@ work=${1:?work folder}
 seconds=${2:-60}
 shift $(( $# >= 2 ? 2 : 1 ))
 mkdir -p "$work"
-cmake -S "$here" -B "$work/build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ >"$work/configure.log"
+launcher=()
+if command -v ccache >/dev/null; then launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache); fi
+cmake -S "$here" -B "$work/build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ "${launcher[@]}" >"$work/configure.log"
 nice cmake --build "$work/build" >"$work/build.log"
 
 corpus="$work/corpus"
