@@ -18,10 +18,8 @@ bash scripts/servers.sh start "$work"
 # shellcheck disable=SC1091
 . "$work/env"
 
-# Tests run side by side, one per core (at least two: most of an end-to-end test's time
-# is spent waiting on the program), at most four. Each has its own X and sound server.
-jobs=${FW_TEST_JOBS:-$(nproc)}
-if [ "$jobs" -lt 2 ]; then jobs=2; fi
-if [ "$jobs" -gt 4 ]; then jobs=4; fi
+# Tests run side by side, four at once: most of an end-to-end test's time is spent waiting
+# on the program, so four fit on two cores. Each has its own X and sound server.
+jobs=${FW_TEST_JOBS:-4}
 cd build
 ctest --output-on-failure --timeout 600 -j "$jobs" "$@"
