@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QProgressBar>
+#include <QShortcut>
 #include <QStyle>
 #include <algorithm>
 
@@ -20,7 +21,14 @@ CopyProgressWindow::CopyProgressWindow(QWidget* owner) : QProgressDialog(owner)
     m_text->setObjectName(QStringLiteral("lblCopyProgress"));
     m_text->setWordWrap(true);
     setLabel(m_text);
-    setCancelButton(nullptr);   // a copy stopped half way would leave a half-made admin folder
+    // Cancel stops the move, which then leaves everything as it was; the window stays until
+    // the move has let go.
+    setCancelButtonText(QStringLiteral("Cancel"));
+    disconnect(this, &QProgressDialog::canceled, this, &QProgressDialog::cancel);
+    connect(this, &QProgressDialog::canceled, this, &CopyProgressWindow::cancelAsked);
+    // Escape is the "close" it always was, answered with why the window stays, never a Cancel
+    // pressed by mistake.
+    for (QShortcut* shortcut : findChildren<QShortcut*>()) shortcut->setEnabled(false);
     setRange(0, kSteps);
     setMinimumDuration(0);
     setAutoClose(false);

@@ -19,6 +19,8 @@ public:
 signals:
     // The teacher tried to close this window or pressed Escape in it.
     void leaveAsked();
+    // The teacher pressed Cancel: the move stops and everything stays as it was.
+    void cancelAsked();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

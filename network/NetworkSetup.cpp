@@ -6,9 +6,20 @@
 #include "app/admin.h"
 #include "app/modFiling.h"
 #include "app/modItemExist.h"
+#include "platform/files/FolderSharing.h"
+#include "platform/files/TreeCompare.h"
+#include "platform/files/TreeCopy.h"
+#include "telling/TellingMark.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
+#include <QRandomGenerator>
+#include <QThread>
+#include <cstdio>
+#include <memory>
+#include <vector>
 
 namespace {
 QString WithoutTrailingSlash(QString folder)
@@ -54,6 +65,15 @@ void NetworkSetup::Open()
 {
     m_openedAdmin = AdminFolder;
     m_openedSaved = Options.SavedStoriesFolder;
+    m_openedPicSets = Options.PicSetsFolder;
+    m_openedSymbols = Options.SymbolsFolder;
+    m_openedEndings = Options.EndingsFolder;
+    m_openedMyDocuments = Options.UseMyDocuments;
+    m_openedManual = Options.UseManualStoryPath;
+    QFile pathFile(PathFilePath());
+    m_hadPathFile = pathFile.open(QIODevice::ReadOnly);
+    m_openedPathFile = m_hadPathFile ? pathFile.read(64 * 1024) : QByteArray();
+    m_pathFileWritten = false;
     m_previousAdmin = AdminFolder;
     m_changed = false;
     m_adminCaption = AdminFolder;
@@ -82,7 +102,10 @@ void NetworkSetup::SetDataFoldersUnder(const QString& admin)
 
 bool NetworkSetup::WritePathFileOrTell()
 {
-    if (WritePathFile(AdminFolder)) return true;
+    if (WritePathFile(AdminFolder)) {
+        m_pathFileWritten = true;
+        return true;
+    }
     StdMessageBox(QStringLiteral("Fablewick could not write the file that remembers where its admin folder is "
                                  "(FWpath.fwp) in this folder:\r\n%1\r\nThe admin folder has not been changed. To "
                                  "change it you need to be able to write to the application folder once.")
@@ -121,7 +144,21 @@ void NetworkSetup::UseApplicationFolder()
     m_adminCaption = QStringLiteral("Current admin path is: ") + AdminFolder;
 }
 
-void NetworkSetup::UseNewFolder(QString& typed, const CopyProgressFn& progress)
+namespace {
+// True when the path file can be replaced: tried, and nothing written.
+bool PathFileCanBeWritten()
+{
+    QSaveFile file(PathFilePath());
+    const bool can = file.open(QIODevice::WriteOnly);
+    file.cancelWriting();
+    return can;
+}
+
+// Story folders in the saved stories folder now.
+QStringList StoriesNow(const QString& savedStories) { return StoryFolderNames(savedStories); }
+}
+
+void NetworkSetup::UseNewFolder(QString& typed, const CopyProgressFn& progress, const std::function<bool()>& goOn)
 {
     if (RefusedName(WithoutTrailingSlash(CleanPath(typed)))) return;
     m_previousAdmin = AdminFolder;
@@ -140,63 +177,228 @@ void NetworkSetup::UseNewFolder(QString& typed, const CopyProgressFn& progress)
         AdminFolder = m_previousAdmin;
         return;
     }
+    const bool wasChanged = m_changed;
     MarkChanged();
-    for (const char* name : {"saved stories", "storypicsets", "symbols", "endings"}) {
-        const QString folder = Under(AdminFolder, name);
-        if (!ItemExists(folder)) QDir().mkdir(folder);
-    }
     if (m_previousAdmin == AdminFolder) {
+        for (const char* name : {"saved stories", "storypicsets", "symbols", "endings"}) {
+            const QString folder = Under(AdminFolder, name);
+            if (!ItemExists(folder)) QDir().mkdir(folder);
+        }
         StdMessageBox(QStringLiteral("Your previous admin path and your new one are the same: ") + AdminFolder +
                           QStringLiteral(". No change required"),
                       MsgIcon::Information, QStringLiteral("Fablewick admin message"));
         return;
     }
-    if (!WritePathFileOrTell()) {
-        AdminFolder = m_previousAdmin;
+    const QString newAdmin = AdminFolder;
+    // Until the move is whole, everything stays on the old folder.
+    AdminFolder = m_previousAdmin;
+    if (!PathFileCanBeWritten()) {
+        WritePathFileOrTell();   // says why, in the words it always uses
+        m_changed = wasChanged;
+        return;
+    }
+    m_copying = true;
+    const bool moved = MoveData(newAdmin, progress, goOn);
+    m_copying = false;
+    if (!moved) {
+        m_changed = wasChanged;
         return;
     }
     m_adminCaption = QStringLiteral("Current admin folder is: ") + AdminFolder;
-
-    // Everything that is copied, measured first so that the progress covers it all.
-    struct Copy {
-        QString source;
-        QString destination;
-        QString* field;   // the setting that names the copy, if any
-        qint64 size = 0;
-    };
-    QList<Copy> copies;
-    for (auto [name, field] : {std::pair{"storypicsets", &Options.PicSetsFolder},
-                               std::pair{"symbols", &Options.SymbolsFolder},
-                               std::pair{"endings", &Options.EndingsFolder}})
-        copies.append({Under(m_previousAdmin, name), AdminFolder, field});
-    const bool movesStories = Location() == ChosenFolder;
-    const QString newSaved = Under(AdminFolder, "saved stories");
-    if (movesStories) {
-        for (const QString& story : m_storyNames)
-            copies.append({CleanPath(Options.SavedStoriesFolder + QLatin1Char('/') + story), newSaved, nullptr});
-    }
-    qint64 total = 0;
-    if (progress) {
-        for (Copy& c : copies) total += c.size = FolderContentSize(c.source);
-    }
-    qint64 before = 0;
-    m_copying = true;
-    for (Copy& c : copies) {
-        CopyProgressFn step;
-        if (progress) step = [&](const CopyProgress& p) { progress({before + p.done, total, p.current}); };
-        CopyFolder(c.source, c.destination, step);
-        before += c.size;
-        if (c.field) *c.field = CleanPath(AdminFolder + QLatin1Char('/') + QFileInfo(c.source).fileName());
-    }
-    m_copying = false;
-    if (movesStories) {
-        Options.SavedStoriesFolder = newSaved;
+    if (Location() == ChosenFolder)
         StdMessageBox(QStringLiteral("The Saved stories folder has been changed to ") + AdminFolder +
                           QStringLiteral("/saved stories. If this is not pupil writeable, change the settings in the "
                                          "right-hand box."),
                       MsgIcon::Information, QStringLiteral("Changing Saved stories location"));
+}
+
+namespace {
+// One of the four data folders of the new admin folder, being filled by a move: what is
+// copied goes first into a working folder inside it (made as the folder makes its own, so
+// that copies take its group and modes), and each copy is renamed to its own name there
+// once everything is on the disk and checked. Until then a failure or a stop takes it all
+// away again, and the folder itself too when the move made it.
+class MoveTarget {
+public:
+    explicit MoveTarget(const QString& folder) : m_folder(folder)
+    {
+        m_made = MakeNewFolder(folder) == NewFolder::Made;
+        if (!QFileInfo(folder).isDir() || QFileInfo(folder).isSymLink()) return;
+        for (int attempt = 0; attempt < 100 && m_work.isEmpty(); ++attempt) {
+            const QString work = folder + QStringLiteral("/.fablewick-move-%1").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
+            if (MakeNewFolder(work) == NewFolder::Made) m_work = work;
+        }
     }
-    SaveOptions();
+    ~MoveTarget()
+    {
+        if (!m_kept) takeBack();
+        if (!m_work.isEmpty()) QDir(m_work).removeRecursively();
+        if (m_made && !m_kept) QDir().rmdir(m_folder);   // only while empty
+    }
+    bool ok() const { return !m_work.isEmpty(); }
+    QString work() const { return m_work; }
+    QString folder() const { return m_folder; }
+    // Renames each copy to its name in the folder; one whose name is taken there already
+    // (data the new folder had before) is added to what is there instead. The first
+    // thing that could not be put in place, or empty.
+    QString place(const TreeCopyWatch& watch)
+    {
+        const QDir work(m_work);
+        for (const QString& name : work.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+            const QString from = work.filePath(name), to = m_folder + QLatin1Char('/') + name;
+            if (!QFileInfo::exists(to) && !QFileInfo(to).isSymLink() &&
+                std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0) {
+                m_placed << name;
+                continue;
+            }
+            const QStringList failed = CopyTree(from, m_folder, watch);
+            const QString missing = failed.isEmpty() ? FirstMissingFromCopy(from, to) : failed.first();
+            if (!missing.isEmpty()) return missing;
+        }
+        return {};
+    }
+    // What place() renamed goes back into the working folder.
+    void takeBack()
+    {
+        for (const QString& name : std::as_const(m_placed))
+            std::rename(QFile::encodeName(m_folder + QLatin1Char('/') + name).constData(),
+                        QFile::encodeName(m_work + QLatin1Char('/') + name).constData());
+        m_placed.clear();
+    }
+    void keep() { m_kept = true; }
+
+private:
+    QString m_folder;
+    QString m_work;
+    QStringList m_placed;
+    bool m_made = false;
+    bool m_kept = false;
+};
+}
+
+bool NetworkSetup::MoveData(const QString& newAdmin, const CopyProgressFn& progress, const std::function<bool()>& goOn)
+{
+    const QString fileProblem = QStringLiteral("Fablewick could not copy this to the new admin folder:\r\n%1\r\n"
+                                               "Nothing has been changed: Fablewick still uses the admin folder\r\n%2");
+    const auto stopped = [&] { return goOn && !goOn(); };
+    const bool movesStories = Location() == ChosenFolder;
+    const QString oldSaved = Options.SavedStoriesFolder;
+
+    struct Copy {
+        QString source;
+        int target;   // index in targets
+    };
+    QList<Copy> copies;
+    const char* names[4] = {"storypicsets", "symbols", "endings", "saved stories"};
+    for (int i = 0; i < 3; ++i) {
+        const QString source = Under(m_previousAdmin, names[i]);
+        if (!QFileInfo(source).isDir()) continue;
+        const QDir dir(source);
+        for (const QString& entry : dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
+            copies.append({dir.filePath(entry), i});
+    }
+    // A new admin folder inside the data it takes would be copied into itself, endlessly.
+    const QString realNew = QFileInfo(newAdmin).canonicalFilePath();
+    for (int i = 0; i < 3; ++i) {
+        const QString source = Under(m_previousAdmin, names[i]);
+        const QString realSource = QFileInfo(source).canonicalFilePath();
+        if (!realSource.isEmpty() && (realNew == realSource || realNew.startsWith(realSource + QLatin1Char('/')))) {
+            StdMessageBox(QStringLiteral("Fablewick can't copy a folder into itself. It did not copy\r\n%1\r\ninto\r\n%2")
+                              .arg(source, newAdmin),
+                          MsgIcon::Exclamation, kFileProblem);
+            return false;
+        }
+    }
+    std::vector<std::unique_ptr<MoveTarget>> targets;
+    for (const char* name : names) {
+        targets.push_back(std::make_unique<MoveTarget>(Under(newAdmin, name)));
+        if (!targets.back()->ok()) {
+            StdMessageBox(fileProblem.arg(targets.back()->folder(), AdminFolder), MsgIcon::Exclamation, kFileProblem);
+            return false;
+        }
+    }
+    QStringList storiesCopied;
+    if (movesStories) {
+        for (const QString& story : StoriesNow(oldSaved)) {
+            const QString source = CleanPath(oldSaved + QLatin1Char('/') + story);
+            if (IsBeingTold(source)) continue;   // copied once its telling is over
+            copies.append({source, 3});
+            storiesCopied << story;
+        }
+    }
+    qint64 total = 0, done = 0;
+    for (const Copy& c : copies) total += QFileInfo(c.source).isDir() ? FolderContentSize(c.source) : QFileInfo(c.source).size();
+    TreeCopyWatch watch;
+    watch.beforeFile = [&](const QString& file) {
+        if (progress) progress({done, total, file});
+    };
+    watch.afterFile = [&](qint64 bytes) { done += bytes; };
+    watch.goOn = [&] { return !stopped(); };
+    watch.sync = true;
+    const auto copyOne = [&](const Copy& c) {
+        if (stopped()) return false;
+        const QString into = targets[size_t(c.target)]->work();
+        const QStringList failed = CopyTree(c.source, into, watch);
+        if (stopped()) return false;
+        QString missing = failed.value(0);
+        if (missing.isEmpty()) {
+            const QString inCopy = FirstMissingFromCopy(c.source, into + QLatin1Char('/') + QFileInfo(c.source).fileName());
+            if (!inCopy.isEmpty()) missing = c.source + QLatin1Char('/') + inCopy;
+        }
+        if (missing.isEmpty()) return true;
+        StdMessageBox(fileProblem.arg(missing, AdminFolder), MsgIcon::Exclamation, kFileProblem);
+        return false;
+    };
+    for (const Copy& c : copies)
+        if (!copyOne(c)) return false;
+
+    // Stories told meanwhile, and those being told when the move began: each is waited for
+    // until its telling is over, then copied, so none stays behind in the old folder.
+    while (movesStories) {
+        bool beingTold = false;
+        for (const QString& story : StoriesNow(oldSaved)) {
+            if (storiesCopied.contains(story)) continue;
+            const QString source = CleanPath(oldSaved + QLatin1Char('/') + story);
+            if (IsBeingTold(source)) {
+                beingTold = true;
+                continue;
+            }
+            total += FolderContentSize(source);
+            if (!copyOne({source, 3})) return false;
+            storiesCopied << story;
+        }
+        if (!beingTold) break;
+        if (progress) progress({done, total, QStringLiteral("Waiting for a story being told to be finished")});
+        if (stopped()) return false;
+        QThread::msleep(100);
+    }
+    if (progress) progress({total, total, QString()});
+    if (stopped()) return false;
+
+    // Into place, then the settings in the new folder, then the path file, by rename: the
+    // very last step.
+    for (auto& target : targets) {
+        const QString missing = target->place(watch);
+        if (!missing.isEmpty()) {
+            StdMessageBox(fileProblem.arg(missing, AdminFolder), MsgIcon::Exclamation, kFileProblem);
+            return false;
+        }
+    }
+    const QString oldAdmin = AdminFolder;
+    const QString picSets = Options.PicSetsFolder, symbols = Options.SymbolsFolder, endings = Options.EndingsFolder;
+    AdminFolder = newAdmin;
+    SetDataFoldersUnder(AdminFolder);
+    if (movesStories) Options.SavedStoriesFolder = Under(AdminFolder, "saved stories");
+    if (!SaveOptions() || !WritePathFileOrTell()) {
+        AdminFolder = oldAdmin;
+        Options.PicSetsFolder = picSets;
+        Options.SymbolsFolder = symbols;
+        Options.EndingsFolder = endings;
+        Options.SavedStoriesFolder = oldSaved;
+        return false;
+    }
+    for (auto& target : targets) target->keep();
+    return true;
 }
 
 QString NetworkSetup::WhyItStaysOpen() const
@@ -277,4 +479,19 @@ void NetworkSetup::Cancel()
 {
     AdminFolder = m_openedAdmin;
     Options.SavedStoriesFolder = m_openedSaved;
+    Options.PicSetsFolder = m_openedPicSets;
+    Options.SymbolsFolder = m_openedSymbols;
+    Options.EndingsFolder = m_openedEndings;
+    Options.UseMyDocuments = m_openedMyDocuments;
+    Options.UseManualStoryPath = m_openedManual;
+    if (!m_pathFileWritten) return;
+    // The path file as it was: the next start uses the folder the teacher came with.
+    const QString path = PathFilePath();
+    if (!m_hadPathFile) {
+        QFile::remove(path);
+    } else {
+        QSaveFile file(path);
+        if (file.open(QIODevice::WriteOnly) && file.write(m_openedPathFile) == m_openedPathFile.size()) file.commit();
+    }
+    m_pathFileWritten = false;
 }

@@ -5,8 +5,10 @@
 // screen shows the result.
 #include "app/modFileCopy.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class NetworkSetup {
 public:
@@ -27,8 +29,12 @@ public:
     // "Use application folder".
     void UseApplicationFolder();
     // "Use my new folder": typed is the text of the folder box, which is rewritten to end in "/".
-    // The progress reports the copy of the picture sets, symbols, endings and stories as one.
-    void UseNewFolder(QString& typed, const CopyProgressFn& progress = {});
+    // The progress reports the copy of the picture sets, symbols, endings and stories as one;
+    // goOn is asked all along, and false stops the move. Everything is copied, flushed to
+    // the disk and checked before anything is switched over; the path file is written last.
+    // Until then the old folder is in use, whole (by a program started meanwhile too), and
+    // a move that fails or is stopped leaves everything as it was.
+    void UseNewFolder(QString& typed, const CopyProgressFn& progress = {}, const std::function<bool()>& goOn = {});
     // A folder whose name the options file cannot hold (a line break or a double quote in
     // it) is refused with a message wherever it is chosen; nothing changes then, and the
     // answer is false.
@@ -41,7 +47,7 @@ public:
     bool ChooseStoryFolder(const QString& folder);
     // "Save and use": true when the screen may close.
     bool SaveAndUse();
-    // "Cancel": the folders as they were on opening.
+    // "Cancel": the folders and the path file as they were on opening.
     void Cancel();
 
     // Characters refused in the new admin folder box (those a school network cannot take
@@ -52,9 +58,17 @@ private:
     void MarkChanged() { m_changed = true; }
     bool WritePathFileOrTell();
     void SetDataFoldersUnder(const QString& admin);
+    // The move of "Use my new folder" into newAdmin; false when it failed or was stopped,
+    // with nothing changed.
+    bool MoveData(const QString& newAdmin, const CopyProgressFn& progress, const std::function<bool()>& goOn);
 
     QString m_openedAdmin;
     QString m_openedSaved;
+    QString m_openedPicSets, m_openedSymbols, m_openedEndings;
+    bool m_openedMyDocuments = false, m_openedManual = false;
+    QByteArray m_openedPathFile;   // the path file's bytes on opening
+    bool m_hadPathFile = false;
+    bool m_pathFileWritten = false;
     QString m_previousAdmin;
     QStringList m_storyNames;
     QString m_adminCaption;

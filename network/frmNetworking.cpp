@@ -292,6 +292,8 @@ void frmNetworking::cmdNewAdminDir_Click()
     // screen reaches it and is answered; the screen's controls rest while the copy runs.
     m_progress = new CopyProgressWindow(this);
     connect(m_progress, &CopyProgressWindow::leaveAsked, this, &frmNetworking::SayWhyItStaysOpen);
+    m_moveStopped = false;
+    connect(m_progress, &CopyProgressWindow::cancelAsked, this, [this] { m_moveStopped = true; });
     bool shown = false;
     m_setup.UseNewFolder(typed, [this, &shown](const CopyProgress& p) {
         if (!shown) {
@@ -303,6 +305,9 @@ void frmNetworking::cmdNewAdminDir_Click()
         m_progress->showFile(p.current);
         m_progress->setValue(p.total > 0 ? int(p.done * m_progress->maximum() / p.total) : m_progress->maximum());
         QCoreApplication::processEvents();
+    }, [this] {
+        QCoreApplication::processEvents();
+        return !m_moveStopped;
     });
     if (shown) HoldControls(false);
     delete m_progress;

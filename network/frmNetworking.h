@@ -73,6 +73,7 @@ private:
 
     NetworkSetup m_setup;
     CopyProgressWindow* m_progress = nullptr;
+    bool m_moveStopped = false;   // the progress window's Cancel: the move stops, nothing changes
     QString m_adminDrive;
     QString m_storiesDrive;
     bool m_loading = false;

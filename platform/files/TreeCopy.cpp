@@ -55,8 +55,14 @@ public:
     explicit Copier(const TreeCopyWatch& watch) : m_watch(watch) {}
     QStringList failed;
 
+    bool stopped = false;
+
     void copyEntry(int fromFolder, int toFolder, const QByteArray& name, const QString& shown)
     {
+        if (stopped || (m_watch.goOn && !m_watch.goOn())) {
+            stopped = true;
+            return;
+        }
         struct stat st {};
         if (::fstatat(fromFolder, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) return fail(shown);
         if (S_ISLNK(st.st_mode)) return copyLink(fromFolder, toFolder, name, shown);
@@ -112,6 +118,7 @@ private:
         if (!from.ok()) return fail(shown);   // unreadable, or swapped for a link meanwhile
         for (const QByteArray& entry : NamesIn(from.fd()))
             copyEntry(from.fd(), to.fd(), entry, shown + QLatin1Char('/') + QFile::decodeName(entry));
+        if (m_watch.sync && !stopped && ::fsync(to.fd()) != 0 && errno != EINVAL) fail(shown);
     }
 
     void copyFile(int fromFolder, int toFolder, const QByteArray& name, const QString& shown)
@@ -136,6 +143,7 @@ private:
             if (n == 0) break;
             copied += n;
         }
+        if (m_watch.sync && ::fsync(out.fd()) != 0) return fail(shown);
         // A network file system may report a failed write only when the file is closed.
         if (!out.close()) return fail(shown);
         if (m_watch.afterFile) m_watch.afterFile(copied);
@@ -152,5 +160,6 @@ QStringList CopyTree(const QString& source, const QString& destination, const Tr
     Copier copier(watch);
     if (!fromParent.ok() || !to.ok()) return {source};
     copier.copyEntry(fromParent.fd(), to.fd(), QFile::encodeName(from.mid(slash + 1)), from);
+    if (watch.sync && !copier.stopped && ::fsync(to.fd()) != 0 && errno != EINVAL) copier.failed << destination;
     return copier.failed;
 }

@@ -12,6 +12,8 @@
 struct TreeCopyWatch {
     std::function<void(const QString& file)> beforeFile;   // a file is about to be copied
     std::function<void(qint64 bytes)> afterFile;           // its bytes have been copied
+    std::function<bool()> goOn;   // asked before each file: false stops the copy there
+    bool sync = false;            // each file and folder made is flushed to the disk
 };
 
 // Copies source (a folder, a file or a link) into the folder destination under its own

@@ -10,6 +10,7 @@
 #include "network/DriveFolderLists.h"
 #include "platform/drives.h"
 #include "network/frmNetworking.h"
+#include "telling/TellingMark.h"
 #include "tests/support/StepMain.h"
 #include "tests/support/TestSupport.h"
 
@@ -466,6 +467,220 @@ private slots:
         QVERIFY(screen->close());
     }
 
+    // Until the move is whole nothing is switched over: all the while the path file, the
+    // settings and a program started meanwhile keep to the old folder, whole.
+    void theMoveSwitchesOverOnlyAtTheEnd()
+    {
+        School school;
+        WriteTestFile(school.app.file("FWpath.fwp"), '"' + school.app.path().toUtf8() + "\"\r\n");
+        QVERIFY(SaveOptions());
+        const QByteArray pathFile = ReadTestFile(school.app.file("FWpath.fwp"));
+        QTemporaryDir root;
+        const QString fresh = root.filePath("admin");
+        MessageRecorder messages;
+        NetworkSetup setup;
+        setup.Open();
+        int calls = 0;
+        QStringList during;
+        QString started;
+        QString typed = fresh;
+        setup.UseNewFolder(typed, [&](const CopyProgress&) {
+            if (++calls == 3) {   // a second program, started half way through the copy
+                QProcess probe;
+                probe.start(FW_PROBE, {"startup", school.app.path()});
+                probe.waitForFinished(60000);
+                started = QString::fromUtf8(probe.readAllStandardOutput()).trimmed();
+            }
+            if (ReadTestFile(school.app.file("FWpath.fwp")) != pathFile) during << "path file";
+            if (QFileInfo::exists(fresh + "/fablewick.options")) during << "options";
+            if (AdminFolder != school.app.path()) during << "admin folder";
+            if (Options.PicSetsFolder != school.app.file("storypicsets")) during << "picture sets";
+        });
+        QVERIFY(calls >= 4);
+        during.removeDuplicates();
+        QCOMPARE(during, QStringList());
+        QCOMPARE(started, school.app.path());   // and not a word about its options
+        QCOMPARE(AdminFolder, fresh);
+        QCOMPARE(ReadTestFile(school.app.file("FWpath.fwp")), '"' + fresh.toUtf8() + "\"\r\n");
+        QCOMPARE(ReadTestFile(fresh + "/fablewick.options"), FormatOptionsFile(Options));
+        QCOMPARE(QDir(fresh).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList({"endings", "fablewick.options", "saved stories", "storypicsets", "symbols"}));
+    }
+
+    // Cancel at any moment of the move, from its first file to its last step: the path file,
+    // the settings and every folder stay as they were, and nothing of the move is left in
+    // the new folder.
+    void cancelAtAnyMomentChangesNothing_data()
+    {
+        QTest::addColumn<double>("share");   // how far the move has gone when it is cancelled
+        QTest::newRow("at once") << 0.0;
+        QTest::newRow("after the first files") << 0.1;
+        QTest::newRow("half way") << 0.5;
+        QTest::newRow("among the stories") << 0.8;
+        QTest::newRow("at its last question") << 1.0;
+    }
+    void cancelAtAnyMomentChangesNothing()
+    {
+        QFETCH(double, share);
+        int questions = 0;   // how often a whole move asks whether to go on
+        {
+            School school;
+            QTemporaryDir root;
+            MessageRecorder messages;
+            NetworkSetup setup;
+            setup.Open();
+            QString typed = root.filePath("admin");
+            setup.UseNewFolder(typed, {}, [&] { ++questions; return true; });
+            QCOMPARE(AdminFolder, root.filePath("admin"));
+        }
+        QVERIFY(questions > 10);
+        const int after = qMin(questions - 1, int(share * questions));
+        School school;
+        WriteTestFile(school.app.file("FWpath.fwp"), '"' + school.app.path().toUtf8() + "\"\r\n");
+        const QByteArray pathFile = ReadTestFile(school.app.file("FWpath.fwp"));
+        const OptionsRecord before = Options;
+        QTemporaryDir root;
+        QVERIFY(QDir().mkpath(root.filePath("admin")));
+        MessageRecorder messages;
+        NetworkSetup setup;
+        setup.Open();
+        QString typed = root.filePath("admin");
+        int asked = 0;
+        setup.UseNewFolder(typed, {}, [&] { return asked++ < after; });
+        QVERIFY2(asked > after, qPrintable(QString::number(asked)));   // asked, and stopped there
+        QCOMPARE(AdminFolder, school.app.path());
+        QCOMPARE(Options, before);
+        QCOMPARE(ReadTestFile(school.app.file("FWpath.fwp")), pathFile);
+        QCOMPARE(QDir(root.filePath("admin")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList());
+        QCOMPARE(Titles(messages), QStringList());
+        QCOMPARE(setup.WhyItStaysOpen(), QString());
+    }
+
+    // The progress window's Cancel, pressed while the copy runs; and the screen closed after
+    // a whole move (the desktop's close is Cancel): the next start uses the old folder.
+    void cancelFromTheScreen()
+    {
+        School school;
+        QTemporaryDir root;
+        const QString fresh = root.filePath("admin");
+        const OptionsRecord before = Options;
+        MessageRecorder messages;
+        {
+            OpenScreen screen;
+            screen->show();
+            bool pressed = false;
+            QTimer press;
+            connect(&press, &QTimer::timeout, screen.w, [&] {
+                CopyProgressWindow* p = screen->ProgressWindow();
+                if (pressed || !p || !p->isVisible() || p->value() <= 0) return;
+                auto* cancel = p->findChild<QPushButton*>();
+                if (!cancel || cancel->text() != "Cancel") return;
+                pressed = true;
+                cancel->click();
+            });
+            press.start(0);
+            screen->txtNewAdminFolder->setText(fresh);
+            QTest::mouseClick(screen->cmdNewAdminDir, Qt::LeftButton);
+            press.stop();
+            QVERIFY2(pressed, "the copy was never caught half way");
+            QCOMPARE(AdminFolder, school.app.path());
+            QCOMPARE(Options, before);
+            QVERIFY(!QFileInfo::exists(school.app.file("FWpath.fwp")));
+            QCOMPARE(QDir(fresh).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+            QVERIFY(!screen->ProgressWindow());
+            QVERIFY(screen->Frame1->isEnabled());
+        }
+        {
+            OpenScreen screen;
+            screen->show();
+            screen->txtNewAdminFolder->setText(fresh);
+            QTest::mouseClick(screen->cmdNewAdminDir, Qt::LeftButton);
+            QCOMPARE(AdminFolder, fresh);
+            QCOMPARE(ReadTestFile(school.app.file("FWpath.fwp")), '"' + fresh.toUtf8() + "\"\r\n");
+            SendDesktopClose(screen.w);
+            QCOMPARE(AdminFolder, school.app.path());
+            QCOMPARE(Options.PicSetsFolder, before.PicSetsFolder);
+            QCOMPARE(Options.SymbolsFolder, before.SymbolsFolder);
+            QCOMPARE(Options.EndingsFolder, before.EndingsFolder);
+            QCOMPARE(Options.SavedStoriesFolder, before.SavedStoriesFolder);
+            QVERIFY(!QFileInfo::exists(school.app.file("FWpath.fwp")));
+        }
+        ResetGlobals();
+        ApplicationFolder = school.app.path();
+        Initialise();
+        QCOMPARE(AdminFolder, school.app.path());
+    }
+
+    // A story being told as the move begins is waited for and copied once it is over; a
+    // story told during the copy is copied too: none stays behind.
+    void storiesToldDuringTheMoveAreTakenAlong()
+    {
+        School school;
+        const QString telling = school.app.file("saved stories/Telling.story");
+        WriteTestFile(telling + "/story.wav", QByteArray(1000, 't'));
+        QVERIFY(MarkTelling(telling));
+        QTemporaryDir root;
+        const QString fresh = root.filePath("admin");
+        MessageRecorder messages;
+        NetworkSetup setup;
+        setup.Open();
+        QString typed = fresh;
+        bool waited = false;
+        int calls = 0;
+        setup.UseNewFolder(typed, [&](const CopyProgress& p) {
+            if (++calls == 2) {   // a story named meanwhile
+                WriteTestFile(school.app.file("saved stories/Late.story/story.wav"), QByteArray(500, 'l'));
+                WriteTestFile(school.app.file("saved stories/Late.story/timing"), "0\r\n");
+            }
+            if (p.current == "Waiting for a story being told to be finished" && !waited) {
+                waited = true;   // the telling ends: its last part is written and its mark goes
+                WriteTestFile(telling + "/timing", "0 4\r\n");
+                UnmarkTelling(telling);
+            }
+        });
+        QVERIFY(waited);
+        QCOMPARE(AdminFolder, fresh);
+        QCOMPARE(ReadTestFile(fresh + "/saved stories/Telling.story/timing"), QByteArray("0 4\r\n"));
+        QCOMPARE(ReadTestFile(fresh + "/saved stories/Telling.story/story.wav"), QByteArray(1000, 't'));
+        QCOMPARE(ReadTestFile(fresh + "/saved stories/Late.story/story.wav"), QByteArray(500, 'l'));
+        QCOMPARE(QDir(fresh + "/saved stories").entryList(QDir::Dirs | QDir::NoDotAndDotDot),
+                 QStringList({"Dragon.story", "Ghost.story", "Late.story", "Telling.story"}));
+    }
+
+    // A file the teacher cannot read stops the move: it is named, and the path file, the
+    // settings and the new folder stay as they were (run as an unprivileged user).
+    void aCopyThatFailsStopsTheMove()
+    {
+        QTemporaryDir root(NobodyReachableTempRoot() + "/net-XXXXXX");
+        QFile::setPermissions(root.path(), QFile::permissions(root.path()) | QFileDevice::ReadOther |
+                                               QFileDevice::ExeOther);
+        const QString app = root.filePath("app"), shared = root.filePath("shared"), fresh = root.filePath("fresh");
+        for (const char* name : {"storypicsets/Sea.storypics", "symbols", "endings", "saved stories"}) {
+            QDir().mkpath(app + "/" + name);
+            QDir().mkpath(shared + "/" + name);
+        }
+        WriteTestFile(shared + "/storypicsets/Sea.storypics/whale.gif", "GIF89a whale");
+        WriteTestFile(shared + "/storypicsets/Sea.storypics/secret.gif", "GIF89a secret");
+        WriteTestFile(shared + "/symbols/star.gif", "GIF89a");
+        WriteTestFile(app + "/FWpath.fwp", '"' + shared.toUtf8() + "\"\r\n");
+        QDir().mkpath(fresh);
+        RunCommandAsRoot({"chown", "-R", "nobody:nogroup", shared, fresh, app});
+        RunCommandAsRoot({"chown", "root:root", shared + "/storypicsets/Sea.storypics/secret.gif"});
+        QVERIFY(QFile::setPermissions(shared + "/storypicsets/Sea.storypics/secret.gif", QFile::ReadOwner | QFile::WriteOwner));
+
+        QByteArray out;
+        const int code = RunAsNobody(QCoreApplication::applicationFilePath(), {"--step", "new", app, fresh}, &out);
+        QVERIFY2(code == 0, out.constData());
+        QVERIFY2(out.startsWith("admin=" + shared.toUtf8() + "\n"), out.constData());
+        QVERIFY2(out.contains("Fablewick file problem|Fablewick could not copy this to the new admin folder:\r\n" +
+                              shared.toUtf8() + "/storypicsets/Sea.storypics/secret.gif\r\n"),
+                 out.constData());
+        QVERIFY2(!out.contains("Changing Saved stories location"), out.constData());
+        QCOMPARE(ReadTestFile(app + "/FWpath.fwp"), '"' + shared.toUtf8() + "\"\r\n");
+        QCOMPARE(QDir(fresh).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+    }
+
     void useNewFolderWithTheSameFolder()
     {
         School school;
@@ -511,7 +726,9 @@ private slots:
         QVERIFY(messages.texts().contains(QString("Fablewick can't copy a folder into itself. It did not copy\r\n%1"
                                                   "\r\ninto\r\n%2").arg(school.app.file("storypicsets"), inside)));
         QVERIFY(!QFileInfo::exists(inside + "/storypicsets/storypicsets"));
-        QVERIFY(QFileInfo::exists(inside + "/symbols/star.gif"));
+        QVERIFY(!QFileInfo::exists(inside + "/symbols/star.gif"));   // the move stopped, whole
+        QCOMPARE(AdminFolder, school.app.path());
+        QVERIFY(!QFileInfo::exists(school.app.file("FWpath.fwp")));
     }
 
     void pathFileThatCannotBeWritten_data()
