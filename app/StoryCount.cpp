@@ -4,9 +4,10 @@
 #include <QFile>
 
 #include <dirent.h>
-#include <sys/stat.h>
 
 #include <algorithm>
+#include <cstring>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -15,6 +16,8 @@ struct HandedOver {
     QString folder;
     QStringList paths;
 };
+constexpr std::string_view StoryEnding = ".story";
+
 HandedOver& Handed()
 {
     static HandedOver handed;
@@ -22,13 +25,25 @@ HandedOver& Handed()
 }
 } // namespace
 
+bool ListedAsSubfolder(unsigned char kind, const char* name)
+{
+    if (kind == DT_DIR) return true;
+    if (kind != DT_UNKNOWN) return false;
+    const std::size_t length = std::strlen(name);
+    return length > StoryEnding.size() && std::string_view(name + length - StoryEnding.size()) == StoryEnding;
+}
+
 QStringList ListSubfolders(const QString& folder)
 {
     if (folder.isEmpty()) return {};
     const QDir dir(folder);
-    // Read with readdir: the directory's own entries tell which are folders, so no entry
-    // is looked up on its own unless the file system leaves its kind unsaid or it is a
-    // link (followed, as a folder list shows a link to a folder as a folder).
+    // Read with readdir, and nothing else: no entry is looked up on its own, for on a share
+    // each look-up can be a round trip and a folder may hold thousands of stories. Where
+    // the directory says an entry's kind, it is kept only as a folder; where it leaves the
+    // kind unsaid (sshfs does for every entry), a name ending as a story's is taken for a
+    // story folder, and opening the story turns away what is no folder (a file, a link).
+    // A link that the directory names as one is left out: a story is never reached
+    // through a link.
     DIR* stream = ::opendir(QFile::encodeName(dir.path()).constData());
     if (!stream) return {};
     // The order of QDir's case-blind name sort: names compared in lower case (ties, which
@@ -40,12 +55,7 @@ QStringList ListSubfolders(const QString& folder)
     while (const dirent* entry = ::readdir(stream)) {
         const char* name = entry->d_name;
         if (name[0] == '.') continue;   // ".", ".." and hidden folders
-        bool isFolder = entry->d_type == DT_DIR;
-        if (entry->d_type == DT_UNKNOWN || entry->d_type == DT_LNK) {
-            struct stat info {};
-            isFolder = ::fstatat(::dirfd(stream), name, &info, 0) == 0 && S_ISDIR(info.st_mode);
-        }
-        if (!isFolder) continue;
+        if (!ListedAsSubfolder(entry->d_type, name)) continue;
         QString decoded = QFile::decodeName(name);
         entries.push_back({decoded.toLower(), std::move(decoded)});
     }
@@ -63,10 +73,18 @@ QStringList ListSubfolders(const QString& folder)
 
 void HandOverSubfolders(const QString& folder, const QStringList& paths) { Handed() = {folder, paths}; }
 
-QStringList TakeSubfolders(const QString& folder)
+bool TakeHandedOverSubfolders(const QString& folder, QStringList& paths)
 {
     HandedOver handed = std::exchange(Handed(), HandedOver{});
-    if (!folder.isEmpty() && handed.folder == folder) return handed.paths;
+    if (folder.isEmpty() || handed.folder != folder) return false;
+    paths = std::move(handed.paths);
+    return true;
+}
+
+QStringList TakeSubfolders(const QString& folder)
+{
+    QStringList paths;
+    if (TakeHandedOverSubfolders(folder, paths)) return paths;
     return ListSubfolders(folder);
 }
 

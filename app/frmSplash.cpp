@@ -8,6 +8,7 @@
 #include "app/Navigation.h"
 #include "app/ScreenPlacement.h"
 #include "app/StoryCount.h"
+#include "app/SubfolderReading.h"
 #include "app/Units.h"
 #include "app/admin.h"
 #include "app/frmGraphics.h"
@@ -20,6 +21,8 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+
+#include <utility>
 
 frmSplash::frmSplash(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
@@ -98,6 +101,8 @@ frmSplash::frmSplash(QWidget* parent)
                                          "background: rgba(255, 193, 7, 140); }"));
 
     connect(imgStartTelling, &ImageButton::activated, this, &frmSplash::imgStartTelling_MouseUp);
+    m_storyReading = new SubfolderReading(this);
+    connect(m_storyReading, &SubfolderReading::read, this, &frmSplash::SavedStoriesRead);
     connect(imgListen, &ImageButton::activated, this, &frmSplash::imgListen_MouseUp);
     connect(imgType, &ImageButton::activated, this, &frmSplash::imgType_MouseUp);
     connect(imgCheckMic, &ImageButton::activated, this, &frmSplash::imgCheckMic_MouseUp);
@@ -148,25 +153,34 @@ void frmSplash::keyPressEvent(QKeyEvent* e)
     }
 }
 
-int frmSplash::CountSavedStories()
+void frmSplash::OpenInPlaceOfMenu(bool (*show)())
 {
-    dirStoryList = ListSubfolders(Options.SavedStoriesFolder);
-    return CountStoryPaths(dirStoryList);
+    // The saved stories folder is read beside the menu, which answers meanwhile (on a
+    // share the reading may take a while); another click then only changes which screen
+    // comes once it is read.
+    m_screenToOpen = show;
+    if (m_storyReading->Busy()) return;
+    setCursor(Qt::BusyCursor);
+    m_storyReading->Start(Options.SavedStoriesFolder);
 }
 
-bool frmSplash::OpenInPlaceOfMenu(bool (*show)())
+void frmSplash::SavedStoriesRead(const QString& folder, const QStringList& paths)
 {
-    if (CountSavedStories() < 1) {
+    unsetCursor();
+    bool (*show)() = std::exchange(m_screenToOpen, nullptr);
+    // The menu has gone on to something else meanwhile (telling, the end).
+    if (!show || !isVisible()) return;
+    dirStoryList = paths;
+    if (CountStoryPaths(dirStoryList) < 1) {
         MyMessageBox(QStringLiteral("No Stories!"), QStringLiteral("You haven't saved any stories yet"), false, false,
                      true);
-        return false;
+        return;
     }
     CurrentStoryFolder.clear();
     // The screen shows the stories just counted; a screen opened later lists them anew.
-    HandOverSubfolders(Options.SavedStoriesFolder, dirStoryList);
+    HandOverSubfolders(folder, dirStoryList);
     ReplaceMenuWith(show);
     HandOverSubfolders({}, {});
-    return true;
 }
 
 void frmSplash::imgStartTelling_MouseUp()

@@ -6,6 +6,7 @@
 class ImageButton;
 class QLabel;
 class QPushButton;
+class SubfolderReading;
 class frmListstorytypes;
 
 class frmSplash : public QWidget {
@@ -32,9 +33,6 @@ public:
     QLabel* imgBackground;
     QStringList dirStoryList;   // the hidden folder list over the saved stories folder
 
-    // The saved stories in Options.SavedStoriesFolder.
-    int CountSavedStories();
-
     void imgStartTelling_MouseUp();
     void imgListen_MouseUp();
     void imgType_MouseUp();
@@ -55,6 +53,10 @@ protected:
 private:
     void Form_Load();
     // Opens a screen that takes the menu's place (Listen, Type) when a story exists: the
-    // menu is unloaded only when that screen answers that it shows.
-    bool OpenInPlaceOfMenu(bool (*show)());
+    // menu is unloaded only when that screen answers that it shows. The stories are
+    // counted once the saved stories folder has been read, beside the menu.
+    void OpenInPlaceOfMenu(bool (*show)());
+    void SavedStoriesRead(const QString& folder, const QStringList& paths);
+    SubfolderReading* m_storyReading = nullptr;
+    bool (*m_screenToOpen)() = nullptr;
 };

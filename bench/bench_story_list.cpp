@@ -7,6 +7,7 @@
 #include "app/Navigation.h"
 #include "app/frmGraphics.h"
 #include "app/frmSplash.h"
+#include "bench/ListenClick.h"
 
 #include <QApplication>
 #include <QDir>
@@ -32,38 +33,7 @@ QString MakeStories(const QTemporaryDir& dir, const QString& name, int count)
     return saved;
 }
 
-void CloseEverything()
-{
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        w->close();
-        w->deleteLater();
-    }
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-}
-
-// One click on Listen with the saved stories folder given: milliseconds until the list
-// holds the stories and the screen has been drawn; -1 when the list is not as expected.
-double ClickListen(const QString& saved, int stories)
-{
-    Options.SavedStoriesFolder = saved;
-    CurrentStoryFolder.clear();
-    ShowMenu();
-    QCoreApplication::processEvents();
-    auto* listen = frmSplash::Current()->findChild<ImageButton*>(QStringLiteral("imgListen"));
-    if (!listen) return -1;
-    QElapsedTimer clock;
-    clock.start();
-    emit listen->activated(Qt::LeftButton);
-    QListWidget* list = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->isVisible() && (list = w->findChild<QListWidget*>(QStringLiteral("lstGetStory")))) break;
-    if (list) list->window()->repaint();
-    const double ms = double(clock.nsecsElapsed()) / 1e6;
-    const bool filled = list && list->count() == stories;
-    CloseEverything();
-    return filled ? ms : -1;
-}
+double ClickListen(const QString& saved, int stories) { return ListenClick::Click(saved, stories); }
 
 double Median(std::vector<double> v)
 {

@@ -1,7 +1,10 @@
 #include "listening/StoryFolder.h"
 #include "app/modFiling.h"
+#include "platform/files/Handle.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 QStringList StoryNamesIn(const QStringList& folderEntries)
 {
@@ -42,4 +45,12 @@ QStringList StoryPictures(const QString& storyFolder)
 {
     return FilesMatching(storyFolder, {QStringLiteral("*.gif"), QStringLiteral("*.jpg"), QStringLiteral("*.wmf"),
                                        QStringLiteral("*.bmp")});
+}
+
+bool IsStoryFolder(const QString& storyFolder)
+{
+    const QFileInfo info(CleanFolderPath(storyFolder));
+    if (info.fileName().isEmpty()) return false;
+    const Handle parent = OpenFolder(info.path());
+    return parent.ok() && OpenFolderAt(parent.fd(), QFile::encodeName(info.fileName())).ok();
 }

@@ -21,3 +21,8 @@ QStringList FilesMatching(const QString& folder, const QStringList& patterns);
 QStringList StoryRecordings(const QString& storyFolder);
 // The story's pictures ("*.gif;*.jpg;*.wmf;*.bmp"), in the order of the telling.
 QStringList StoryPictures(const QString& storyFolder);
+
+// Whether the story folder is a folder of its own: reached without a link at its last
+// step, and no file. The story list takes some names on trust (see ListSubfolders); a
+// story is opened only when this holds.
+bool IsStoryFolder(const QString& storyFolder);

@@ -8,12 +8,14 @@
 #include "app/PictureFit.h"
 #include "app/PictureButton.h"
 #include "app/StoryCount.h"
+#include "app/SubfolderReading.h"
 #include "app/Units.h"
 #include "app/frmGraphics.h"
 #include "app/PanelHeading.h"
 #include "app/modFiling.h"
 #include "app/modItemExist.h"
 #include "listening/PictureAhead.h"
+#include "listening/RowHeights.h"
 #include "listening/StoryFolder.h"
 #include "listening/StoryTiming.h"
 #include "platform/sound/MMControl.h"
@@ -24,8 +26,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
-#include <QScrollBar>
-#include <QStyle>
 #include <QTimer>
 
 #include <cmath>
@@ -34,25 +34,6 @@ namespace {
 void SetPicture(QLabel* label, const char* name)
 {
     label->setPixmap(frmGraphics::Picture(QLatin1String(name), label->size()));
-}
-
-// The rows all take the height of the first (uniform sizes): it is made tall enough for
-// the longest name wrapped to the list's width. Only names wider than a line are measured
-// as wrapped text, so a long list still costs one width per name.
-void FitRowsToLongestName(QListWidget* list)
-{
-    if (list->count() == 0) return;
-    const QFontMetrics metrics(list->font());
-    // The text's width inside a row: the list's inside less a scroll bar and the row's margins.
-    const int width = list->viewport()->width() - list->style()->pixelMetric(QStyle::PM_ScrollBarExtent) - 8;
-    int lines = 1;
-    for (int row = 0; row < list->count(); ++row) {
-        const QString name = list->item(row)->text();
-        if (metrics.horizontalAdvance(name) <= width) continue;
-        const QRect wrapped = metrics.boundingRect(QRect(0, 0, width, 100000), Qt::TextWordWrap, name);
-        lines = qMax(lines, (wrapped.height() + metrics.lineSpacing() - 1) / metrics.lineSpacing());
-    }
-    list->item(0)->setData(Qt::SizeHintRole, QSize(width, lines * metrics.lineSpacing() + 4));
 }
 
 void SetButtonPictures(ImageButton* button, const char* up, const char* down)
@@ -124,6 +105,7 @@ StoryPlayer::StoryPlayer(QWidget* screen, const StoryScreenTraits& traits)
     // Every row has the same height, tall enough for the longest name: the list measures
     // one row instead of laying out the text of thousands of stories before it shows.
     lstGetStory->setUniformItemSizes(true);
+    RowFit = new RowHeightFit(lstGetStory);
 
     lblGetStory = new QLabel(picGetStory);
     lblGetStory->setObjectName(QStringLiteral("lblGetStory"));
@@ -169,13 +151,24 @@ StoryPlayer::StoryPlayer(QWidget* screen, const StoryScreenTraits& traits)
     ChooseWithArrows(lstGetStory);
     connect(imgOK_new_story, &ImageButton::activated, this, [this] { OpenChosenStory(); });
     connect(imgGoBack, &ImageButton::activated, this, [this] { emit backToMenu(); });
+    m_reading = new SubfolderReading(this);
+    connect(m_reading, &SubfolderReading::read, this, [this](const QString&, const QStringList& paths) {
+        dirStoryList = paths;
+        if (ChooserShows()) UpDateStoryList();
+    });
 }
+
+bool StoryPlayer::ReadingStories() const { return m_reading->Busy(); }
 
 StoryPlayer::~StoryPlayer() = default;
 
 void StoryPlayer::PrepareChooser()
 {
-    dirStoryList = TakeSubfolders(Options.SavedStoriesFolder);
+    // The stories the menu has just counted, or the folder read now beside the screen.
+    if (!TakeHandedOverSubfolders(Options.SavedStoriesFolder, dirStoryList)) {
+        dirStoryList.clear();
+        m_reading->Start(Options.SavedStoriesFolder);
+    }
     MainPicTop = imgMainPic->y();
     MainPicLeft = imgMainPic->x();
     SetButtonPictures(imgOK_new_story, "imgOK_Green_up", "imgOK_Green_Down");
@@ -199,13 +192,15 @@ void StoryPlayer::PrepareChooser()
 void StoryPlayer::UpDateStoryList()
 {
     lstGetStory->clear();
+    // The list fills when the folder has been read.
+    if (m_reading->Busy()) return;
     if (!QDir(Options.SavedStoriesFolder).exists()) {
         StdMessageBox(m_traits.listingErrorLead + QStringLiteral("Error 76 (Path not found) in procedure ") +
                       m_traits.listingErrorRoutine + QStringLiteral(" of Form ") + m_traits.formName);
         return;
     }
     lstGetStory->addItems(StoryNamesIn(dirStoryList));
-    FitRowsToLongestName(lstGetStory);
+    RowFit->NamesChanged();
     // Nothing looks chosen until the pupil chooses; the first arrow key chooses the first
     // story, even when it is the only one.
     lstGetStory->setCurrentRow(-1);
@@ -272,6 +267,12 @@ bool StoryPlayer::LoadNewStory()
 {
     const QString folder = CleanPath(CurrentStoryFolder);
     State.NextPictureIndex = -1;
+    // The list takes a share's names on trust: a file or link with a story's name is no story.
+    if (!IsStoryFolder(folder)) {
+        Refuse(QStringLiteral("Sorry, this story can't be opened: it is not a story folder. "
+                              "Please choose another story."));
+        return false;
+    }
     filFindWav = StoryRecordings(folder);
     if (m_traits.showScreenWhileLoading) m_screen->show();
     State.RecordingPath = CleanPath(folder + QLatin1Char('/') + filFindWav.value(0));

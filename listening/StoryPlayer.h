@@ -20,6 +20,8 @@ struct AheadPicture;
 class QFrame;
 class QLabel;
 class QListWidget;
+class RowHeightFit;
+class SubfolderReading;
 class QTimer;
 class QWidget;
 
@@ -74,6 +76,7 @@ public:
     QLabel* imgPicBoxBackground = nullptr;   // the panel's background picture
     QLabel* lblHeading = nullptr;
     QListWidget* lstGetStory = nullptr;
+    RowHeightFit* RowFit = nullptr;   // the rows' height, fitted to the longest name
     QLabel* lblGetStory = nullptr;
     ImageButton* imgOK_new_story = nullptr;
     ImageButton* imgGoBack = nullptr;
@@ -96,8 +99,11 @@ public:
     std::function<void()> hideControlButtons;
     std::function<void()> showControlButtons;
 
-    // Reads the saved stories folder (as the screen loads) and the panel's look.
+    // Reads the saved stories folder (as the screen loads, beside it, unless the menu has
+    // just read it) and the panel's look.
     void PrepareChooser();
+    // The saved stories folder is being read: the list fills when it has been.
+    bool ReadingStories() const;
     void UpDateStoryList();
     void GetStory();
     void lstGetStory_Click();
@@ -151,5 +157,6 @@ private:
     PictureAhead* m_ahead = nullptr;
     int m_wantedIndex = -1;   // a picture due on screen, still being read
     QString m_wantedPath;
+    SubfolderReading* m_reading = nullptr;
     StoryScreenTraits m_traits;
 };

@@ -243,7 +243,7 @@ private slots:
         QCOMPARE(b->pixmap().cacheKey(), upPicture.cacheKey());
         // The release acted.
         if (button == "imgListen" || button == "imgType") {
-            QCOMPARE(messages.shown.size(), 1);
+            QTRY_COMPARE(messages.shown.size(), 1);   // once the folder has been read
             QCOMPARE(messages.shown.first().title, kNoStoriesTitle);
         } else {
             QVERIFY(ScreenOpened(messages));
@@ -276,7 +276,7 @@ private slots:
 
         MessageRecorder messages;
         Click(menu->findChild<ImageButton*>(button));
-        QCOMPARE(messages.shown.size(), 1);
+        QTRY_COMPARE(messages.shown.size(), 1);   // once the folder has been read
         const ShownMessage m = messages.shown.first();
         QVERIFY(m.own);
         QCOMPARE(m.title, kNoStoriesTitle);
@@ -304,7 +304,7 @@ private slots:
         CurrentStoryFolder = QStringLiteral("an earlier story");
         MessageRecorder messages;
         Click(menu->findChild<ImageButton*>(button));
-        QVERIFY(ScreenOpened(messages));
+        QTRY_VERIFY(ScreenOpened(messages));   // once the folder has been read
         QVERIFY(CurrentStoryFolder.isEmpty());
         if (messages.shown.isEmpty()) {
             // The screen took the menu's place: the menu is unloaded.

@@ -161,9 +161,8 @@ private slots:
         MessageRecorder messages;
         QTest::mousePress(menu->imgListen, Qt::LeftButton);
         QTest::mouseRelease(menu->imgListen, Qt::LeftButton);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QTRY_VERIFY(!menu);   // the folder read, the playback screen answered that it shows
         QVERIFY(messages.shown.isEmpty());
-        QVERIFY(!menu);   // the playback screen answered that it shows
     }
 
     void inputIsDroppedWhileHeldAndAfterwards()

@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <dirent.h>
+
 class TestStoryCount : public QObject {
     Q_OBJECT
 
@@ -53,15 +55,41 @@ private slots:
         QCOMPARE(ListSubfolders(dir.path() + "/"), paths);   // a trailing separator changes nothing
     }
 
-    // A link to a folder is listed as the folder list lists it; a broken link is not.
-    void linksAsAFolderListShowsThem()
+    // A story is never reached through a link: a link the directory names as one is left
+    // out, to a folder or to nowhere.
+    void linksAreLeftOut()
     {
         QTemporaryDir dir, elsewhere;
         QVERIFY(QDir(dir.path()).mkdir("real.story"));
         QVERIFY(QFile::link(elsewhere.path(), dir.filePath("linked.story")));
         QVERIFY(QFile::link(dir.filePath("nowhere"), dir.filePath("broken.story")));
-        QCOMPARE(ListSubfolders(dir.path()), QStringList({dir.filePath("linked.story"), dir.filePath("real.story")}));
-        QCOMPARE(ListSubfolders(dir.path()), AsQDirLists(dir.path()));
+        QCOMPARE(ListSubfolders(dir.path()), QStringList({dir.filePath("real.story")}));
+    }
+
+    // What the directory says of each entry decides alone. Where it leaves the kind unsaid
+    // (as sshfs does from its cache), only a story's ending counts, case included.
+    void kindFromTheDirectory_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<bool>("listed");
+        QTest::newRow("folder") << int(DT_DIR) << QByteArray("gamma") << true;
+        QTest::newRow("story folder") << int(DT_DIR) << QByteArray("a.story") << true;
+        QTest::newRow("file named as a story") << int(DT_REG) << QByteArray("a.story") << false;
+        QTest::newRow("link named as a story") << int(DT_LNK) << QByteArray("a.story") << false;
+        QTest::newRow("pipe") << int(DT_FIFO) << QByteArray("a.story") << false;
+        QTest::newRow("unsaid, story") << int(DT_UNKNOWN) << QByteArray("Anna's dragon.story") << true;
+        QTest::newRow("unsaid, other name") << int(DT_UNKNOWN) << QByteArray("notes") << false;
+        QTest::newRow("unsaid, upper case") << int(DT_UNKNOWN) << QByteArray("Tim.STORY") << false;
+        QTest::newRow("unsaid, ending inside") << int(DT_UNKNOWN) << QByteArray("a.story.bak") << false;
+        QTest::newRow("unsaid, ending alone") << int(DT_UNKNOWN) << QByteArray(".story") << false;
+    }
+    void kindFromTheDirectory()
+    {
+        QFETCH(int, kind);
+        QFETCH(QByteArray, name);
+        QFETCH(bool, listed);
+        QCOMPARE(ListedAsSubfolder((unsigned char)kind, name.constData()), listed);
     }
 
     void missingFoldersHaveNoSubfolders()

@@ -88,6 +88,8 @@ template <typename Screen> std::unique_ptr<Screen> Open(const QString& storyToCh
     auto screen = std::make_unique<Screen>();
     screen->Form_Load();
     screen->show();
+    // The saved stories folder is read beside the screen.
+    QTest::qWaitFor([&] { return !screen->Player->ReadingStories(); });
     if (!storyToChoose.isEmpty()) {
         auto* list = screen->template findChild<QListWidget*>("lstGetStory");
         const auto items = list->findItems(storyToChoose, Qt::MatchExactly);

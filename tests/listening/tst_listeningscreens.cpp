@@ -6,6 +6,7 @@
 #include "app/ImageButton.h"
 #include "app/Navigation.h"
 #include "listening/ClickImage.h"
+#include "listening/RowHeights.h"
 #include "listening/StoryTiming.h"
 #include "listening/TypingFiles.h"
 #include "listening/TypingKeeper.h"
@@ -181,6 +182,60 @@ private slots:
         }
     }
 
+    // A long name shows whole on as many lines as it needs; every row has that height,
+    // measured at the width the rows have on screen, once, when the list shows.
+    void rowsFitTheLongestName()
+    {
+        SavedStories s;
+        const QString longName = "The dragon who ate all the pies in the village and then the village hall too";
+        for (const QString& n : {QString("Ann"), longName, QString("Bob")}) QDir(s.saved).mkdir(n + ".story");
+        for (bool playback : {true, false}) {
+            const std::unique_ptr<StoryScreen> screen = OpenChooser(playback);
+            QVERIFY(QTest::qWaitForWindowExposed(screen.get()));
+            auto* list = screen->findChild<QListWidget*>("lstGetStory");
+            QTRY_COMPARE(screen->Player->RowFit->Measurements(), 1);
+            const int width = screen->Player->RowFit->TextWidth();
+            const QFontMetrics metrics(list->font());
+            QVERIFY(metrics.horizontalAdvance(longName) > width);   // the name needs wrapping
+            const QRect wrapped = metrics.boundingRect(QRect(0, 0, width, 10000), Qt::TextWordWrap, longName);
+            QVERIFY(wrapped.height() >= 2 * metrics.lineSpacing());
+            // Every row as tall, once the list has laid them out again.
+            for (int row = 0; row < list->count(); ++row)
+                QTRY_VERIFY2(list->visualItemRect(list->item(row)).height() >= wrapped.height(),
+                             qPrintable(QString::number(row)));
+            // The same names again at the same width measure nothing; another width does.
+            screen->Player->GetStory();
+            QCOMPARE(screen->Player->RowFit->Measurements(), 1);
+            list->resize(list->width() - 40, list->height());
+            QTRY_COMPARE(screen->Player->RowFit->Measurements(), 2);
+            QCOMPARE(screen->Player->RowFit->TextWidth(), width - 40);
+        }
+    }
+
+    // The lines the longest name needs: names within a line are not laid out.
+    void wrappedLines_data()
+    {
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<int>("widthInXs");   // the width, in widths of "x"
+        QTest::addColumn<int>("lines");
+        QTest::newRow("none") << QStringList{} << 10 << 1;
+        QTest::newRow("all within a line") << QStringList{"xx xx", "xxx"} << 10 << 1;
+        QTest::newRow("one wraps to two") << QStringList{"xx", "xxxxxx xxxxxx"} << 10 << 2;
+        QTest::newRow("one wraps to three") << QStringList{"xxxxxx xxxxxx xxxxxx", "xxxxxx xxxxxx"} << 10 << 3;
+        QTest::newRow("no width") << QStringList{"xxxxxx xxxxxx"} << 0 << 1;
+    }
+    void wrappedLines()
+    {
+        QFETCH(QStringList, names);
+        QFETCH(int, widthInXs);
+        QFETCH(int, lines);
+        const QFontMetrics metrics(QFont("DejaVu Sans", 12));
+        // A little over the letters themselves, so that a space's width decides nothing.
+        const int width = widthInXs ? widthInXs * metrics.horizontalAdvance('x') + metrics.horizontalAdvance(' ') / 2 : 0;
+        QCOMPARE(WrappedLinesNeeded(names, metrics, width), lines);
+    }
+
+
     // The list has the focus as a desktop gives it: no row looks chosen (none is current)
     // until one is, the first Down chooses the single story, and a click makes the row it
     // chooses the current one, on both screens.
@@ -226,6 +281,10 @@ private slots:
                 << "Sorry, this story can't be played: the times for its pictures are damaged. Please choose another story.";
             QTest::newRow(qPrintable(screen + QString("no pictures"))) << playback << "no pictures" << QString();
             QTest::newRow(qPrintable(screen + QString("words for times"))) << playback << "words" << QString();
+            // Names the list takes on trust from a share: a link or file with a story's name.
+            const QString noFolder = "Sorry, this story can't be opened: it is not a story folder. Please choose another story.";
+            QTest::newRow(qPrintable(screen + QString("link for a folder"))) << playback << "link" << noFolder;
+            QTest::newRow(qPrintable(screen + QString("file for a folder"))) << playback << "file" << noFolder;
         }
         QTest::newRow("playback: empty timing")
             << true << "empty timing"
@@ -266,9 +325,26 @@ private slots:
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write("RIFF this is not a sound");
         }
+        if (damage == "link") {
+            const QString elsewhere = s.app.file("elsewhere");
+            QVERIFY(QDir().rename(story.folder, elsewhere));
+            QVERIFY(QFile::link(elsewhere, story.folder));
+        }
+        if (damage == "file") {
+            QVERIFY(QDir(story.folder).removeRecursively());
+            QFile f(story.folder);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
         MessageRecorder messages;
         std::unique_ptr<StoryScreen> screen;
-        if (playback) {
+        if (damage == "link" || damage == "file") {
+            // Here the folder says what they are and the list leaves them out; a share's
+            // list may hold them, and choosing one is refused.
+            screen = OpenChooser(playback);
+            QVERIFY(screen->findChild<QListWidget*>("lstGetStory")->findItems("Broken", Qt::MatchExactly).isEmpty());
+            screen->findChild<QLabel*>("lblGetStory")->setText("Broken");
+            screen->Player->OpenChosenStory();
+        } else if (playback) {
             screen = Open<frmPlayStory>("Broken");
         } else {
             screen = Open<frmTypeIt>("Broken");

@@ -26,6 +26,7 @@ private slots:
         frmTypeIt screen;
         screen.Form_Load();
         auto* list = screen.findChild<QListWidget*>("lstGetStory");
+        QTRY_COMPARE(list->count(), 1);   // the folder is read beside the screen
         list->setCurrentRow(0);
         QVERIFY(screen.Player->OpenChosenStory());
         QTest::keyClicks(screen.txtTypeMe, "Nobody will print this");
