@@ -8,6 +8,7 @@
 #include <QImageReader>
 #include <QTransform>
 #include <cmath>
+#include <functional>
 #include <mutex>
 
 namespace {
@@ -22,8 +23,16 @@ bool IsAcceptedFormat(const QByteArray& format)
     return format == "bmp" || format == "gif" || format == "jpeg" || format == "png";
 }
 
+// How much of a photo's start is read first when a thumbnail is wanted: a camera keeps
+// its thumbnail in the Exif block at the file's start, which is at most 64 kB long.
+constexpr qint64 HeadBytes = 64 * 1024;
+
 // Reads the whole file, refusing missing, empty and absurdly large files before reading.
-QByteArray ReadBounded(const QString& path, QString& problem)
+// With `enough` given, a file longer than HeadBytes is read in two steps: its start is
+// offered to `enough`, and when that answers true the start alone is returned (on a
+// share the rest of a photo's megabytes is never fetched).
+QByteArray ReadBounded(const QString& path, QString& problem,
+                       const std::function<bool(const QByteArray& head)>& enough = {})
 {
     const QFileInfo info(path);
     if (path.trimmed().isEmpty() || !info.exists()) {
@@ -49,10 +58,20 @@ QByteArray ReadBounded(const QString& path, QString& problem)
                       .arg(size / (1024 * 1024)).arg(PictureLimits::MaxFileBytes / (1024 * 1024));
         return {};
     }
+    const QString cutShort = QStringLiteral("The picture file could not be read to its end.");
+    QByteArray bytes;
+    if (enough && size > HeadBytes) {
+        bytes = file.read(HeadBytes);
+        if (bytes.size() != HeadBytes) {
+            problem = cutShort;
+            return {};
+        }
+        if (enough(bytes)) return bytes;
+    }
     // Exactly the size found: asking for the most allowed would reserve that much.
-    QByteArray bytes = file.read(size);
+    bytes += file.read(size - bytes.size());
     if (bytes.size() != size) {
-        problem = QStringLiteral("The picture file could not be read to its end.");
+        problem = cutShort;
         return {};
     }
     return bytes;
@@ -257,6 +276,37 @@ QImage FromExifThumbnail(const QByteArray& photo, const QSize& stored, const QSi
     return Transformed(std::move(image), how).scaled(wanted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
+// Boxes this small may be filled from a camera's thumbnail (the largest are 640 x 480).
+bool ThumbnailSized(const QSize& box)
+{
+    return box.isValid() && !box.isEmpty() && box.width() <= 640 && box.height() <= 640;
+}
+
+// The picture for fitInto from the camera's thumbnail in a JPEG photo's first bytes, when
+// they hold one large enough; a picture that is not ok otherwise (the whole file decides
+// then, problems included). The photo's own size and turn come from its header there.
+LoadedPicture FromHeadThumbnail(const QByteArray& head, const QSize& fitInto)
+{
+    LoadedPicture out;
+    if (!head.startsWith("\xFF\xD8")) return out;
+    QByteArray bytes = head;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "jpeg");
+    reader.setAutoTransform(true);
+    const QSize stored = reader.size();
+    if (!stored.isValid() || stored.isEmpty() || !WithinLimits(stored)) return out;
+    const QImageIOHandler::Transformations how = reader.transformation();
+    const QSize upright = how.testFlag(QImageIOHandler::TransformationRotate90) ? stored.transposed() : stored;
+    const QSize wanted = DecodeSizeFor(upright, fitInto);
+    if (wanted == upright) return out;
+    QImage small = FromExifThumbnail(head, stored, wanted, how);
+    if (small.isNull()) return out;
+    out.size = upright;
+    out.image = std::move(small);
+    return out;
+}
+
 LoadedPicture ReadThroughQt(QByteArray& bytes, const QSize& fitInto)
 {
     LoadedPicture out;
@@ -337,8 +387,17 @@ LoadedPicture LoadPictureFile(const QString& path, const QSize& fitInto)
     static std::once_flag limitSet;
     std::call_once(limitSet, [] { QImageReader::setAllocationLimit(PictureLimits::AllocationLimitMb); });
     LoadedPicture out;
-    QByteArray bytes = ReadBounded(path, out.problem);
+    // A thumbnail is looked for in the file's first bytes before the whole is read.
+    LoadedPicture fromHead;
+    const auto cameraThumbnail = [&](const QByteArray& head) {
+        fromHead = FromHeadThumbnail(head, fitInto);
+        return fromHead.ok();
+    };
+    QByteArray bytes = ReadBounded(path, out.problem,
+                                   ThumbnailSized(fitInto) ? std::function<bool(const QByteArray&)>(cameraThumbnail)
+                                                           : std::function<bool(const QByteArray&)>());
     if (!out.problem.isEmpty()) return out;
+    if (fromHead.ok()) return fromHead;
     if (LooksLikeWmf(bytes)) {
         WmfResult wmf = ReadWmf(bytes, fitInto);
         out.image = std::move(wmf.image);

@@ -75,6 +75,28 @@ void PictureChooser::PrepareRow(bool notStarted, bool endingsDue)
     if (!paths.isEmpty()) m_preparer(paths);
 }
 
+QStringList PictureChooser::RowStillToRead(bool notStarted, bool endingsDue, const Known& known, bool firstRow) const
+{
+    PictureChooser ahead = *this;
+    QStringList missing;
+    // A picture not read yet is taken as one that can be shown: if it cannot, the next
+    // question draws on past it, as the real draw will.
+    ahead.m_loader = [&](int, const QString& path) {
+        const std::optional<bool> answer = known(path);
+        if (answer) return *answer;
+        if (!missing.contains(path)) missing << path;
+        return true;
+    };
+    ahead.m_preparer = {};
+    const RndState saved = SaveRnd();
+    const qint16 symbolChance = Options.SymbolChance;
+    if (firstRow) Options.SymbolChance = 0;
+    ahead.DrawRow(notStarted, endingsDue);
+    Options.SymbolChance = symbolChance;
+    RestoreRnd(saved);
+    return missing;
+}
+
 void PictureChooser::DrawRow(bool notStarted, bool endingsDue)
 {
     const int n = qBound(0, int(Options.NumberOfThumbs), MaxThumbs);

@@ -12,8 +12,10 @@
 #include <QRect>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <functional>
+#include <optional>
 
 class PictureChooser {
 public:
@@ -54,6 +56,14 @@ public:
     // decoded side by side on every core) before the loader is asked for each in turn.
     using RowPreparer = std::function<void(const QStringList& paths)>;
     void SetRowPreparer(RowPreparer preparer) { m_preparer = std::move(preparer); }
+
+    // A row drawn without waiting for its pictures: the pictures the row's draw would load
+    // that `known` cannot answer for yet (whether each can be shown; none when not read).
+    // The caller reads them beside the screen and asks again; once none are left,
+    // LoadThumbFiles (or ChooseFirstPicture) draws that very row with every picture read.
+    // The random numbers are left as they were. firstRow: the draw of ChooseFirstPicture.
+    using Known = std::function<std::optional<bool>(const QString& path)>;
+    QStringList RowStillToRead(bool notStarted, bool endingsDue, const Known& known, bool firstRow = false) const;
 
     // Draws a new picture for each slot 1 ... NumberOfThumbs and loads it through the
     // loader. notStarted: no recording yet (no symbols then); endingsDue: endings may be

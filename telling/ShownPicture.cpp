@@ -3,6 +3,7 @@
 #include "app/PictureFit.h"
 #include "app/ThumbnailCache.h"
 
+#include <QThreadPool>
 #include <QtConcurrent/QtConcurrentMap>
 
 namespace {
@@ -17,6 +18,19 @@ ShownPicture Shown(const LoadedPicture& picture, const QSize& box)
     return shown;
 }
 
+// A row's pictures are read at once, one worker each: reading them waits mostly for the
+// disk or the network, decoding them is small. The workers outlive every screen, so
+// that a screen closing never waits for a share that is slow to answer.
+QThreadPool& RowWorkers()
+{
+    static QThreadPool* const pool = [] {
+        auto* p = new QThreadPool;
+        p->setMaxThreadCount(6);
+        return p;
+    }();
+    return *pool;
+}
+
 } // namespace
 
 ShownPicture LoadShownPicture(const QString& path, const QSize& box)
@@ -25,13 +39,56 @@ ShownPicture LoadShownPicture(const QString& path, const QSize& box)
     return Shown(LoadPictureFile(path, box), box);
 }
 
+ThumbnailRow::ThumbnailRow(const QSize& box, QObject* parent) : QObject(parent), m_box(box) {}
+
+ThumbnailRow::~ThumbnailRow()
+{
+    // Readings under way end on their own; their results go nowhere.
+    if (m_watcher) m_watcher->cancel();
+}
+
 void ThumbnailRow::Prepare(const QStringList& paths)
 {
+    if (m_watcher) {
+        m_watcher->disconnect(this);
+        m_watcher->cancel();
+        m_watcher->deleteLater();
+    }
+    m_busy = true;
+    m_watcher = new QFutureWatcher<Read>(this);
+    QFutureWatcher<Read>* watcher = m_watcher;
+    connect(watcher, &QFutureWatcher<Read>::resultReadyAt, this, [this, watcher](int index) {
+        const Read read = watcher->resultAt(index);
+        m_prepared.insert(read.first, read.second);
+    });
+    connect(watcher, &QFutureWatcher<Read>::finished, this, [this, watcher] {
+        watcher->deleteLater();
+        if (m_watcher == watcher) m_watcher = nullptr;
+        m_busy = false;
+        emit prepared();
+    });
+    // Only values go to the workers.
     const QSize box = m_box;
-    const QList<ShownPicture> shown = QtConcurrent::blockingMapped<QList<ShownPicture>>(
-        paths, [box](const QString& path) { return Shown(LoadThumbnail(path, box), box); });
-    m_prepared.clear();
-    for (qsizetype i = 0; i < paths.size(); ++i) m_prepared.insert(paths[i], shown[i]);
+    watcher->setFuture(QtConcurrent::mapped(&RowWorkers(), paths, [box](const QString& path) {
+        return Read(path, Shown(LoadThumbnail(path, box), box));
+    }));
+}
+
+void ThumbnailRow::PrepareNow(const QStringList& paths)
+{
+    const QSize box = m_box;
+    QFuture<Read> reading = QtConcurrent::mapped(&RowWorkers(), paths, [box](const QString& path) {
+        return Read(path, Shown(LoadThumbnail(path, box), box));
+    });
+    reading.waitForFinished();
+    for (const Read& read : reading.results()) m_prepared.insert(read.first, read.second);
+}
+
+std::optional<bool> ThumbnailRow::Known(const QString& path) const
+{
+    const auto found = m_prepared.constFind(path);
+    if (found == m_prepared.constEnd()) return std::nullopt;
+    return found->ok();
 }
 
 ShownPicture ThumbnailRow::Take(const QString& path)
@@ -40,3 +97,5 @@ ShownPicture ThumbnailRow::Take(const QString& path)
     if (found != m_prepared.constEnd()) return *found;
     return Shown(LoadThumbnail(path, m_box), m_box);
 }
+
+void ThumbnailRow::Forget() { m_prepared.clear(); }

@@ -1,11 +1,15 @@
 #pragma once
 // A picture file read for showing in a box: decoded at no more than the size it is shown
 // at, with the fitted size worked out by ReSizePic.
+#include <QFutureWatcher>
 #include <QHash>
 #include <QImage>
+#include <QObject>
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <optional>
+#include <utility>
 
 struct ShownPicture {
     QImage image;    // the picture at (about) the fitted size
@@ -15,17 +19,33 @@ struct ShownPicture {
 
 ShownPicture LoadShownPicture(const QString& path, const QSize& box);
 
-// The thumbnails of a row: read through the desktop's thumbnail cache, and a whole row
-// decoded side by side on every core before the row is shown.
-class ThumbnailRow {
+// The thumbnails of a row: read through the desktop's thumbnail cache, side by side on
+// workers of their own (on a share each waits mostly for the network), beside the screen.
+class ThumbnailRow : public QObject {
+    Q_OBJECT
 public:
-    explicit ThumbnailRow(const QSize& box) : m_box(box) {}
-    // Reads all these pictures at once (what was prepared before is forgotten).
+    explicit ThumbnailRow(const QSize& box, QObject* parent = nullptr);
+    ~ThumbnailRow() override;
+    // Starts reading these pictures beside the screen, keeping those read already;
+    // prepared() comes once all of them are read. A reading under way is dropped.
     void Prepare(const QStringList& paths);
+    // Reads them now, side by side, and returns when all are read.
+    void PrepareNow(const QStringList& paths);
+    bool Busy() const { return m_busy; }
+    // Whether the picture at path has been read and could be shown; none when not read yet.
+    std::optional<bool> Known(const QString& path) const;
     // The picture at path: the prepared one, or read now.
     ShownPicture Take(const QString& path);
+    // Forgets what was read (a new row).
+    void Forget();
+
+signals:
+    void prepared();
 
 private:
+    using Read = std::pair<QString, ShownPicture>;
     QSize m_box;
     QHash<QString, ShownPicture> m_prepared;
+    QFutureWatcher<Read>* m_watcher = nullptr;
+    bool m_busy = false;
 };

@@ -42,6 +42,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QTimer>
+#include <utility>
 
 namespace {
 const QColor LightYellow(255, 255, 192);
@@ -300,7 +301,7 @@ frmTellYourStoryHere::frmTellYourStoryHere(QWidget* parent)
     connect(timerRecord, &ScreenTimer::timeout, this, &frmTellYourStoryHere::timerRecord_Timer);
 
     Chooser.SetThumbLoader([this](int slot, const QString& path) { return LoadThumb(slot, path); });
-    Chooser.SetRowPreparer([this](const QStringList& paths) { Thumbnails.Prepare(paths); });
+    connect(&Thumbnails, &ThumbnailRow::prepared, this, &frmTellYourStoryHere::ContinueRow);
     lstCurrentStoryPicFolders->installEventFilter(this);
     ChooseWithArrows(lstCurrentStoryPicFolders);
     // Enter and Space on a focused picture button are the screen's keys first, as they
@@ -525,6 +526,7 @@ void frmTellYourStoryHere::StartNewStory()
     NotStarted = true;
     EndingChosen = false;
     Chooser.ClearThumbs();
+    m_rowReading = m_rowWanted = false;
 
     const StoryFolderResult folder = MakeTempStoryFolder();
     if (!folder.ok) {
@@ -579,6 +581,11 @@ void frmTellYourStoryHere::StartNewStory()
 void frmTellYourStoryHere::ChooseFirstPicture()
 {
     HideThumbs();
+    // The first row is read before the telling begins, its pictures side by side.
+    Thumbnails.Forget();
+    const auto known = [this](const QString& path) { return Thumbnails.Known(path); };
+    for (QStringList missing; !(missing = Chooser.RowStillToRead(true, EndingsDue, known, true)).isEmpty();)
+        Thumbnails.PrepareNow(missing);
     const int slot = Chooser.ChooseFirstPicture(EndingsDue);
     if (slot < 1) return;
     PreviewThumb(slot);
@@ -685,7 +692,7 @@ void frmTellYourStoryHere::timStage_Timer()
     ++StageTicks;
     if (RecordingPosition() / 1000.0 >= Options.TimeToEnd * 30.0) EndingsDue = true;
     if (StageTicks >= Options.TimePerStage) {
-        if (!Options.UseSequence) Chooser.LoadThumbFiles(NotStarted, EndingsDue);
+        if (!Options.UseSequence) ReadNextRow();
         const bool appears = imgNextPicMessage->isHidden();
         imgNextPicMessage->show();
         if (Options.KbdSupport) imgSpace->show();
@@ -729,7 +736,43 @@ void frmTellYourStoryHere::imgNextPicMessage_Click()
         // The pupil sees that the recording goes on.
         ShowRecordingAnimation();
         ShowPauseButton();
-    } else if (!Chooser.AnyThumb()) {
+    } else if (m_rowReading) {
+        // The row shows as soon as its pictures have been read.
+        m_rowWanted = true;
+    } else {
+        OfferRow();
+    }
+    if (EndingChosen && Options.KbdSupport) imgSpace->show();
+}
+
+void frmTellYourStoryHere::ReadNextRow()
+{
+    m_rowNotStarted = NotStarted;
+    m_rowEndingsDue = EndingsDue;
+    m_rowReading = true;
+    Thumbnails.Forget();
+    ContinueRow();
+}
+
+void frmTellYourStoryHere::ContinueRow()
+{
+    if (!m_rowReading) return;
+    // The row's pictures are read beside the screen, round by round: a picture that cannot
+    // be shown makes the draw go on to another, read in the next round.
+    const QStringList missing = Chooser.RowStillToRead(m_rowNotStarted, m_rowEndingsDue,
+                                                       [this](const QString& path) { return Thumbnails.Known(path); });
+    if (!missing.isEmpty()) {
+        Thumbnails.Prepare(missing);
+        return;
+    }
+    Chooser.LoadThumbFiles(m_rowNotStarted, m_rowEndingsDue);
+    m_rowReading = false;
+    if (std::exchange(m_rowWanted, false)) OfferRow();
+}
+
+void frmTellYourStoryHere::OfferRow()
+{
+    if (!Chooser.AnyThumb()) {
         // No picture can be offered: the pupil tells on over this one and then finishes.
         ShowFinishedMessage();
         ResumeRecording();
@@ -738,7 +781,6 @@ void frmTellYourStoryHere::imgNextPicMessage_Click()
     } else {
         ShowThumbs();
     }
-    if (EndingChosen && Options.KbdSupport) imgSpace->show();
 }
 
 void frmTellYourStoryHere::imgThumb_MouseMove(int slot) { PreviewThumb(slot); }
@@ -936,6 +978,7 @@ void frmTellYourStoryHere::imgFinishedStoryMessage_Click() { FinishStory(); }
 
 void frmTellYourStoryHere::FinishStory()
 {
+    m_rowReading = m_rowWanted = false;
     imgFinishedStoryMessage->hide();
     imgSpace->hide();
     imgAnimateRecording->hide();

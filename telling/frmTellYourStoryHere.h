@@ -76,6 +76,8 @@ public:
     // The chooser's lists and draws (filePictureFolder, fileSymbolsfolder, fileEndingsFolder).
     PictureChooser Chooser;
     ThumbnailRow Thumbnails{QSize(PictureChooser::ThumbSide, PictureChooser::ThumbSide)};
+    // The next row's pictures are being read (the row shows once they are, if asked for).
+    bool RowBeingRead() const { return m_rowReading; }
     TimingList Timing;
 
     // Screen state.
@@ -171,6 +173,13 @@ private:
     quint64 m_recording = 0;   // the recording this screen started
     bool m_closing = false;
     int m_sequenceStep = 1;          // sequence mode: the set's picture shown next
+    // The next row, read beside the screen once a stage has passed.
+    bool m_rowReading = false;       // its pictures are being read
+    bool m_rowWanted = false;        // the pupil asked for it meanwhile: shown once read
+    bool m_rowNotStarted = false, m_rowEndingsDue = false;   // what it is drawn for
+    void ReadNextRow();
+    void ContinueRow();
+    void OfferRow();                 // the row, or the end when nothing can be offered
     bool m_cannotHear = false;       // nothing is being recorded: told once
     bool m_soundNotWrittenTold = false;
     bool m_timingProblemTold = false;

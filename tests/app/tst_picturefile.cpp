@@ -159,6 +159,51 @@ private slots:
         if (!fromThumbnail) QVERIFY(Near(p.image.pixel(2, decoded.height() / 2), Qt::red));
     }
 
+    // A thumbnail-sized picture comes from the camera's thumbnail in the photo's first
+    // 64 kB, and the rest is never read: a photo whose later bytes are missing still
+    // gives its thumbnail there, while the main box, which needs the photo, says it is
+    // damaged. A photo without a thumbnail is read whole for any box.
+    void cameraThumbnailFromTheFileStart_data()
+    {
+        QTest::addColumn<bool>("withThumbnail");
+        QTest::addColumn<QSize>("box");
+        QTest::addColumn<bool>("reads");
+        QTest::newRow("thumbnail row") << true << QSize(120, 120) << true;
+        QTest::newRow("thumbnail cache size") << true << QSize(128, 128) << true;
+        QTest::newRow("main box") << true << QSize(600, 425) << false;
+        QTest::newRow("no thumbnail, thumbnail row") << false << QSize(120, 120) << false;
+    }
+    void cameraThumbnailFromTheFileStart()
+    {
+        QFETCH(bool, withThumbnail);
+        QFETCH(QSize, box);
+        QFETCH(bool, reads);
+        // Noise makes a photo of some hundreds of kilobytes, as a camera's are.
+        QImage photo(1600, 1200, QImage::Format_RGB32);
+        quint32 seed = 1;
+        for (int y = 0; y < photo.height(); ++y)
+            for (int x = 0; x < photo.width(); ++x) photo.setPixel(x, y, (seed = seed * 1664525u + 1013904223u) >> 8);
+        QImage green(160, 120, QImage::Format_RGB32);
+        green.fill(Qt::green);
+        const QByteArray whole = withThumbnail ? WithExifThumbnail(Encoded(photo, "JPEG"), Encoded(green, "JPEG"))
+                                               : Encoded(photo, "JPEG");
+        QVERIFY(whole.size() > 4 * 64 * 1024);
+        const QString intact = m_files.write("intact.jpg", whole);
+        // The same length, all past the first 64 kB lost (as a copy cut short leaves it).
+        QByteArray cut = whole;
+        cut.replace(64 * 1024, cut.size() - 64 * 1024, QByteArray(cut.size() - 64 * 1024, '\0'));
+        const QString damaged = m_files.write("cut.jpg", cut);
+        const LoadedPicture fromIntact = LoadPictureFile(intact, box);
+        QVERIFY2(fromIntact.ok(), qPrintable(fromIntact.problem));
+        const LoadedPicture fromCut = LoadPictureFile(damaged, box);
+        QCOMPARE(fromCut.ok(), reads);
+        if (reads) {
+            QCOMPARE(fromCut.size, QSize(1600, 1200));
+            QCOMPARE(fromCut.image.size(), fromIntact.image.size());
+            QVERIFY(Near(fromCut.image.pixel(fromCut.image.width() / 2, fromCut.image.height() / 2), Qt::green));
+        }
+    }
+
     // Found by fuzzing: the header says 2 x 4, Qt decodes the 2 x 3072 screen.
     void decodedPictureNeverExceedsTheBox()
     {

@@ -300,6 +300,7 @@ void TellAStory(MessageRecorder& messages, const QString& name)
     QTest::qWait(1200);
     s->timStage_Timer();   // the stage has passed: the next-picture message shows
     Click(s->imgNextPicMessage);
+    QTest::qWaitFor([s] { return !s->RowBeingRead(); });   // the row's pictures read beside the screen
     Click(s->imgThumb[1]);
     QTest::qWait(800);
     messages.answers = {0};   // Yes, stop recording

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QHash>
 #include <QtTest>
 
 namespace {
@@ -282,6 +283,69 @@ private slots:
         for (const QString& path : loaded) notPrepared += preparedPaths.contains(path) ? 0 : 1;
         if (unloadable.isEmpty()) QCOMPARE(notPrepared, 0);
         QVERIFY(preparedPaths.size() >= 4);
+    }
+
+    // A row read beside the screen, round by round (what is still to read, read it, ask
+    // again), is the row drawn at once, with the same random numbers: every picture it
+    // loads was read in a round, and the rounds come to an end. The first row too.
+    void rowReadInRoundsIsTheRowDrawn_data()
+    {
+        QTest::addColumn<quint32>("seed");
+        QTest::addColumn<bool>("endingsDue");
+        QTest::addColumn<QString>("unloadable");
+        QTest::addColumn<bool>("firstRow");
+        QTest::newRow("seed 1") << 1u << false << QString() << false;
+        QTest::newRow("seed 7, endings due") << 7u << true << QString() << false;
+        QTest::newRow("seed 3, one picture unloadable") << 3u << false << QStringLiteral("c.jpg") << false;
+        QTest::newRow("seed 5, endings due, one ending unloadable") << 5u << true << QStringLiteral("e1.bmp") << false;
+        QTest::newRow("first row, seed 2") << 2u << false << QString() << true;
+        QTest::newRow("first row, seed 3, one picture unloadable") << 3u << false << QStringLiteral("c.jpg") << true;
+    }
+    void rowReadInRoundsIsTheRowDrawn()
+    {
+        QFETCH(quint32, seed);
+        QFETCH(bool, endingsDue);
+        QFETCH(QString, unloadable);
+        QFETCH(bool, firstRow);
+        Options.NumberOfThumbs = 4;
+        Options.SymbolChance = 5;
+        const auto shows = [&](const QString& path) { return unloadable.isEmpty() || !path.endsWith(unloadable); };
+        const auto run = [&](bool inRounds, QStringList& loadedUnread, int& rounds) {
+            PictureChooser c = Chooser(m_set);
+            QHash<QString, bool> read;
+            c.SetThumbLoader([&](int, const QString& path) {
+                if (inRounds && !read.contains(path)) loadedUnread << path;
+                return shows(path);
+            });
+            SeedRnd(seed);
+            QStringList rows;
+            for (int row = 0; row < 3; ++row) {
+                const bool notStarted = firstRow || row == 0;
+                if (inRounds) {
+                    const auto known = [&](const QString& path) -> std::optional<bool> {
+                        if (!read.contains(path)) return std::nullopt;
+                        return read.value(path);
+                    };
+                    for (QStringList missing; !(missing = c.RowStillToRead(notStarted, endingsDue, known, firstRow)).isEmpty();) {
+                        if (++rounds > 50) return QStringList{"the rounds never end"};
+                        for (const QString& path : missing) read.insert(path, shows(path));
+                    }
+                }
+                if (firstRow) rows << QString::number(c.ChooseFirstPicture(endingsDue));
+                else c.LoadThumbFiles(notStarted, endingsDue);
+                rows << Row(c, 4).join(',');
+            }
+            rows << QString::number(Rnd());   // what comes next is unchanged too
+            return rows;
+        };
+        QStringList unused, loadedUnread;
+        int noRounds = 0, rounds = 0;
+        const QStringList atOnce = run(false, unused, noRounds);
+        const QStringList inRounds = run(true, loadedUnread, rounds);
+        QCOMPARE(inRounds, atOnce);
+        QCOMPARE(loadedUnread, QStringList());
+        QVERIFY(rounds >= 1);
+        QCOMPARE(Options.SymbolChance, qint16(5));
     }
 
     void nothingLoadableLeavesSlotsEmpty_data()

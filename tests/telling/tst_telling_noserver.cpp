@@ -84,6 +84,7 @@ private slots:
         // The pictures go on.
         VirtualClock::Advance(15000);
         Click(s->imgNextPicMessage);
+        QTest::qWaitFor([s] { return !s->RowBeingRead(); });   // the row is read beside the screen
         QVERIFY(!Shows(s->imgAnimateRecording));
         QCOMPARE(messages.shown.size(), 1);   // told once
         QVERIFY(s->EndingChosen);

@@ -101,6 +101,13 @@ void Click(QWidget* w)
     QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
 }
 
+// Asks for the next row and waits until its pictures have been read beside the screen.
+void AskForRow(frmTellYourStoryHere* s)
+{
+    Click(s->imgNextPicMessage);
+    QTest::qWaitFor([s] { return !s->RowBeingRead(); });
+}
+
 frmTellYourStoryHere* OpenScreen()
 {
     ShowMenu();
@@ -600,8 +607,13 @@ private slots:
         QVERIFY(!Shows(s->imgNextPicMessage));
         VirtualClock::Advance(1);
         QVERIFY(Shows(s->imgNextPicMessage));
+        // The row's pictures are read beside the screen: the click is answered at once,
+        // and the row shows as soon as they are read.
+        QVERIFY(s->RowBeingRead());
         Click(s->imgNextPicMessage);
-        QVERIFY(s->ThumbsShowing);
+        QVERIFY(!s->ThumbsShowing);
+        QVERIFY(!Shows(s->imgNextPicMessage));
+        QTRY_VERIFY(s->ThumbsShowing);
         QVERIFY(!Shows(s->imgNextPicMessage));
         int shown = 0;
         for (int j = 1; j <= 3; ++j) shown += Shows(s->imgThumb[j]) ? 1 : 0;
@@ -620,7 +632,7 @@ private slots:
         // Endings asked for: the next row ends with one; taking it shows the finished message.
         Click(s->lblshowendings);
         VirtualClock::Advance(15000);
-        Click(s->imgNextPicMessage);
+        AskForRow(s);
         int ending = 0;
         for (int j = 1; j <= 3; ++j)
             if (s->Chooser.ThumbPath(j).startsWith(Options.EndingsFolder)) ending = j;
@@ -673,7 +685,7 @@ private slots:
             QVERIFY(!s->EndingChosen);
             VirtualClock::Advance(15000);
             QVERIFY(Shows(s->imgNextPicMessage));
-            Click(s->imgNextPicMessage);
+            AskForRow(s);
             QVERIFY(s->CurrentPicture.endsWith("/" + next));
             QVERIFY(!s->ThumbsShowing);
             QVERIFY(Shows(s->imgAnimateRecording));
@@ -768,7 +780,7 @@ private slots:
         QVERIFY(!s->NotStarted);
         VirtualClock::Advance(15000);
         QTest::keyClick(s, Qt::Key_Space);
-        QVERIFY(s->ThumbsShowing);
+        QTRY_VERIFY(s->ThumbsShowing);
         // No slot is taken by key until an arrow is pressed: the first Right takes the
         // first slot and rings it.
         const QString before = s->CurrentPicture;
@@ -776,7 +788,7 @@ private slots:
         // Nor does any slot hold the focus, whose ring would say Enter takes it.
         for (int j = 1; j <= 3; ++j) QVERIFY(s->focusWidget() != s->imgThumb[j]);
         QTest::keyClick(s, Qt::Key_Return);
-        QVERIFY(s->ThumbsShowing);
+        QTRY_VERIFY(s->ThumbsShowing);
         QCOMPARE(s->CurrentPicture, before);
         QTest::keyClick(s, Qt::Key_Right);
         QCOMPARE(s->KeyThumb, 1);
@@ -815,7 +827,7 @@ private slots:
         QTest::keyClick(s, Qt::Key_Space);
         VirtualClock::Advance(15000);
         QTest::keyClick(s, Qt::Key_Space);
-        QVERIFY(s->ThumbsShowing);
+        QTRY_VERIFY(s->ThumbsShowing);
         QCOMPARE(s->KeyThumb, 0);
         s->imgThumb[2]->setFocus(Qt::TabFocusReason);
         QCOMPARE(s->KeyThumb, 2);
@@ -881,8 +893,8 @@ private slots:
         Click(s->imgOK_new_story);
         Click(s->imgStartMessage);
         VirtualClock::Advance(15000);
-        Click(s->imgNextPicMessage);
-        QVERIFY(s->ThumbsShowing);
+        AskForRow(s);
+        QTRY_VERIFY(s->ThumbsShowing);
         MessageRecorder messages;
         messages.answers << 0;   // Yes, stop
         AnswerNaming("Short");
@@ -955,12 +967,12 @@ private slots:
         Click(s->imgStartMessage);
         QCOMPARE(ReadFile(timing), QByteArray(" \r\n"));
         VirtualClock::Advance(15000);
-        Click(s->imgNextPicMessage);
+        AskForRow(s);
         const QByteArray one = ReadFile(timing);
         QVERIFY2(QRegularExpression("^ \\d+([.,]\\d+)? \r\n$").match(QString::fromUtf8(one)).hasMatch(), one);
         Click(s->imgThumb[1]);
         VirtualClock::Advance(15000);
-        Click(s->imgNextPicMessage);
+        AskForRow(s);
         QCOMPARE(ReadFile(timing).count(' '), 3);   // " t1 t2 "
         QCOMPARE(ReadFile(timing).left(one.size() - 2), one.left(one.size() - 2));
     }
@@ -988,9 +1000,9 @@ private slots:
         if (sequence) {
             lost = CurrentPicFolder + "/B dog.bmp";
             QVERIFY(QFile::remove(lost));
-            Click(s->imgNextPicMessage);
+            AskForRow(s);
         } else {
-            Click(s->imgNextPicMessage);
+            AskForRow(s);
             lost = s->Chooser.ThumbPath(1);
             QVERIFY(QFile::remove(lost));
             Click(s->imgThumb[1]);
@@ -1004,7 +1016,7 @@ private slots:
         QCOMPARE(ReadFile(TempStoryFolder + "timing"), QByteArray(" \r\n"));
         // The telling goes on: the next picture is picture 2, shown at the next time.
         VirtualClock::Advance(15000);
-        Click(s->imgNextPicMessage);
+        AskForRow(s);
         if (!sequence) Click(s->imgThumb[1]);
         QCOMPARE(StoryFiles(TempStoryFolder).filter(QRegularExpression("^picture")).size(), 2);
         QVERIFY(QFile::exists(TempStoryFolder + "picture02." + QFileInfo(s->CurrentPicture).suffix()));
@@ -1032,7 +1044,7 @@ private slots:
         QVERIFY(Shows(s->lblRecordingProblem));
         for (int i = 0; i < 2; ++i) {
             VirtualClock::Advance(15000);
-            Click(s->imgNextPicMessage);
+            AskForRow(s);
             Click(s->imgThumb[1]);
         }
         QCOMPARE(messages.shown.size(), 1);
