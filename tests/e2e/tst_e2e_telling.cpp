@@ -181,10 +181,13 @@ private slots:
         ClickIn(telling, ThumbCentre(setSlot, 3));
         QTest::qWait(2500);
         AskForNextPicture(telling);
+        // The row shows once its pictures have been read beside the screen.
         int endingSlot = 0;
-        QTest::qWait(500);
-        for (int slot = 1; slot <= 3 && !endingSlot; ++slot)
-            if (IsEnding(PixelIn(telling, ThumbCentre(slot, 3)))) endingSlot = slot;
+        for (int waited = 0; waited <= 5000 && !endingSlot; waited += 100) {
+            for (int slot = 1; slot <= 3 && !endingSlot; ++slot)
+                if (IsEnding(PixelIn(telling, ThumbCentre(slot, 3)))) endingSlot = slot;
+            if (!endingSlot) QTest::qWait(100);
+        }
         QVERIFY(endingSlot > 0);
         RunCommand("xdotool", {"mousemove", "--window", telling, QString::number(ThumbCentre(endingSlot, 3).x()),
                                QString::number(ThumbCentre(endingSlot, 3).y())});

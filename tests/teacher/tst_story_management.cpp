@@ -273,6 +273,10 @@ private slots:
         Touch(target + "/cat.jpg");
         QVERIFY(QFile::link(target, s.saved() + "/Trick.story"));
         frmOptions* f = s.open();
+        // Here the folder says it is a link, and it is not listed; a share's listing may
+        // name it (the kind unsaid there), and deleting it then loses only the link.
+        QCOMPARE(s.listed(f), QStringList({"Anna's dragon", "Ben", "Zoo trip"}));
+        f->lstGetStory->addItem("Trick");
         s.select(f, "Trick");
         s.messages.answers = {0};
         QTest::mouseClick(f->comDeleteStory, Qt::LeftButton);
