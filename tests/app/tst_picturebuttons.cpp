@@ -340,7 +340,7 @@ private slots:
         MessageRecorder messages;
         menu->imgListen->setFocus();
         QTest::keyClick(menu->imgListen, Qt::Key_Return);
-        QCOMPARE(messages.shown.size(), 1);
+        QTRY_COMPARE(messages.shown.size(), 1);   // once the folder has been read
         QCOMPARE(messages.shown[0].title, QString("No Stories!"));
         // Options by Enter: a command button answers Enter as well as Space.
         Options.UsePassword = false;
