@@ -29,17 +29,36 @@ QString WithoutTrailingSlash(QString folder)
 }
 }
 
-QString PathFilePath()
+namespace {
+// The path file in the folder, its name matched without regard to case; empty when none.
+QString PathFileIn(const QString& folder)
 {
     // The name as the program writes it is looked at first, with no listing of the folder.
-    const QString exact = CleanPath(ApplicationFolder + QLatin1Char('/') + kPathFileName);
+    const QString exact = CleanPath(folder + QLatin1Char('/') + kPathFileName);
     if (QFileInfo(exact).isFile()) return exact;
-    const QDir dir(ApplicationFolder);
+    const QDir dir(folder);
     const QStringList found = dir.entryList({kPathFileName}, QDir::Files | QDir::Hidden | QDir::System);
     for (const QString& name : found) {
         if (name.compare(kPathFileName, Qt::CaseInsensitive) == 0) return CleanPath(dir.filePath(name));
     }
-    return CleanPath(ApplicationFolder + QLatin1Char('/') + kPathFileName);
+    return {};
+}
+}
+
+QString PathFileFolder() { return CleanPath(ApplicationFolder + QStringLiteral("/school")); }
+
+QString PathFileWritePath()
+{
+    const QString there = PathFileIn(PathFileFolder());
+    return there.isEmpty() ? CleanPath(PathFileFolder() + QLatin1Char('/') + kPathFileName) : there;
+}
+
+QString PathFilePath()
+{
+    const QString own = PathFileIn(PathFileFolder());
+    if (!own.isEmpty()) return own;
+    const QString earlier = PathFileIn(ApplicationFolder);
+    return earlier.isEmpty() ? PathFileWritePath() : earlier;
 }
 
 QString ParsePathFile(const QByteArray& text)
@@ -56,7 +75,9 @@ bool WritePathFile(const QString& folder)
 {
     // Written beside the old file and renamed over it, as the options file is: never
     // written in place, where a half-written file or a link put in its place would do harm.
-    const QString path = PathFilePath();
+    // Its folder is made with the first one, where the application folder allows it.
+    if (!QFileInfo(PathFileFolder()).isDir()) QDir().mkdir(PathFileFolder());
+    const QString path = PathFileWritePath();
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) return false;
     if (!KeepOwnershipAndMode(file.handle(), path).ok || file.write('"' + folder.toUtf8() + "\"\r\n") < 0) {
@@ -122,7 +143,7 @@ void ReadPathFile()
         StdMessageBox(QStringLiteral("Fablewick could not write the file that remembers where its data are kept "
                                      "(FWpath.fwp) in this folder:\r\n%1\r\nIt will use this folder for now. Please ask "
                                      "whoever looks after the computers to let Fablewick write there.")
-                          .arg(ApplicationFolder),
+                          .arg(PathFileFolder()),
                       MsgIcon::Exclamation, QStringLiteral("Fablewick file problem"));
     }
     DefaultStartup();

@@ -21,6 +21,8 @@ install(CODE "
   if(NOT rc EQUAL 0)
     message(FATAL_ERROR \"Could not lay out the application folder\")
   endif()
+  # The path file's own folder, for the school to give to its teachers.
+  file(MAKE_DIRECTORY \"\${appdir}/school\")
   set(admin \"${FABLEWICK_ADMIN_FOLDER}\")
   if(NOT admin STREQUAL \"\")
     foreach(folder storypicsets symbols endings \"saved stories\")
@@ -29,7 +31,7 @@ install(CODE "
         file(COPY \"\${appdir}/\${folder}\" DESTINATION \"\$ENV{DESTDIR}\${admin}\")
       endif()
     endforeach()
-    file(WRITE \"\${appdir}/FWpath.fwp\" \"\\\"\${admin}\\\"\\r\\n\")
+    file(WRITE \"\${appdir}/school/FWpath.fwp\" \"\\\"\${admin}\\\"\\r\\n\")
   endif()
 ")
 

@@ -70,7 +70,7 @@ void NetworkSetup::Open()
     m_openedEndings = Options.EndingsFolder;
     m_openedMyDocuments = Options.UseMyDocuments;
     m_openedManual = Options.UseManualStoryPath;
-    QFile pathFile(PathFilePath());
+    QFile pathFile(PathFileWritePath());
     m_hadPathFile = pathFile.open(QIODevice::ReadOnly);
     m_openedPathFile = m_hadPathFile ? pathFile.read(64 * 1024) : QByteArray();
     m_pathFileWritten = false;
@@ -108,8 +108,8 @@ bool NetworkSetup::WritePathFileOrTell()
     }
     StdMessageBox(QStringLiteral("Fablewick could not write the file that remembers where its admin folder is "
                                  "(FWpath.fwp) in this folder:\r\n%1\r\nThe admin folder has not been changed. To "
-                                 "change it you need to be able to write to the application folder once.")
-                      .arg(ApplicationFolder),
+                                 "change it you need to be able to write to that folder.")
+                      .arg(PathFileFolder()),
                   MsgIcon::Exclamation, kFileProblem);
     return false;
 }
@@ -148,7 +148,8 @@ namespace {
 // True when the path file can be replaced: tried, and nothing written.
 bool PathFileCanBeWritten()
 {
-    QSaveFile file(PathFilePath());
+    if (!QFileInfo(PathFileFolder()).isDir()) return OkToWrite(ApplicationFolder, true);
+    QSaveFile file(PathFileWritePath());
     const bool can = file.open(QIODevice::WriteOnly);
     file.cancelWriting();
     return can;
@@ -486,7 +487,7 @@ void NetworkSetup::Cancel()
     Options.UseManualStoryPath = m_openedManual;
     if (!m_pathFileWritten) return;
     // The path file as it was: the next start uses the folder the teacher came with.
-    const QString path = PathFilePath();
+    const QString path = PathFileWritePath();
     if (!m_hadPathFile) {
         QFile::remove(path);
     } else {

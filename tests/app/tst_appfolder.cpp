@@ -28,6 +28,7 @@ QByteArray Read(const QString& path)
 
 void Write(const QString& path, const QByteArray& bytes)
 {
+    QDir().mkpath(QFileInfo(path).path());
     QFile f(path);
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(bytes);
@@ -56,7 +57,7 @@ private slots:
         QDir(app + "/saved stories").mkdir("Dragon.story");
         Write(app + "/saved stories/Dragon.story/timing", "1\r\n");
         Write(app + "/fablewick.options", "settings");
-        Write(app + "/FWpath.fwp", "\"/srv/fablewick\"\r\n");
+        Write(app + "/school/FWpath.fwp", "\"/srv/fablewick\"\r\n");
         Write(app + "/art/imgListenUP.svg", "damaged");
 
         QVERIFY(Stage(app));
@@ -64,7 +65,7 @@ private slots:
         QVERIFY(QFileInfo::exists(set + "/hidden/" + firstPicture));
         QCOMPARE(Read(app + "/saved stories/Dragon.story/timing"), QByteArray("1\r\n"));
         QCOMPARE(Read(app + "/fablewick.options"), QByteArray("settings"));
-        QCOMPARE(Read(app + "/FWpath.fwp"), QByteArray("\"/srv/fablewick\"\r\n"));
+        QCOMPARE(Read(app + "/school/FWpath.fwp"), QByteArray("\"/srv/fablewick\"\r\n"));
         QCOMPARE(Read(app + "/art/imgListenUP.svg"), Read(FW_SOURCE_DIR "/assets/art/imgListenUP.svg"));
     }
 

@@ -44,7 +44,7 @@ private slots:
             QVERIFY(!messages.shown[0].own);
         }
         QCOMPARE(AdminFolder, app.path());
-        QCOMPARE(app.read("FWpath.fwp"), '"' + app.path().toUtf8() + "\"\r\n");
+        QCOMPARE(app.read("school/FWpath.fwp"), '"' + app.path().toUtf8() + "\"\r\n");
         const QByteArray options = app.read("fablewick.options");
         QCOMPARE(options.count("\r\n"), 29);
         QVERIFY(options.startsWith('"' + app.path().toUtf8() + "/storypicsets\"\r\n#TRUE#\r\n6\r\n"));
@@ -93,7 +93,7 @@ private slots:
         QFETCH(QByteArray, pathFile);
         QFETCH(QString, ownTitle);
         ScratchAppFolder app;
-        app.write("FWpath.fwp", pathFile);
+        app.write("school/FWpath.fwp", pathFile);
         app.write("fablewick.options", "old settings that must be replaced\r\n");
         MessageRecorder messages;
         Initialise();
@@ -107,7 +107,7 @@ private slots:
                                     "or moved. Starting in application folder."));
         QCOMPARE(messages.shown[1].text, kStandAlone);
         QCOMPARE(AdminFolder, app.path());
-        QCOMPARE(app.read("FWpath.fwp"), '"' + app.path().toUtf8() + "\"\r\n");
+        QCOMPARE(app.read("school/FWpath.fwp"), '"' + app.path().toUtf8() + "\"\r\n");
         QCOMPARE(app.read("fablewick.options").count("\r\n"), 29);
     }
 
@@ -116,20 +116,60 @@ private slots:
     void pathFileIsReplacedWhole()
     {
         ScratchAppFolder app;
-        app.write("FWpath.fwp", "\"/srv/old admin\"\r\n");
-        const QByteArray file = QFile::encodeName(app.file("FWpath.fwp"));
+        app.write("school/FWpath.fwp", "\"/srv/old admin\"\r\n");
+        const QByteArray file = QFile::encodeName(app.file("school/FWpath.fwp"));
         QCOMPARE(::chown(file.constData(), uid_t(-1), 4242), 0);   // a group of the school's
         QCOMPARE(::chmod(file.constData(), 0664), 0);
         QCOMPARE(::link(file.constData(), QFile::encodeName(app.file("old inode")).constData()), 0);
         ApplicationFolder = app.path();
         QVERIFY(WritePathFile("/srv/new admin"));
-        QCOMPARE(app.read("FWpath.fwp"), QByteArray("\"/srv/new admin\"\r\n"));
+        QCOMPARE(app.read("school/FWpath.fwp"), QByteArray("\"/srv/new admin\"\r\n"));
         QCOMPARE(app.read("old inode"), QByteArray("\"/srv/old admin\"\r\n"));   // untouched
         struct stat st {};
         QCOMPARE(::stat(file.constData(), &st), 0);
         QCOMPARE(st.st_gid, gid_t(4242));
         QCOMPARE(st.st_mode & 07777, mode_t(0664));
-        QCOMPARE(QDir(app.path()).entryList({"*FWpath*"}, QDir::Files | QDir::Hidden), QStringList{"FWpath.fwp"});
+        QCOMPARE(QDir(app.file("school")).entryList({"*FWpath*"}, QDir::Files | QDir::Hidden), QStringList{"FWpath.fwp"});
+    }
+
+    // An installation from before the path file had a folder of its own keeps working: its
+    // path file is read where it is, and the first change is written in the new place.
+    void earlierInstallationsPathFileIsStillRead()
+    {
+        ScratchAppFolder app;
+        QTemporaryDir admin;
+        for (const char* name : {"storypicsets", "symbols", "endings", "saved stories"}) QDir(admin.path()).mkdir(name);
+        app.write("FWpath.fwp", '"' + admin.path().toUtf8() + "\"\r\n");
+        MessageRecorder messages;
+        Initialise();
+        QCOMPARE(AdminFolder, admin.path());
+        QCOMPARE(messages.shown.size(), 1);   // read there, not started afresh: only its options are missing
+        QCOMPARE(messages.shown.first().title, QStringLiteral("Options File Problem"));
+        QCOMPARE(PathFilePath(), app.file("FWpath.fwp"));
+        QVERIFY(WritePathFile("/srv/new admin"));
+        QCOMPARE(app.read("school/FWpath.fwp"), QByteArray("\"/srv/new admin\"\r\n"));
+        QCOMPARE(app.read("FWpath.fwp"), '"' + admin.path().toUtf8() + "\"\r\n");   // left as it was
+        QCOMPARE(PathFilePath(), app.file("school/FWpath.fwp"));
+    }
+
+    // Teachers write only the path file's own folder, never the application folder where the
+    // program and its modules lie (run as an unprivileged user).
+    void pathFileNeedsNoWriteAccessToTheApplicationFolder()
+    {
+        QTemporaryDir dir(NobodyReachableTempRoot() + "/appXXXXXX");
+        QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                              QFileDevice::ReadOther | QFileDevice::ExeOther);
+        QVERIFY(QDir().mkpath(dir.filePath("school")));
+        const struct passwd* nobody = ::getpwnam("nobody");
+        QVERIFY(nobody);
+        QCOMPARE(::chown(QFile::encodeName(dir.filePath("school")).constData(), nobody->pw_uid, gid_t(-1)), 0);
+        QByteArray out;
+        QCOMPARE(RunAsNobody(FW_PROBE, {"writepathfile", dir.path(), "/srv/new admin"}, &out), 0);
+        QCOMPARE(out, QByteArray("written\n"));
+        QFile f(dir.filePath("school/FWpath.fwp"));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("\"/srv/new admin\"\r\n"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{"school"});
     }
 
     void pathFileInAFolderThatCannotBeWritten()
@@ -139,7 +179,8 @@ private slots:
         QTemporaryDir dir(NobodyReachableTempRoot() + "/appXXXXXX");
         QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
                                               QFileDevice::ReadOther | QFileDevice::ExeOther);
-        const QString pathFile = dir.filePath("FWpath.fwp");
+        const QString pathFile = dir.filePath("school/FWpath.fwp");
+        QVERIFY(QDir().mkpath(dir.filePath("school")));   // root's: nobody may not write in it
         {
             QFile f(pathFile);
             QVERIFY(f.open(QIODevice::WriteOnly));
@@ -175,7 +216,7 @@ private slots:
         QVERIFY2(out.contains("Fablewick file problem|Fablewick could not write the file that remembers where its "
                               "data are kept (FWpath.fwp)"),
                  out);
-        QVERIFY(!QFile::exists(dir.filePath("FWpath.fwp")));
+        QVERIFY(!QFile::exists(dir.filePath("school/FWpath.fwp")));
     }
 
     void readOnlyInstallationGivesEachUserTheirOwnData()
@@ -214,7 +255,7 @@ private slots:
             // Only the chosen admin folder is printed: no message was shown.
             QCOMPARE(lines, QList<QByteArray>{mine.toUtf8()});
         }
-        QVERIFY(!QFile::exists(app + "/FWpath.fwp"));
+        QVERIFY(!QFile::exists(app + "/school/FWpath.fwp"));
         QFile copied(mine + "/storypicsets/Sea.storypics/whale.gif");
         QVERIFY(copied.open(QIODevice::ReadOnly));
         QCOMPARE(copied.readAll(), QByteArray("GIF89a whale"));

@@ -18,7 +18,7 @@ struct AccessibleCopy : AppFolderCopy {
     AccessibleCopy()
     {
         const QString d = path();
-        write("FWpath.fwp", '"' + d.toUtf8() + "\"\r\n");
+        write("school/FWpath.fwp", '"' + d.toUtf8() + "\"\r\n");
         const QStringList lines = {
             '"' + d + "/storypicsets\"", "#TRUE#", "3", '"' + d + "/symbols\"", '"' + d + "/endings\"", "#FALSE#",
             "0", "0", "8", "#FALSE#", "2", "#FALSE#", "#FALSE#", "#TRUE#", "\"Arial\"", "14", "0", "16777215",

@@ -51,7 +51,7 @@ private slots:
         QVERIFY(!notice.isEmpty());
         PressKey(notice, "Return");
         QVERIFY(!WaitForWindow("Fablewick").isEmpty());
-        QFile pathFile(app + "/FWpath.fwp");
+        QFile pathFile(app + "/school/FWpath.fwp");
         QVERIFY(pathFile.open(QIODevice::ReadOnly));
         QCOMPARE(pathFile.readAll(), '"' + QFileInfo(app).canonicalFilePath().toUtf8() + "\"\r\n");
         program.terminate();
@@ -69,7 +69,7 @@ private slots:
         const QString log = RunCommand("cmake", {"--install", FW_BUILD_DIR, "--prefix", prefix}, 60000, {}, &code);
         QVERIFY2(code == 0, qPrintable(log));
         const QString app = prefix + "/lib/fablewick";
-        QVERIFY(!QFileInfo::exists(app + "/FWpath.fwp"));
+        QVERIFY(!QFileInfo::exists(app + "/school/FWpath.fwp"));
         QDir().mkpath(home);
         RunCommand("chown", {"nobody:nogroup", home}, 20000, {}, &code);
         QCOMPARE(code, 0);
@@ -107,7 +107,7 @@ private slots:
         }
 
         // Each user's data live in their own data folder, set up from the installed samples.
-        QVERIFY(!QFileInfo::exists(app + "/FWpath.fwp"));
+        QVERIFY(!QFileInfo::exists(app + "/school/FWpath.fwp"));
         QFile options(data + "/fablewick.options");
         QVERIFY(options.open(QIODevice::ReadOnly));
         const QList<QByteArray> lines = options.readAll().split('\n');

@@ -77,7 +77,7 @@ private slots:
         WriteTestFile(app.filePath("symbols/owl.gif"), "GIF89a owl");
         WriteTestFile(app.filePath("endings/sunset.gif"), "GIF89a sunset");
         WriteTestFile(app.filePath("saved stories/Lost Fox.story/story.wav"), QByteArray(300000, 'f'));
-        WriteTestFile(app.filePath("FWpath.fwp"), '"' + app.path().toUtf8() + "\"\r\n");
+        WriteTestFile(app.filePath("school/FWpath.fwp"), '"' + app.path().toUtf8() + "\"\r\n");
         ApplicationFolder = AdminFolder = app.path();
         MessageRecorder quiet;
         DefaultStartup();
@@ -96,7 +96,7 @@ private slots:
         ClickIn(screen, kCancel);
         const QStringList out = Finish(host);
         QCOMPARE(out, (QStringList{"admin=" + app.path(), "stories=" + app.filePath("saved stories")}));
-        QCOMPARE(ReadTestFile(app.filePath("FWpath.fwp")), '"' + app.path().toUtf8() + "\"\r\n");
+        QCOMPARE(ReadTestFile(app.filePath("school/FWpath.fwp")), '"' + app.path().toUtf8() + "\"\r\n");
         QCOMPARE(ReadTestFile(app.filePath("fablewick.options")), options);
     }
 
@@ -129,12 +129,12 @@ private slots:
         const QStringList out = Finish(host);
         QCOMPARE(out, (QStringList{"admin=" + fresh, "stories=" + fresh + "/saved stories"}));
 
-        QCOMPARE(ReadTestFile(app.filePath("FWpath.fwp")), '"' + fresh.toUtf8() + "\"\r\n");
+        QCOMPARE(ReadTestFile(app.filePath("school/FWpath.fwp")), '"' + fresh.toUtf8() + "\"\r\n");
         QCOMPARE(QDir(fresh + "/storypicsets/Forest.storypics").entryList(QDir::Files).size(), 40);
         QCOMPARE(ReadTestFile(fresh + "/symbols/owl.gif"), QByteArray("GIF89a owl"));
         QCOMPARE(ReadTestFile(fresh + "/saved stories/Lost Fox.story/story.wav").size(), 300000);
         QVERIFY(ReadTestFile(fresh + "/fablewick.options").startsWith('"' + fresh.toUtf8() + "/storypicsets\"\r\n"));
-        WriteTestFile(app.filePath("FWpath.fwp"), '"' + app.path().toUtf8() + "\"\r\n");
+        WriteTestFile(app.filePath("school/FWpath.fwp"), '"' + app.path().toUtf8() + "\"\r\n");
     }
 
     // Half way through the copy the teacher tries to leave, each way a desktop offers: the
@@ -204,8 +204,8 @@ private slots:
         for (int i = 0; i < 40; ++i)
             QCOMPARE(QFileInfo(fresh + QString("/storypicsets/Forest.storypics/tree%1.jpg").arg(i)).size(), 200000);
         QCOMPARE(ReadTestFile(fresh + "/saved stories/Lost Fox.story/story.wav").size(), 300000);
-        QCOMPARE(ReadTestFile(app.filePath("FWpath.fwp")), '"' + fresh.toUtf8() + "\"\r\n");
-        WriteTestFile(app.filePath("FWpath.fwp"), '"' + app.path().toUtf8() + "\"\r\n");
+        QCOMPARE(ReadTestFile(app.filePath("school/FWpath.fwp")), '"' + fresh.toUtf8() + "\"\r\n");
+        WriteTestFile(app.filePath("school/FWpath.fwp"), '"' + app.path().toUtf8() + "\"\r\n");
     }
 };
 

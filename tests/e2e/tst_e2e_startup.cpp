@@ -26,7 +26,7 @@ private slots:
         const QString intro = WaitForWindow("Fablewick");
         QVERIFY(!intro.isEmpty());
         QCOMPARE(WindowSize(intro), QSize(599, 599));
-        QCOMPARE(app.read("FWpath.fwp"), '"' + app.path().toUtf8() + "\"\r\n");
+        QCOMPARE(app.read("school/FWpath.fwp"), '"' + app.path().toUtf8() + "\"\r\n");
         QCOMPARE(app.read("fablewick.options").count("\r\n"), 29);
         program.terminate();
         QVERIFY(program.waitForFinished(10000));
@@ -61,7 +61,7 @@ private slots:
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
         QCOMPARE(program.exitCode(), 0);
         QVERIFY(program.readAllStandardError().contains("xvfb-run"));
-        QVERIFY(!QFile::exists(app.path() + "/FWpath.fwp"));
+        QVERIFY(!QFile::exists(app.path() + "/school/FWpath.fwp"));
     }
 };
 QTEST_MAIN(TestEndToEndStartup)

@@ -105,7 +105,7 @@ private slots:
         QTest::mouseClick(screen->Command2, Qt::LeftButton);
         QCOMPARE(Options, before);
         QCOMPARE(AdminFolder, school.app.path());
-        QVERIFY(!QFileInfo::exists(school.app.file("FWpath.fwp")));
+        QVERIFY(!QFileInfo::exists(school.app.file("school/FWpath.fwp")));
         QCOMPARE(Titles(messages), QStringList());
     }
 
@@ -259,7 +259,7 @@ private slots:
         QCOMPARE(messages.shown.last().text, problem);
         QCOMPARE(AdminFolder, school.app.path());
         QCOMPARE(QDir(bad).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"stories"});
-        QVERIFY(!QFileInfo::exists(school.app.file("FWpath.fwp")));
+        QVERIFY(!QFileInfo::exists(school.app.file("school/FWpath.fwp")));
         QCOMPARE(ReadTestFile(school.app.file("fablewick.options")), FormatOptionsFile(before));
     }
 
@@ -280,7 +280,7 @@ private slots:
         QTest::mouseClick(screen->cmdUseAppDir, Qt::LeftButton);
         QCOMPARE(messages.texts(), QStringList{"Everything is fine."});
         QCOMPARE(messages.shown[0].title, QString("Fablewick admin message"));
-        QVERIFY(!QFileInfo::exists(school.app.file("FWpath.fwp")));
+        QVERIFY(!QFileInfo::exists(school.app.file("school/FWpath.fwp")));
         QVERIFY(screen->Command1->isEnabled());
         QVERIFY(!screen->Command2->isEnabled());
     }
@@ -298,7 +298,7 @@ private slots:
         OpenScreen screen;
         QTest::mouseClick(screen->cmdUseAppDir, Qt::LeftButton);
         QCOMPARE(AdminFolder, school.app.path());
-        QCOMPARE(ReadTestFile(school.app.file("FWpath.fwp")), '"' + school.app.path().toUtf8() + "\"\r\n");
+        QCOMPARE(ReadTestFile(school.app.file("school/FWpath.fwp")), '"' + school.app.path().toUtf8() + "\"\r\n");
         QCOMPARE(Options.PicSetsFolder, school.app.file("storypicsets"));
         QCOMPARE(Options.SavedStoriesFolder, school.app.file("saved stories"));
         QCOMPARE(messages.texts(),
@@ -343,7 +343,7 @@ private slots:
                               "The Saved stories folder has been changed to " + fresh +
                                   "/saved stories. If this is not pupil writeable, change the settings in the "
                                   "right-hand box."}));
-        QCOMPARE(ReadTestFile(school.app.file("FWpath.fwp")), '"' + fresh.toUtf8() + "\"\r\n");
+        QCOMPARE(ReadTestFile(school.app.file("school/FWpath.fwp")), '"' + fresh.toUtf8() + "\"\r\n");
         for (const char* file : {"storypicsets/Space.storypics/rocket.jpg", "storypicsets/Sea.storypics/whale.gif",
                                  "symbols/star.gif", "endings/the end.gif", "saved stories/Dragon.story/story.wav",
                                  "saved stories/Ghost.story/story.wav"})
@@ -472,9 +472,9 @@ private slots:
     void theMoveSwitchesOverOnlyAtTheEnd()
     {
         School school;
-        WriteTestFile(school.app.file("FWpath.fwp"), '"' + school.app.path().toUtf8() + "\"\r\n");
+        WriteTestFile(school.app.file("school/FWpath.fwp"), '"' + school.app.path().toUtf8() + "\"\r\n");
         QVERIFY(SaveOptions());
-        const QByteArray pathFile = ReadTestFile(school.app.file("FWpath.fwp"));
+        const QByteArray pathFile = ReadTestFile(school.app.file("school/FWpath.fwp"));
         QTemporaryDir root;
         const QString fresh = root.filePath("admin");
         MessageRecorder messages;
@@ -491,7 +491,7 @@ private slots:
                 probe.waitForFinished(60000);
                 started = QString::fromUtf8(probe.readAllStandardOutput()).trimmed();
             }
-            if (ReadTestFile(school.app.file("FWpath.fwp")) != pathFile) during << "path file";
+            if (ReadTestFile(school.app.file("school/FWpath.fwp")) != pathFile) during << "path file";
             if (QFileInfo::exists(fresh + "/fablewick.options")) during << "options";
             if (AdminFolder != school.app.path()) during << "admin folder";
             if (Options.PicSetsFolder != school.app.file("storypicsets")) during << "picture sets";
@@ -501,7 +501,7 @@ private slots:
         QCOMPARE(during, QStringList());
         QCOMPARE(started, school.app.path());   // and not a word about its options
         QCOMPARE(AdminFolder, fresh);
-        QCOMPARE(ReadTestFile(school.app.file("FWpath.fwp")), '"' + fresh.toUtf8() + "\"\r\n");
+        QCOMPARE(ReadTestFile(school.app.file("school/FWpath.fwp")), '"' + fresh.toUtf8() + "\"\r\n");
         QCOMPARE(ReadTestFile(fresh + "/fablewick.options"), FormatOptionsFile(Options));
         QCOMPARE(QDir(fresh).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                  QStringList({"endings", "fablewick.options", "saved stories", "storypicsets", "symbols"}));
@@ -536,8 +536,8 @@ private slots:
         QVERIFY(questions > 10);
         const int after = qMin(questions - 1, int(share * questions));
         School school;
-        WriteTestFile(school.app.file("FWpath.fwp"), '"' + school.app.path().toUtf8() + "\"\r\n");
-        const QByteArray pathFile = ReadTestFile(school.app.file("FWpath.fwp"));
+        WriteTestFile(school.app.file("school/FWpath.fwp"), '"' + school.app.path().toUtf8() + "\"\r\n");
+        const QByteArray pathFile = ReadTestFile(school.app.file("school/FWpath.fwp"));
         const OptionsRecord before = Options;
         QTemporaryDir root;
         QVERIFY(QDir().mkpath(root.filePath("admin")));
@@ -550,7 +550,7 @@ private slots:
         QVERIFY2(asked > after, qPrintable(QString::number(asked)));   // asked, and stopped there
         QCOMPARE(AdminFolder, school.app.path());
         QCOMPARE(Options, before);
-        QCOMPARE(ReadTestFile(school.app.file("FWpath.fwp")), pathFile);
+        QCOMPARE(ReadTestFile(school.app.file("school/FWpath.fwp")), pathFile);
         QCOMPARE(QDir(root.filePath("admin")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                  QStringList());
         QCOMPARE(Titles(messages), QStringList());
@@ -586,7 +586,7 @@ private slots:
             QVERIFY2(pressed, "the copy was never caught half way");
             QCOMPARE(AdminFolder, school.app.path());
             QCOMPARE(Options, before);
-            QVERIFY(!QFileInfo::exists(school.app.file("FWpath.fwp")));
+            QVERIFY(!QFileInfo::exists(school.app.file("school/FWpath.fwp")));
             QCOMPARE(QDir(fresh).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
             QVERIFY(!screen->ProgressWindow());
             QVERIFY(screen->Frame1->isEnabled());
@@ -597,14 +597,14 @@ private slots:
             screen->txtNewAdminFolder->setText(fresh);
             QTest::mouseClick(screen->cmdNewAdminDir, Qt::LeftButton);
             QCOMPARE(AdminFolder, fresh);
-            QCOMPARE(ReadTestFile(school.app.file("FWpath.fwp")), '"' + fresh.toUtf8() + "\"\r\n");
+            QCOMPARE(ReadTestFile(school.app.file("school/FWpath.fwp")), '"' + fresh.toUtf8() + "\"\r\n");
             SendDesktopClose(screen.w);
             QCOMPARE(AdminFolder, school.app.path());
             QCOMPARE(Options.PicSetsFolder, before.PicSetsFolder);
             QCOMPARE(Options.SymbolsFolder, before.SymbolsFolder);
             QCOMPARE(Options.EndingsFolder, before.EndingsFolder);
             QCOMPARE(Options.SavedStoriesFolder, before.SavedStoriesFolder);
-            QVERIFY(!QFileInfo::exists(school.app.file("FWpath.fwp")));
+            QVERIFY(!QFileInfo::exists(school.app.file("school/FWpath.fwp")));
         }
         ResetGlobals();
         ApplicationFolder = school.app.path();
@@ -663,7 +663,7 @@ private slots:
         WriteTestFile(shared + "/storypicsets/Sea.storypics/whale.gif", "GIF89a whale");
         WriteTestFile(shared + "/storypicsets/Sea.storypics/secret.gif", "GIF89a secret");
         WriteTestFile(shared + "/symbols/star.gif", "GIF89a");
-        WriteTestFile(app + "/FWpath.fwp", '"' + shared.toUtf8() + "\"\r\n");
+        WriteTestFile(app + "/school/FWpath.fwp", '"' + shared.toUtf8() + "\"\r\n");
         QDir().mkpath(fresh);
         RunCommandAsRoot({"chown", "-R", "nobody:nogroup", shared, fresh, app});
         RunCommandAsRoot({"chown", "root:root", shared + "/storypicsets/Sea.storypics/secret.gif"});
@@ -677,7 +677,7 @@ private slots:
                               shared.toUtf8() + "/storypicsets/Sea.storypics/secret.gif\r\n"),
                  out.constData());
         QVERIFY2(!out.contains("Changing Saved stories location"), out.constData());
-        QCOMPARE(ReadTestFile(app + "/FWpath.fwp"), '"' + shared.toUtf8() + "\"\r\n");
+        QCOMPARE(ReadTestFile(app + "/school/FWpath.fwp"), '"' + shared.toUtf8() + "\"\r\n");
         QCOMPARE(QDir(fresh).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
     }
 
@@ -694,7 +694,7 @@ private slots:
         QCOMPARE(messages.texts(), QStringList{"Your previous admin path and your new one are the same: " +
                                                school.app.path() + ". No change required"});
         QVERIFY(QFileInfo(school.app.file("endings")).isDir());   // the missing one is made
-        QVERIFY(!QFileInfo::exists(school.app.file("FWpath.fwp")));
+        QVERIFY(!QFileInfo::exists(school.app.file("school/FWpath.fwp")));
         QCOMPARE(ReadTestFile(school.app.file("fablewick.options")), options);
     }
 
@@ -728,7 +728,7 @@ private slots:
         QVERIFY(!QFileInfo::exists(inside + "/storypicsets/storypicsets"));
         QVERIFY(!QFileInfo::exists(inside + "/symbols/star.gif"));   // the move stopped, whole
         QCOMPARE(AdminFolder, school.app.path());
-        QVERIFY(!QFileInfo::exists(school.app.file("FWpath.fwp")));
+        QVERIFY(!QFileInfo::exists(school.app.file("school/FWpath.fwp")));
     }
 
     void pathFileThatCannotBeWritten_data()
@@ -751,7 +751,7 @@ private slots:
             QDir().mkpath(shared + "/" + name);
         }
         WriteTestFile(shared + "/symbols/star.gif", "GIF89a");
-        WriteTestFile(app + "/FWpath.fwp", '"' + shared.toUtf8() + "\"\r\n");
+        WriteTestFile(app + "/school/FWpath.fwp", '"' + shared.toUtf8() + "\"\r\n");
         QDir().mkpath(fresh);
         RunCommandAsRoot({"chown", "-R", "nobody:nogroup", shared, fresh});
 
@@ -761,7 +761,7 @@ private slots:
         const QStringList lines = QString::fromUtf8(out).split('\n', Qt::SkipEmptyParts);
         QVERIFY2(lines.value(0) == "admin=" + shared, out.constData());
         QVERIFY2(out.contains("Fablewick file problem|"), out.constData());
-        QCOMPARE(ReadTestFile(app + "/FWpath.fwp"), '"' + shared.toUtf8() + "\"\r\n");
+        QCOMPARE(ReadTestFile(app + "/school/FWpath.fwp"), '"' + shared.toUtf8() + "\"\r\n");
         QVERIFY(!QFileInfo::exists(fresh + "/symbols/star.gif"));   // nothing copied
         QVERIFY(!QFileInfo::exists(fresh + "/fablewick.options"));
         if (button == "new")
@@ -780,7 +780,7 @@ private slots:
             QDir().mkpath(shared + "/" + name);
         }
         QDir().mkpath(shared + "/saved stories");
-        WriteTestFile(app + "/FWpath.fwp", '"' + shared.toUtf8() + "\"\r\n");
+        WriteTestFile(app + "/school/FWpath.fwp", '"' + shared.toUtf8() + "\"\r\n");
         ApplicationFolder = app;
         AdminFolder = shared;
         {

@@ -128,13 +128,15 @@ private slots:
             Must({"chmod", "700", m_root->filePath("home-" + user + "/run")});
         }
 
-        // The installation: the program's folder, which teachers may write (so that they
-        // can move the admin folder), with the path file the installation wrote.
+        // The installation: the program's folder, which only root writes, and the path file's
+        // own folder, which teachers may write (so that they can move the admin folder),
+        // with the path file the installation wrote.
         for (const char* folder : {"storypicsets", "symbols", "endings", "saved stories"}) QDir().mkpath(app + "/" + folder);
-        WriteTestFile(app + "/FWpath.fwp", '"' + admin.toUtf8() + "\"\r\n");
-        Must({"chgrp", kTeachers, app, app + "/FWpath.fwp"});
-        Must({"chmod", "775", app});
-        Must({"chmod", "664", app + "/FWpath.fwp"});
+        WriteTestFile(app + "/school/FWpath.fwp", '"' + admin.toUtf8() + "\"\r\n");
+        Must({"chmod", "755", app});
+        Must({"chgrp", kTeachers, app + "/school", app + "/school/FWpath.fwp"});
+        Must({"chmod", "2775", app + "/school"});
+        Must({"chmod", "664", app + "/school/FWpath.fwp"});
 
         // The shared admin folder, laid out as the README tells a school to.
         WritePicture(admin + "/storypicsets/Castle.storypics/gate.jpg", Qt::red);
@@ -228,7 +230,7 @@ private slots:
         out = As(kPupil, kPupils, {"new-admin", app, moved});
         QVERIFY2(out.join('\n').contains("Not a writable folder|"), qPrintable(out.join('\n')));
         QCOMPARE(out.value(0), "admin=" + admin);
-        QCOMPARE(ReadTestFile(app + "/FWpath.fwp"), '"' + admin.toUtf8() + "\"\r\n");
+        QCOMPARE(ReadTestFile(app + "/school/FWpath.fwp"), '"' + admin.toUtf8() + "\"\r\n");
         QCOMPARE(ReadTestFile(admin + "/fablewick.options"), options);
         QVERIFY(!QFileInfo::exists(moved + "/fablewick.options"));
     }
@@ -241,7 +243,7 @@ private slots:
                               "/saved stories. If this is not pupil writeable, change the settings in the right-hand "
                               "box."),
                  qPrintable(out.join('\n')));
-        QCOMPARE(ReadTestFile(app + "/FWpath.fwp"), '"' + moved.toUtf8() + "\"\r\n");
+        QCOMPARE(ReadTestFile(app + "/school/FWpath.fwp"), '"' + moved.toUtf8() + "\"\r\n");
         QCOMPARE(ReadTestFile(moved + "/storypicsets/Castle.storypics/tower.jpg"),
                  ReadTestFile(admin + "/storypicsets/Castle.storypics/tower.jpg"));
         QCOMPARE(ReadTestFile(moved + "/saved stories/Dragon.story/Dragon.wav"),

@@ -201,6 +201,7 @@ QByteArray AppFolderCopy::read(const QString& name) const
 
 void AppFolderCopy::write(const QString& name, const QByteArray& bytes) const
 {
+    QDir().mkpath(QFileInfo(dir.filePath(name)).path());
     QFile f(dir.filePath(name));
     if (f.open(QIODevice::WriteOnly)) f.write(bytes);
 }
@@ -208,7 +209,7 @@ void AppFolderCopy::write(const QString& name, const QByteArray& bytes) const
 void AppFolderCopy::writeOptions(const StartOptions& o) const
 {
     const QString d = path();
-    write("FWpath.fwp", '"' + d.toUtf8() + "\"\r\n");
+    write("school/FWpath.fwp", '"' + d.toUtf8() + "\"\r\n");
     const auto flag = [](bool v) { return QString::fromLatin1(v ? "#TRUE#" : "#FALSE#"); };
     const auto text = [](const QString& t) { return '"' + t + '"'; };
     const auto number = [](int n) { return QString::number(n); };

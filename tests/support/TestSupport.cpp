@@ -54,6 +54,7 @@ ScratchAppFolder::~ScratchAppFolder()
 
 void ScratchAppFolder::write(const QString& name, const QByteArray& bytes) const
 {
+    QDir().mkpath(QFileInfo(file(name)).path());
     QFile f(file(name));
     if (f.open(QIODevice::WriteOnly)) f.write(bytes);
 }
