@@ -1,6 +1,9 @@
 // Time to make the video of a 5-minute story, beside the story's length: a recording of
 // 5 minutes at the default quality (8-bit mono, 11025 samples per second) with a new
 // picture (a 1024x768 photo-like JPEG) every 15 seconds, as a telling leaves it.
+// Also the longest stretch of work between two progress reports (what the export window
+// waits for at most to move on, and to hear Stop), and the time from a Stop half way to the
+// export's end with nothing left behind.
 // usage: bench_export_video [minutes, default 5]
 #include "bench/ProcessFigures.h"
 #include "export/Exporter.h"
@@ -91,7 +94,14 @@ int main(int argc, char** argv)
     const double cpuStart = CpuSeconds();
     QElapsedTimer wall;
     wall.start();
-    const ExportResult result = ExportStoryAs({story, work.path(), ExportKind::Video, PaperSize::A4});
+    QElapsedTimer sinceReport;
+    sinceReport.start();
+    qint64 longestGap = 0;
+    const ExportResult result = ExportStoryAs({story, work.path(), ExportKind::Video, PaperSize::A4}, [&](int) {
+        longestGap = qMax(longestGap, sinceReport.nsecsElapsed());
+        sinceReport.restart();
+        return true;
+    });
     const double made = wall.elapsed() / 1000.0;
     if (!result.ok()) {
         std::fprintf(stderr, "%s\n", qPrintable(result.problem));
@@ -101,6 +111,17 @@ int main(int argc, char** argv)
     std::printf("time to make video %8.1f s wall, %.1f s CPU\n", made, CpuSeconds() - cpuStart);
     std::printf("speed              %8.1f x real time\n", seconds / made);
     std::printf("file size          %8.1f MB\n", QFileInfo(result.path).size() / 1e6);
+    std::printf("longest without a progress report %8.1f ms\n", longestGap / 1e6);
+
+    QDir(work.path()).remove(QFileInfo(result.path).fileName());
+    QElapsedTimer sinceStop;
+    const ExportResult stopped = ExportStoryAs({story, work.path(), ExportKind::Video, PaperSize::A4}, [&](int percent) {
+        if (percent < 50) return true;
+        if (!sinceStop.isValid()) sinceStop.start();
+        return false;
+    });
+    std::printf("from Stop to the end              %8.1f ms (%s)\n", sinceStop.nsecsElapsed() / 1e6,
+                qPrintable(stopped.problem));
     std::printf("peak memory        %8lld kB\n", StatusKb("VmHWM:"));
     return 0;
 }
