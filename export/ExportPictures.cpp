@@ -3,6 +3,7 @@
 #include "app/PictureFit.h"
 #include "app/Units.h"
 #include "listening/PlaybackLook.h"
+#include "story/StoryPicture.h"
 
 #include <QPainter>
 
@@ -12,7 +13,7 @@ QImage PictureOnBackground(const QString& path, const QSize& frame)
 {
     QImage out(frame, QImage::Format_RGB32);
     out.fill(ScreenBackground());
-    const LoadedPicture picture = LoadPictureFile(path, frame);
+    const LoadedPicture picture = LoadStoryPicture(path, frame);
     if (!picture.ok()) return out;
     const QRect place = PlaceFitted(QRect(QPoint(0, 0), frame), picture.image.size());
     QPainter painter(&out);
@@ -23,7 +24,7 @@ QImage PictureOnBackground(const QString& path, const QSize& frame)
 
 QImage PictureWithin(const QString& path, const QSize& maxSize)
 {
-    const LoadedPicture picture = LoadPictureFile(path, maxSize);
+    const LoadedPicture picture = LoadStoryPicture(path, maxSize);
     if (!picture.ok()) return {};
     QImage out(picture.image.size(), QImage::Format_RGB32);
     out.fill(ScreenBackground());

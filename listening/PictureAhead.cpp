@@ -1,5 +1,6 @@
 #include "listening/PictureAhead.h"
 #include "app/modItemExist.h"
+#include "story/StoryPicture.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -18,7 +19,7 @@ void PictureAhead::prepare(const QString& path, const QSize& box)
     QThreadPool::globalInstance()->start([self, key, generation] {
         AheadPicture read;
         read.exists = ItemExists(key.path);
-        if (read.exists) read.picture = LoadPictureFile(key.path, key.box);
+        if (read.exists) read.picture = LoadStoryPicture(key.path, key.box);
         QCoreApplication* app = QCoreApplication::instance();
         if (!app) return;
         QMetaObject::invokeMethod(

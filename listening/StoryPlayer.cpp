@@ -5,6 +5,7 @@
 #include "app/ImageButton.h"
 #include "app/MessageBoxes.h"
 #include "app/PictureFile.h"
+#include "story/StoryPicture.h"
 #include "app/PictureFit.h"
 #include "app/PictureButton.h"
 #include "app/StoryCount.h"
@@ -354,7 +355,7 @@ void StoryPlayer::LoadMainPic(const QString& path)
     // Read ahead already when it was shown before (the first picture, again at Play).
     std::optional<AheadPicture> ahead = m_ahead->ready(path, box.size());
     if (!ahead || !ahead->exists) {
-        ahead = AheadPicture{true, LoadPictureFile(path, box.size())};
+        ahead = AheadPicture{true, LoadStoryPicture(path, box.size())};
         m_ahead->keep(path, box.size(), *ahead);
     }
     const LoadedPicture& picture = ahead->picture;

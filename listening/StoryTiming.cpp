@@ -1,5 +1,7 @@
 #include "listening/StoryTiming.h"
 
+#include "story/StoryHandle.h"
+
 #include <QFile>
 #include <QLocale>
 #include <cmath>
@@ -65,21 +67,23 @@ qint16 SecondOfPosition(qint64 ms) { return RoundToSecond(double(ms) / 1000.0); 
 TimingRead ReadTimingFile(const QString& path)
 {
     TimingRead read;
-    QFile file(path);
-    if (!file.exists()) {
+    // Through the story folder's handle: a link, pipe or second name of another file under
+    // the name is no timing file, and nothing waits on a pipe.
+    // One line is a few hundred characters; a damaged file is not read whole.
+    const StoryHandle::FileBytes file = StoryHandle(FolderOfStoryFile(path)).ReadStart(NameOfStoryFile(path), 64 * 1024);
+    if (file.state == StoryHandle::FileBytes::State::Absent) {
         read.problem = TimingRead::Problem::Missing;
         read.errorNumber = 53;
         read.description = QStringLiteral("File not found");
         return read;
     }
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (!file.read()) {
         read.problem = TimingRead::Problem::Unreadable;
         read.errorNumber = 75;
         read.description = QStringLiteral("Path/File access error");
         return read;
     }
-    // One line is a few hundred characters; a damaged file is not read whole.
-    const QByteArray bytes = file.read(64 * 1024);
+    const QByteArray& bytes = file.bytes;
     if (bytes.isEmpty()) {
         read.problem = TimingRead::Problem::Empty;
         read.errorNumber = 62;

@@ -2,13 +2,17 @@
 #include "listening/StoryFolder.h"
 #include "app/modFiling.h"
 #include "platform/files/FolderSharing.h"
+#include "story/StoryHandle.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QDateTime>
 #include <QSaveFile>
+#include <QRandomGenerator>
 #include <QThread>
+#include <cerrno>
+#include <cstdio>
 
 namespace {
 QByteArray WithCrLf(const QString& text)
@@ -22,6 +26,13 @@ QByteArray WithCrLf(const QString& text)
     return out.toUtf8();
 }
 
+// A file of a story: through the story folder's handle (pupils may plant anything there).
+bool WriteStoryFile(const QString& path, const QByteArray& bytes)
+{
+    return StoryHandle(FolderOfStoryFile(path)).WriteFile(NameOfStoryFile(path), bytes);
+}
+
+// A file the pupil chose in the save dialog, anywhere.
 bool WriteWhole(const QString& path, const QByteArray& bytes)
 {
     QSaveFile file(path);
@@ -48,8 +59,8 @@ QString KeptTypingPath(const QString& storyFolder)
 
 bool KeepTyping(const QString& storyFolder, const QString& text)
 {
-    if (storyFolder.isEmpty() || !QFileInfo(storyFolder).isDir()) return false;
-    return WriteWhole(KeptTypingPath(storyFolder), WithCrLf(text));
+    if (storyFolder.isEmpty()) return false;
+    return WriteStoryFile(KeptTypingPath(storyFolder), WithCrLf(text));
 }
 
 QString KeptTyping(const QString& storyFolder)
@@ -71,23 +82,22 @@ QString KeptFile::text() const
 KeptFile ReadKeptFile(const QString& path)
 {
     KeptFile kept;
-    const QFileInfo info(path);
-    if (!info.exists() && !info.isSymLink()) return kept;
+    // A link, pipe, folder or second name of another file under the typing's name is never
+    // read, and never written through: it is unreadable, so it is moved out of the way and
+    // the pupil told. A kept typing is a few pages; anything far larger is not ours to load.
+    const StoryHandle story(FolderOfStoryFile(path));
+    const QByteArray name = NameOfStoryFile(path);
+    if (story.KindOf(name) == StoryHandle::Kind::None) return kept;
     kept.state = KeptFile::State::Unreadable;
-    QFile file(path);
-    // A kept typing is a few pages; anything far larger is not ours to load into the box.
-    if (!file.open(QIODevice::ReadOnly) || file.size() > 16 * 1024 * 1024) return kept;
-    const qint64 size = file.size();
-    QByteArray bytes = file.readAll();
-    if (bytes.size() != size || file.error() != QFileDevice::NoError) return kept;
+    StoryHandle::FileBytes read = story.ReadFile(name, 16 * 1024 * 1024);
+    if (!read.read()) return kept;
     kept.state = KeptFile::State::Read;
-    kept.bytes = std::move(bytes);
+    kept.bytes = std::move(read.bytes);
     return kept;
 }
 
 namespace {
 const QString LockName = QStringLiteral(".typing-lock");
-const QString EarlierNameFile = QString::fromLatin1(EarlierNameNote);
 
 QString InFolder(const QString& folder, const QString& name)
 {
@@ -95,55 +105,100 @@ QString InFolder(const QString& folder, const QString& name)
 }
 }
 
-TypingLock::TypingLock(const QString& storyFolder) : m_path(InFolder(storyFolder, LockName))
+TypingLock::TypingLock(const QString& storyFolder)
 {
-    QDir dir;
+    const StoryHandle story(storyFolder);
+    if (!story.ok()) return;   // the folder itself has gone
+    const QByteArray lock = LockName.toUtf8();
     // Held by another program for a moment while it writes: wait a little for it.
     for (int attempt = 0; attempt < 40; ++attempt) {
-        if (dir.mkdir(m_path)) {
+        switch (story.MakeFolder(lock)) {
+        case StoryHandle::NewFolder::Made:
+            m_folder = story.path();
+            m_lock = story.Look(lock);
             m_held = true;
             return;
+        case StoryHandle::NewFolder::Failed: return;
+        case StoryHandle::NewFolder::Exists: break;
         }
-        const QFileInfo lock(m_path);
-        if (!lock.exists()) {
-            if (!QFileInfo(storyFolder).isDir()) return;   // the folder itself has gone
+        const StoryHandle::Entry seen = story.Look(lock);
+        if (seen.kind == StoryHandle::Kind::None) continue;   // let go meanwhile
+        if (seen.kind != StoryHandle::Kind::Folder) {
+            story.RemoveFile(lock);   // planted under the lock's name: never a lock
             continue;
         }
-        if (lock.lastModified().secsTo(QDateTime::currentDateTime()) > StaleLockSeconds) {
-            dir.rmdir(m_path);   // left by a program that stopped while it wrote
-            continue;
-        }
+        // Its age by the clock of the folder's own file system: a share's clock minutes away
+        // from this machine's never makes a lock in use look left behind.
+        if (story.NowMs() - seen.writtenMs > qint64(StaleLockSeconds) * 1000 && TakeOver(story, seen)) return;
         QThread::msleep(25);
     }
 }
 
+bool TypingLock::TakeOver(const StoryHandle& story, const StoryHandle::Entry& stale)
+{
+    // Left by a program that stopped while it wrote. A claim made beside is renamed over
+    // it in one step, and only while it is still the lock that was found stale: of several
+    // programs finding it so, the later ones find the claim in its place, fresh, and wait.
+    const QByteArray lock = LockName.toUtf8();
+    const QByteArray claim = lock + "-" + QByteArray::number(QRandomGenerator::global()->generate(), 16);
+    if (story.MakeFolder(claim) != StoryHandle::NewFolder::Made) return false;
+    const StoryHandle::Entry made = story.Look(claim);
+    if (!story.Look(lock).sameAs(stale) || ::renameat(story.fd(), claim.constData(), story.fd(), lock.constData()) != 0) {
+        story.RemoveFolder(claim);
+        return false;
+    }
+    m_folder = story.path();
+    m_lock = made;
+    m_held = true;
+    return true;
+}
+
 TypingLock::~TypingLock()
 {
-    if (m_held) QDir().rmdir(m_path);
+    if (!m_held) return;
+    // Only the lock this program made or took: one taken over meanwhile is another's now.
+    const StoryHandle story(m_folder);
+    const QByteArray lock = LockName.toUtf8();
+    if (story.Look(lock).sameAs(m_lock)) story.RemoveFolder(lock);
 }
 
 KeepOutcome WriteIfUnchanged(const QString& storyFolder, const QString& path, const std::optional<QByteArray>& seen,
                              const QByteArray& bytes)
 {
-    if (storyFolder.isEmpty() || !QFileInfo(storyFolder).isDir()) return KeepOutcome::Failed;
+    if (storyFolder.isEmpty()) return KeepOutcome::Failed;
     const TypingLock lock(storyFolder);
     if (!lock.held()) return KeepOutcome::Failed;
     const KeptFile now = ReadKeptFile(path);
     const bool unchanged = seen ? (now.state == KeptFile::State::Read && now.bytes == *seen)
                                 : now.state == KeptFile::State::Absent;
     if (!unchanged) return KeepOutcome::ChangedByOthers;
-    return WriteWhole(path, bytes) ? KeepOutcome::Written : KeepOutcome::Failed;
+    return WriteStoryFile(path, bytes) ? KeepOutcome::Written : KeepOutcome::Failed;
 }
 
 namespace {
 // The first free "<stem><n>.txt" from the second on, made exclusively (empty when none).
 QString NewFileNamed(const QString& folder, const QString& stem, bool numberFirstToo)
 {
-    for (int n = numberFirstToo ? 1 : 2; n < 1000; ++n) {
+    const StoryHandle story(folder);
+    for (int n = numberFirstToo ? 1 : 2; story.ok() && n < 1000; ++n) {
         const QString name = n == 1 ? stem + QStringLiteral(".txt") : stem + QStringLiteral(" %1.txt").arg(n);
-        QFile file(InFolder(folder, name));
-        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return file.fileName();
-        if (!QFileInfo(folder).isDir()) return {};
+        switch (story.CreateFile(QFile::encodeName(name), {})) {
+        case StoryHandle::NewFile::Made: return InFolder(story.path(), name);
+        case StoryHandle::NewFile::Exists: continue;
+        case StoryHandle::NewFile::Failed: return {};
+        }
+    }
+    return {};
+}
+
+// The first free "<stem><n>.txt" that the file takes, renamed without replacing.
+QString RenameToFreeName(const StoryHandle& story, const QByteArray& from, const QString& stem)
+{
+    for (int n = 1; story.ok() && n < 1000; ++n) {
+        const QString name = n == 1 ? stem + QStringLiteral(".txt") : stem + QStringLiteral(" %1.txt").arg(n);
+        const int error = story.RenameAside(from, QFile::encodeName(name));
+        if (error == 0) return name;
+        if (error != EEXIST) return {};
     }
     return {};
 }
@@ -160,34 +215,29 @@ QString SetKeptTypingAside(const QString& storyFolder)
     if (!lock.held()) return {};
     const QString kept = KeptTypingPath(storyFolder);
     if (ReadKeptFile(kept).state != KeptFile::State::Unreadable) return {};
-    const QString aside = NewFileNamed(storyFolder, StoryNameOf(storyFolder) + QStringLiteral(" (could not be read)"),
-                                       true);
-    if (aside.isEmpty()) return {};
-    // The empty file made to hold the name is replaced by the unreadable one.
-    if (!QFile::remove(aside) || !QFile::rename(kept, aside)) {
-        QFile::remove(aside);
-        return {};
-    }
-    return QFileInfo(aside).fileName();
+    return RenameToFreeName(StoryHandle(storyFolder), NameOfStoryFile(kept),
+                            StoryNameOf(storyFolder) + QStringLiteral(" (could not be read)"));
 }
 
 void NoteStoryFolderName(const QString& storyFolder)
 {
     QString folder = CleanPath(storyFolder);
     while (folder.endsWith(QLatin1Char('/'))) folder.chop(1);
-    WriteWhole(InFolder(folder, EarlierNameFile), QFileInfo(folder).fileName().toUtf8());
+    StoryHandle(folder).WriteFile(EarlierNameNote, QFile::encodeName(QFileInfo(folder).fileName()));
 }
 
 void KeptTypingTakesNewName(const QString& storyFolder)
 {
-    QFile note(InFolder(storyFolder, EarlierNameFile));
-    if (!note.open(QIODevice::ReadOnly)) return;
-    const QString earlier = QString::fromUtf8(note.readAll());
+    const StoryHandle story(storyFolder);
+    const StoryHandle::FileBytes note = story.ReadFile(EarlierNameNote, 4096);
+    if (!note.read()) return;
+    const QString earlier = QString::fromUtf8(note.bytes);
     const TypingLock lock(storyFolder);
     if (!lock.held()) return;
-    const QString from = InFolder(storyFolder, StoryNameOf(earlier) + QStringLiteral(".txt"));
-    const QString to = KeptTypingPath(storyFolder);
-    if (from != to && QFileInfo::exists(from) && !QFileInfo::exists(to)) QFile::rename(from, to);
+    const QByteArray from = QFile::encodeName(StoryNameOf(earlier) + QStringLiteral(".txt"));
+    const QByteArray to = NameOfStoryFile(KeptTypingPath(storyFolder));
+    // Never over a typing of the new name, nor over anything planted under it.
+    if (from != to) story.RenameFile(from, to);
 }
 
 QString RenamedStoryFolder(const QString& oldStoryFolder)
@@ -195,13 +245,14 @@ QString RenamedStoryFolder(const QString& oldStoryFolder)
     QString old = CleanPath(oldStoryFolder);
     while (old.endsWith(QLatin1Char('/'))) old.chop(1);
     const QFileInfo info(old);
-    const QByteArray oldName = info.fileName().toUtf8();
+    const QByteArray oldName = QFile::encodeName(info.fileName());
+    const StoryHandle stories(info.path());
     // The story renamed last is looked at first.
     const QDir parent(info.path());
     for (const QString& name : parent.entryList({QStringLiteral("*.story")}, QDir::Dirs | QDir::NoDotAndDotDot,
                                                QDir::Time)) {
-        QFile note(InFolder(parent.filePath(name), EarlierNameFile));
-        if (note.open(QIODevice::ReadOnly) && note.read(4096) == oldName) return CleanPath(parent.filePath(name));
+        const StoryHandle story(stories, QFile::encodeName(name));
+        if (story.ReadFile(EarlierNameNote, 4096).bytes == oldName) return story.path();
     }
     return {};
 }

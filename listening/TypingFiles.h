@@ -3,6 +3,8 @@
 // dialog, and the copy of the typing kept in the story's own folder so that nothing
 // typed is lost when the program stops. Both are plain UTF-8 text with CR LF line ends,
 // written beside the old file and renamed over it (whole or not at all).
+#include "story/StoryHandle.h"
+
 #include <QByteArray>
 #include <QString>
 #include <optional>
@@ -38,7 +40,8 @@ KeptFile ReadKeptFile(const QString& path);
 // The story folder's typing lock, so that two programs on a shared folder never write
 // the kept typing at the same moment: a folder made exclusively (which holds on a
 // network share too) and removed again. One left by a program that stopped is taken
-// over once it is StaleLockSeconds old.
+// over once it is StaleLockSeconds old by the clock of the folder's file system, by
+// renaming a claim over it; a program removes no lock but its own.
 class TypingLock {
 public:
     static constexpr int StaleLockSeconds = 10;
@@ -49,7 +52,9 @@ public:
     bool held() const { return m_held; }
 
 private:
-    QString m_path;
+    bool TakeOver(const StoryHandle& story, const StoryHandle::Entry& stale);
+    QString m_folder;
+    StoryHandle::Entry m_lock;
     bool m_held = false;
 };
 

@@ -75,6 +75,18 @@ StoryHandle::Kind StoryHandle::KindOf(const QByteArray& name) const
     return Kind::Other;
 }
 
+StoryHandle::Entry StoryHandle::Look(const QByteArray& name) const
+{
+    Entry entry;
+    struct stat st {};
+    if (!ok() || name.isEmpty() || ::fstatat(fd(), name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) return entry;
+    entry.kind = CountsAsFile(st) ? Kind::File : S_ISDIR(st.st_mode) ? Kind::Folder : Kind::Other;
+    entry.writtenMs = MsOf(st);
+    entry.device = quint64(st.st_dev);
+    entry.inode = quint64(st.st_ino);
+    return entry;
+}
+
 Handle StoryHandle::OpenFile(const QByteArray& name) const
 {
     if (!ok() || name.isEmpty() || name.contains('/')) return {};
@@ -92,6 +104,16 @@ Handle StoryHandle::OpenFile(const QByteArray& name) const
 
 StoryHandle::FileBytes StoryHandle::ReadFile(const QByteArray& name, qint64 maxBytes) const
 {
+    return Read(name, maxBytes, false);
+}
+
+StoryHandle::FileBytes StoryHandle::ReadStart(const QByteArray& name, qint64 maxBytes) const
+{
+    return Read(name, maxBytes, true);
+}
+
+StoryHandle::FileBytes StoryHandle::Read(const QByteArray& name, qint64 maxBytes, bool startOnly) const
+{
     FileBytes out;
     const Handle file = OpenFile(name);
     if (!file.ok()) {
@@ -106,11 +128,11 @@ StoryHandle::FileBytes StoryHandle::ReadFile(const QByteArray& name, qint64 maxB
         return out;
     }
     out.writtenMs = MsOf(st);
-    if (st.st_size > maxBytes) {
+    if (st.st_size > maxBytes && !startOnly) {
         out.state = FileBytes::State::TooLarge;
         return out;
     }
-    QByteArray bytes(qsizetype(st.st_size), Qt::Uninitialized);
+    QByteArray bytes(qsizetype(qMin<qint64>(st.st_size, maxBytes)), Qt::Uninitialized);
     qint64 got = 0;
     while (got < bytes.size()) {
         const ssize_t n = ::read(file.fd(), bytes.data() + got, size_t(bytes.size() - got));
@@ -144,8 +166,8 @@ bool StoryHandle::Replace(const QByteArray& name, Fill fill) const
     if (KindOf(name) == Kind::Folder) return false;
     for (int attempt = 0; attempt < 16; ++attempt) {
         const QByteArray temp = TemporaryName();
-        Handle file(::openat(fd(), temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                             NewFileModeIn(fd())));
+        // The usual rights (the umask applies); the group's follow where the folder is shared.
+        Handle file(::openat(fd(), temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
         if (!file.ok()) {
             if (errno == EEXIST) continue;
             return false;
@@ -180,8 +202,7 @@ bool StoryHandle::WriteFileFrom(const QByteArray& name, QIODevice& source) const
 StoryHandle::NewFile StoryHandle::CreateFile(const QByteArray& name, const QByteArray& bytes) const
 {
     if (!ok() || name.isEmpty() || name.contains('/')) return NewFile::Failed;
-    Handle file(::openat(fd(), name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                         NewFileModeIn(fd())));
+    Handle file(::openat(fd(), name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
     if (!file.ok()) return errno == EEXIST ? NewFile::Exists : NewFile::Failed;
     ShareLikeFolder(file.fd(), fd());
     // Made all the same when the bytes did not all go: the name is this program's now.
@@ -210,6 +231,14 @@ int RenameKind(const StoryHandle& from, const QByteArray& name, const StoryHandl
 int StoryHandle::RenameFile(const QByteArray& from, const QByteArray& to) const
 {
     return RenameKind(*this, from, *this, to, Kind::File);
+}
+
+int StoryHandle::RenameAside(const QByteArray& from, const QByteArray& to) const
+{
+    if (!ok()) return m_error ? m_error : EBADF;
+    if (from.isEmpty() || to.isEmpty() || from.contains('/') || to.contains('/')) return EINVAL;
+    if (KindOf(from) == Kind::None) return ENOENT;
+    return RenameNoReplaceAt(fd(), from, fd(), to);
 }
 
 int StoryHandle::RenameFileInto(const QByteArray& from, const StoryHandle& target, const QByteArray& to) const

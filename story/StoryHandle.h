@@ -36,6 +36,15 @@ public:
     enum class Kind { None, File, Folder, Other };   // File: a plain file with one name only
     Kind KindOf(const QByteArray& name) const;
     bool HasFile(const QByteArray& name) const { return KindOf(name) == Kind::File; }
+    // What has the name, with its modification time (ms since the epoch, the folder's file
+    // system's clock) and its identity on this machine.
+    struct Entry {
+        Kind kind = Kind::None;
+        qint64 writtenMs = -1;
+        quint64 device = 0, inode = 0;
+        bool sameAs(const Entry& other) const { return kind != Kind::None && device == other.device && inode == other.inode; }
+    };
+    Entry Look(const QByteArray& name) const;
 
     // Opens a story file for reading (blocking reads from then on); closed when the name
     // holds anything but a plain file with one name.
@@ -50,6 +59,8 @@ public:
     };
     // The whole file, when it is no larger than maxBytes.
     FileBytes ReadFile(const QByteArray& name, qint64 maxBytes) const;
+    // The file's first maxBytes at most (all of it when shorter).
+    FileBytes ReadStart(const QByteArray& name, qint64 maxBytes) const;
     // The file's modification time in ms since the epoch (its file system's clock); -1 when
     // the name holds no plain file of one name.
     qint64 FileWrittenMs(const QByteArray& name) const;
@@ -72,6 +83,9 @@ public:
     // (EEXIST: the name is taken; ENOENT: from holds no plain file of one name).
     int RenameFile(const QByteArray& from, const QByteArray& to) const;
     int RenameFileInto(const QByteArray& from, const StoryHandle& target, const QByteArray& to) const;
+    // Moves whatever has the name (a link stays a link, a folder a folder) to a name in
+    // this folder that nothing has: something planted out of the way of a story file.
+    int RenameAside(const QByteArray& from, const QByteArray& to) const;
     // The same for a real folder of this folder (a story folder in the stories folder).
     int RenameFolderInto(const QByteArray& from, const StoryHandle& target, const QByteArray& to) const;
 
@@ -100,6 +114,7 @@ public:
     static bool IsTemporaryName(const QByteArray& name);
 
 private:
+    FileBytes Read(const QByteArray& name, qint64 maxBytes, bool startOnly) const;
     template <typename Fill>
     bool Replace(const QByteArray& name, Fill fill) const;
 

@@ -1,6 +1,6 @@
 #include "teacher/StoryManagement.h"
 #include "app/modFiling.h"
-#include "platform/files/FolderRemoval.h"
+#include "story/StoryRemoval.h"
 #include "telling/TellingMark.h"
 
 #include <cerrno>
@@ -33,9 +33,10 @@ std::optional<DeleteProblem> DeleteStoryFolder(const QString& path)
     // A story being told now keeps its folder; a mark left by a telling that stopped long
     // ago goes with the story.
     if (IsBeingTold(path)) return DeleteProblem{0, {}, StoryBeingToldMessage};
-    const int error = RemoveFolderWithFiles(path, StoryOwnHiddenFiles());
-    if (error == 0) return std::nullopt;
-    if (error == EACCES || error == EPERM || error == EROFS)
-        return DeleteProblem{70, QStringLiteral("Permission denied"), {}};
-    return DeleteProblem{75, QStringLiteral("Path/File access error"), {}};
+    // Whole or not at all: a story that cannot be removed entirely keeps every file.
+    const StoryRemoval removal = RemoveStoryWhole(path);
+    if (removal.ok() || removal.error == ENOENT) return std::nullopt;
+    if (removal.error == EACCES || removal.error == EPERM || removal.error == EROFS)
+        return DeleteProblem{70, QStringLiteral("Permission denied"), {}, removal.reason};
+    return DeleteProblem{75, QStringLiteral("Path/File access error"), {}, removal.reason};
 }

@@ -16,13 +16,15 @@ struct DeleteProblem {
     int number;
     QString description;
     QString plainWords;   // when set, what to tell the teacher instead of an error number
+    QString why;          // what kept the story from being removed (it is left whole)
 };
 // A story someone is telling now is never deleted.
 extern const QString StoryBeingToldMessage;
 
-// Deletes a story folder: its ordinary files and the program's own hidden files (other
-// hidden ones are not touched), then the folder itself, which must then be empty. A
-// folder someone is telling a story into now is left alone (plainWords says so). Files deleted before a problem stay deleted.
-// A story folder that is a symbolic link loses the link only, never what it points to;
-// one swapped for a link while it is deleted loses nothing outside itself.
+// Deletes a story folder whole or not at all (story/StoryRemoval.h): its files and the
+// program's own hidden files and folders go; a hidden file of another program or a folder
+// inside keeps the story whole (why says so). A folder someone is telling a story into now
+// is left alone (plainWords says so). A story folder that is a symbolic link loses the
+// link only, never what it points to; one swapped for a link while it is deleted loses
+// nothing outside itself.
 std::optional<DeleteProblem> DeleteStoryFolder(const QString& path);

@@ -502,9 +502,12 @@ void frmOptions::comDeleteStory_Click()
             MyMessageBox(QStringLiteral("Story being told"), problem->plainWords, false, false, true);
             return;
         }
-        StdMessageBox(QStringLiteral("Error %1 (%2) Fablewick couldn't delete that folder completely. It may contain "
-                                     "system files like 'thumbs.db'")
-                          .arg(problem->number).arg(problem->description));
+        // Nothing of the story was deleted: the teacher is told what kept it.
+        QString text = QStringLiteral("Error %1 (%2) Fablewick couldn't delete that folder completely. It may contain "
+                                      "system files like 'thumbs.db'")
+                           .arg(problem->number).arg(problem->description);
+        if (!problem->why.isEmpty()) text += QStringLiteral("\r\n\r\nThe story was left as it was. ") + problem->why;
+        StdMessageBox(text);
         return;
     }
     ListStories();

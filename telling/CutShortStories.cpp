@@ -3,7 +3,7 @@
 #include "app/PictureFolders.h"
 #include "app/StoryCount.h"
 #include "app/modFiling.h"
-#include "platform/files/OwnFile.h"
+#include "story/StoryHandle.h"
 #include "telling/StoryFolder.h"
 #include "telling/TellingMark.h"
 
@@ -46,7 +46,7 @@ bool IsRandomStoryName(const QString& name)
 
 bool NoteStoryNamed(const QString& storyFolder, const QString& name)
 {
-    return WriteOwnFile(CleanFolderPath(storyFolder), QByteArray(NamedStoryNote), name.toUtf8() + "\r\n");
+    return StoryHandle(CleanFolderPath(storyFolder)).WriteFile(QByteArray(NamedStoryNote), name.toUtf8() + "\r\n");
 }
 
 namespace {
@@ -68,7 +68,7 @@ std::optional<CutShortStory> StoryLeftAt(const QString& storyFolder, Age age)
     if (mark == TellingMarkState::Live) return std::nullopt;
 
     // Named: never offered again, whatever the name given.
-    if (OwnFileWritten(folder, QByteArray(NamedStoryNote)) >= 0) return std::nullopt;
+    if (StoryHandle(folder).FileWrittenMs(QByteArray(NamedStoryNote)) >= 0) return std::nullopt;
 
     bool recording = false, timing = false, named = false;
     QStringList pictures;
@@ -93,7 +93,8 @@ std::optional<CutShortStory> StoryLeftAt(const QString& storyFolder, Age age)
     // With no word from a mark of a program known to have ended, a folder that changed
     // a moment ago may be a telling whose mark could not be written: left alone.
     if (mark != TellingMarkState::Ended && age == Age::Counts) {
-        const qint64 since = QDateTime::currentMSecsSinceEpoch() - changed;
+        // By the share's clock, as the files' times are.
+        const qint64 since = ShareNowMs(folder) - changed;
         if (since < qint64(TellingMarkLifeSeconds) * 1000) return std::nullopt;
     }
     // A telling that never began (no recording, no timing) holds no story.

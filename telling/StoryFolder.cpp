@@ -3,13 +3,13 @@
 #include "app/Random.h"
 #include "app/modFiling.h"
 #include "platform/files/FolderSharing.h"
+#include "story/StoryHandle.h"
 #include "telling/PictureChooser.h"
 #include "telling/TellingMark.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStorageInfo>
 
 const QString FolderNamePool = QStringLiteral(
@@ -112,22 +112,14 @@ SavePictureResult SaveCurrentPicture(const QString& currentPicture)
         result.errorText = ErrorText(70, QStringLiteral("Permission denied"), currentPicture, target);
         return result;
     }
-    if (!QFileInfo(QFileInfo(target).path()).isDir()) {
+    const StoryHandle story(FolderOfStoryFile(target));
+    if (!story.ok()) {
         result.errorText = ErrorText(76, QStringLiteral("Path not found"), currentPicture, target);
         return result;
     }
-    // Written beside and renamed over: an old picture of that name is replaced whole.
-    QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly)) {
-        result.errorText = ErrorText(70, QStringLiteral("Permission denied"), currentPicture, target);
-        return result;
-    }
-    ShareLikeFolder(out.handle(), QFileInfo(target).path());
-    bool written = true;
-    QByteArray chunk;
-    while (written && !(chunk = in.read(1 << 20)).isEmpty()) written = out.write(chunk) == chunk.size();
-    if (!written || in.error() != QFileDevice::NoError || !out.commit()) {
-        out.cancelWriting();
+    // Written beside and renamed over: an old picture of that name is replaced whole, and
+    // anything planted under its name loses the name, never what it points to.
+    if (!story.WriteFileFrom(NameOfStoryFile(target), in) || in.error() != QFileDevice::NoError) {
         const bool full = QStorageInfo(QFileInfo(target).path()).bytesAvailable() < in.size();
         result.errorText = full ? ErrorText(61, QStringLiteral("Disk full"), currentPicture, target)
                                 : ErrorText(75, QStringLiteral("Path/File access error"), currentPicture, target);
@@ -187,10 +179,7 @@ QString TimingList::Line() const { return m_entries.join(QLatin1Char(' ')); }
 bool TimingList::WriteTimingFile(const QString& storyFolder, QString* problem) const
 {
     const QString path = CleanPath(storyFolder + QStringLiteral("/timing"));
-    QSaveFile file(path);
-    const QByteArray bytes = (Line() + QStringLiteral("\r\n")).toUtf8();
-    if (file.open(QIODevice::WriteOnly)) ShareLikeFolder(file.handle(), storyFolder);
-    if (file.isOpen() && file.write(bytes) == bytes.size() && file.commit()) return true;
+    if (StoryHandle(storyFolder).WriteFile("timing", (Line() + QStringLiteral("\r\n")).toUtf8())) return true;
     if (problem)
         *problem = QStringLiteral("Fablewick could not write the times of the pictures to this file:\r\n") + path;
     return false;
@@ -198,9 +187,9 @@ bool TimingList::WriteTimingFile(const QString& storyFolder, QString* problem) c
 
 QString ReadTimingLine(const QString& storyFolder)
 {
-    QFile file(CleanPath(storyFolder + QStringLiteral("/timing")));
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    QString line = QString::fromUtf8(file.readLine());
+    const StoryHandle::FileBytes read = StoryHandle(storyFolder).ReadStart("timing", 64 * 1024);
+    const QByteArray bytes = read.bytes;
+    QString line = QString::fromUtf8(bytes.left(bytes.indexOf('\n') < 0 ? bytes.size() : bytes.indexOf('\n') + 1));
     while (line.endsWith(QLatin1Char('\n')) || line.endsWith(QLatin1Char('\r'))) line.chop(1);
     return line;
 }

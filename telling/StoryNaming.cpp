@@ -2,7 +2,7 @@
 #include "app/Globals.h"
 #include "app/modFiling.h"
 #include "listening/TypingFiles.h"
-#include "platform/files/FolderRemoval.h"
+#include "story/StoryRemoval.h"
 #include "telling/CutShortStories.h"
 #include "telling/TellingMark.h"
 
@@ -121,9 +121,11 @@ NamingResult RemoveExistingStory(const QString& storyFolder)
         return result;
     }
     // Pupils may write in the saved stories folder: the removal works through a handle on
-    // the story folder and never leaves it, whatever is swapped in meanwhile. A story that
-    // holds subfolders is not removed. A stale telling mark goes with the story.
-    result.ok = RemoveFolderWithFiles(folder, StoryOwnHiddenFiles()) == 0;
+    // the story folder and never leaves it, whatever is swapped in meanwhile. It goes whole
+    // or not at all: a story that holds subfolders is left as it was. A stale telling mark
+    // goes with the story.
+    const StoryRemoval removal = RemoveStoryWhole(folder);
+    result.ok = removal.ok();
     if (!result.ok) result.message = cannot;
     return result;
 }

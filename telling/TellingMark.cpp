@@ -2,7 +2,7 @@
 #include "app/modFiling.h"
 #include "listening/TypingFiles.h"
 #include "platform/ThisMachine.h"
-#include "platform/files/OwnFile.h"
+#include "story/StoryHandle.h"
 #include "telling/CutShortStories.h"
 
 #include <QDateTime>
@@ -32,8 +32,13 @@ QByteArray Who()
 
 QList<QByteArray> Fields(const QString& folder, const QByteArray& name)
 {
-    return ReadOwnFile(folder, name, 512).simplified().split(' ');
+    return StoryHandle(folder).ReadStart(name, 512).bytes.simplified().split(' ');
 }
+}
+
+qint64 ShareNowMs(const QString& storyFolder)
+{
+    return StoryHandle(FolderOfStoryFile(CleanPath(storyFolder))).NowMs();
 }
 
 QByteArrayList StoryOwnHiddenFiles()
@@ -47,12 +52,12 @@ bool MarkTelling(const QString& storyFolder)
 {
     // Rewritten each time: the file's modification time is what is read back. Pupils may
     // write in the story folder: a link planted as the mark is never written through.
-    return WriteOwnFile(CleanPath(storyFolder), MarkName(), Who());
+    return StoryHandle(storyFolder).WriteFile(MarkName(), Who());
 }
 
 void UnmarkTelling(const QString& storyFolder)
 {
-    if (!storyFolder.isEmpty()) RemoveOwnFile(CleanPath(storyFolder), MarkName());
+    if (!storyFolder.isEmpty()) StoryHandle(storyFolder).RemoveFile(MarkName());
 }
 
 namespace {
@@ -71,12 +76,13 @@ bool WrittenByEndedProgram(const QString& folder, const QByteArray& name)
 
 TellingMarkState ReadMark(const QString& folder, const QByteArray& name)
 {
-    const qint64 written = OwnFileWritten(folder, name);
+    const qint64 written = StoryHandle(folder).FileWrittenMs(name);
     if (written < 0) return TellingMarkState::None;
     if (WrittenByEndedProgram(folder, name)) return TellingMarkState::Ended;
-    // Compared with this machine's clock; a time ahead of it (clocks a little apart on a
-    // network) counts as fresh.
-    const qint64 age = (QDateTime::currentMSecsSinceEpoch() - written) / 1000;
+    // Compared with the clock of the share that holds it, read in the saved stories folder
+    // (not in the story, whose own time says when it last changed); a time ahead of it
+    // counts as fresh.
+    const qint64 age = (ShareNowMs(folder) - written) / 1000;
     return age < TellingMarkLifeSeconds ? TellingMarkState::Live : TellingMarkState::Stale;
 }
 }
@@ -95,10 +101,10 @@ int ClaimTaking(const QString& storyFolder)
 {
     const QString folder = CleanPath(storyFolder);
     for (int claim = 1; claim <= TakingClaims; ++claim) {
-        switch (CreateOwnFile(folder, ClaimName(claim), Who())) {
-        case NewOwnFile::Made: return claim;
-        case NewOwnFile::Failed: return 0;
-        case NewOwnFile::Exists: break;
+        switch (StoryHandle(folder).CreateFile(ClaimName(claim), Who())) {
+        case StoryHandle::NewFile::Made: return claim;
+        case StoryHandle::NewFile::Failed: return 0;
+        case StoryHandle::NewFile::Exists: break;
         }
         // A claim that counts (one just made and not yet written too) is another
         // program's step: it takes the story, not this one.
@@ -112,7 +118,8 @@ void ReleaseTaking(const QString& storyFolder, int claim)
     const QString folder = CleanPath(storyFolder);
     // Only once this program's mark is on the story: whoever makes one of these claims
     // again then finds the story told.
-    for (int n = 1; n <= claim && n <= TakingClaims; ++n) RemoveOwnFile(folder, ClaimName(n));
+    const StoryHandle story(folder);
+    for (int n = 1; n <= claim && n <= TakingClaims; ++n) story.RemoveFile(ClaimName(n));
 }
 
 bool IsBeingTold(const QString& storyFolder) { return ReadTellingMark(storyFolder) == TellingMarkState::Live; }

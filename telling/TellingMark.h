@@ -19,6 +19,10 @@ constexpr int TellingMarkLifeSeconds = 3 * 60;
 // the notes of its earlier name and of its being named): they go when the story is removed.
 QByteArrayList StoryOwnHiddenFiles();
 
+// The time now by the clock of the share that holds the story folder (the time of a file
+// just made in the saved stories folder); ms since the epoch.
+qint64 ShareNowMs(const QString& storyFolder);
+
 // Puts or refreshes the mark; false when it could not be written.
 bool MarkTelling(const QString& storyFolder);
 // Takes the mark away (the telling is over).

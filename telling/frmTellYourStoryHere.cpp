@@ -25,7 +25,7 @@
 #include "telling/TellingClose.h"
 #include "telling/SetCovers.h"
 #include "telling/ShownPicture.h"
-#include "platform/files/FolderRemoval.h"
+#include "story/StoryRemoval.h"
 #include "telling/TellingMark.h"
 #include "telling/UnnamedStoryOffer.h"
 #include "telling/frmNameStory.h"
@@ -952,7 +952,7 @@ void frmTellYourStoryHere::DiscardStoryFolder()
     if (TempStoryFolder.isEmpty()) return;
     m_markTimer->stop();
     m_markedFolder.clear();
-    RemoveFolderWithFiles(CleanPath(TempStoryFolder), StoryOwnHiddenFiles());
+    RemoveStoryWhole(CleanPath(TempStoryFolder));
 }
 
 void frmTellYourStoryHere::EndNow()

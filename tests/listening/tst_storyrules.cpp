@@ -196,8 +196,9 @@ private slots:
         QCOMPARE(read.entries, (QStringList{"0", "5", "12", "20", "0"}));
         Touch(path, " 4 ");   // a line with no line end
         QCOMPARE(ReadTimingFile(path).entries, (QStringList{"0", "4", "0"}));
+        // Anything but a plain file of one name under the name is no timing file.
         QDir().mkdir(dir.filePath("folder"));
-        QCOMPARE(ReadTimingFile(dir.filePath("folder")).problem, TimingRead::Problem::Unreadable);
+        QCOMPARE(ReadTimingFile(dir.filePath("folder")).problem, TimingRead::Problem::Missing);
     }
 
     // The schedule against a position that moves on: which picture each step changes to.

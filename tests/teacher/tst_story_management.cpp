@@ -229,8 +229,9 @@ private slots:
                                       : QStringList({"Anna's dragon", "Ben", "Zoo trip"}));
     }
 
-    // What the file list does not show, or a folder inside, stops the deletion with the
-    // program's message; what was deleted stays deleted and the list is not refreshed.
+    // What the file list does not show, or a folder inside, stops the deletion before
+    // anything goes, with the program's message and what stopped it; the story stays whole
+    // and listed.
     void deleteThatCannotFinish_data()
     {
         QTest::addColumn<QString>("leftover");
@@ -256,12 +257,45 @@ private slots:
         QCOMPARE(s.messages.shown.size(), 2);
         QVERIFY(!s.messages.shown[1].own);
         QCOMPARE(s.messages.shown[1].title, QStringLiteral("Fablewick"));
-        QCOMPARE(s.messages.shown[1].text,
-                 QStringLiteral("Error 75 (Path/File access error) Fablewick couldn't delete that folder completely. "
-                                "It may contain system files like 'thumbs.db'"));
+        const QString text = s.messages.shown[1].text;
+        QVERIFY2(text.startsWith(QStringLiteral("Error 75 (Path/File access error) Fablewick couldn't delete that folder "
+                                                "completely. It may contain system files like 'thumbs.db'\r\n\r\n"
+                                                "The story was left as it was. ")),
+                 qPrintable(text));
+        QVERIFY2(text.endsWith(leftover), qPrintable(text));
         QVERIFY(QFileInfo::exists(story + '/' + leftover));
-        QCOMPARE(QDir(story).entryList(QDir::Files), QStringList());   // the ordinary files went
+        QCOMPARE(QDir(story).entryList(QDir::Files).size(), 5);   // nothing of it went
         QCOMPARE(s.listed(f), QStringList({"Anna's dragon", "Ben", "Zoo trip"}));
+    }
+
+    // The program's own hidden files and folders go with the story: a typing lock left by
+    // a program that stopped, a half-made file, a claim of taking it.
+    void ownHiddenThingsGoWithTheStory_data()
+    {
+        QTest::addColumn<QString>("own");
+        QTest::addColumn<bool>("isFolder");
+        QTest::newRow("typing lock") << ".typing-lock" << true;
+        QTest::newRow("claim of the typing lock") << ".typing-lock-3fa9" << true;
+        QTest::newRow("half-made file") << ".fw3A9F00.tmp" << false;
+        QTest::newRow("claim of taking it") << ".taking2" << false;
+    }
+    void ownHiddenThingsGoWithTheStory()
+    {
+        QFETCH(QString, own);
+        QFETCH(bool, isFolder);
+        Stories s;
+        const QString story = s.saved() + "/Ben.story";
+        if (isFolder) QVERIFY(QDir(story).mkdir(own));
+        else Touch(story + '/' + own);
+        frmOptions* f = s.open();
+        s.select(f, "Ben");
+        s.messages.answers = {0};
+        QTest::mouseClick(f->comDeleteStory, Qt::LeftButton);
+        QCOMPARE(s.messages.texts().size(), 1);   // only the question
+        QVERIFY(!QFileInfo::exists(story));
+        QCOMPARE(QDir(s.saved()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList({"Anna's dragon.story", "Notes", "Old.STORY", "Zoo trip.story"}));   // nothing hidden left
+        QCOMPARE(s.listed(f), QStringList({"Anna's dragon", "Zoo trip"}));
     }
 
     void storyThatIsALinkLosesOnlyTheLink()

@@ -219,14 +219,19 @@ private slots:
         const QString told = WithoutSlash(TempStoryFolder);
         const QString options = elsewhere.filePath("fablewick.options");
         QVERIFY(QFile::link(options, told + "/" + TellingMarkName));
-        QVERIFY(!MarkTelling(told));
         QVERIFY(!IsBeingTold(told));   // a link is no mark, however fresh what it points at
         UnmarkTelling(told);
+        QVERIFY(!QFileInfo(told + "/" + TellingMarkName).exists());
+        // A link or a second name in the mark's place loses its name to the new mark.
+        QVERIFY(QFile::link(options, told + "/" + TellingMarkName));
+        QVERIFY(MarkTelling(told));
         QVERIFY(!QFileInfo(told + "/" + TellingMarkName).isSymLink());
+        UnmarkTelling(told);
         QCOMPARE(::link(QFile::encodeName(options).constData(),
                         QFile::encodeName(told + "/" + TellingMarkName).constData()),
                  0);
-        QVERIFY(!MarkTelling(told));
+        QVERIFY(!IsBeingTold(told));
+        QVERIFY(MarkTelling(told));
         QFile f(options);
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), QByteArray("the options"));

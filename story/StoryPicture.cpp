@@ -1,0 +1,22 @@
+#include "story/StoryPicture.h"
+#include "story/StoryHandle.h"
+
+const QString NotAStoryPicture = QStringLiteral(
+    "This picture is not a plain file of the story (a link or something else has its name), so it is not read.");
+
+LoadedPicture LoadStoryPicture(const QString& path, const QSize& fitInto)
+{
+    const StoryHandle story(FolderOfStoryFile(path));
+    const QByteArray name = NameOfStoryFile(path);
+    const Handle file = story.OpenFile(name);
+    if (!file.ok()) {
+        LoadedPicture out;
+        out.problem = story.KindOf(name) == StoryHandle::Kind::None ? QStringLiteral("The picture file could not be found.")
+                      : story.KindOf(name) == StoryHandle::Kind::File
+                          ? QStringLiteral("The picture file could not be opened.")
+                          : NotAStoryPicture;
+        return out;
+    }
+    // The reader opens the file already open here, whatever has its name by then.
+    return LoadPictureFile(StoryHandle::PathOfOpenFile(file), fitInto);
+}

@@ -1,0 +1,117 @@
+#include "story/StoryRemoval.h"
+#include "story/StoryHandle.h"
+
+#include <QFile>
+#include <QRandomGenerator>
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+bool IsTakingClaim(const QByteArray& name)
+{
+    return name.size() > 7 && name.startsWith(".taking") &&
+           std::all_of(name.begin() + 7, name.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The typing lock and the claims of taking one over.
+bool IsOwnHiddenFolder(const QByteArray& name) { return name == ".typing-lock" || name.startsWith(".typing-lock-"); }
+
+StoryRemoval Stopped(int error, const QString& reason, const QByteArray& name = {})
+{
+    return StoryRemoval{error, reason, name};
+}
+
+// What is in the story: every name removable, or the first that is not.
+StoryRemoval CheckContents(const StoryHandle& story, QByteArrayList* names)
+{
+    *names = story.Names();
+    for (const QByteArray& name : *names) {
+        const StoryHandle::Kind kind = story.KindOf(name);
+        if (kind == StoryHandle::Kind::Folder) {
+            if (!IsOwnHiddenFolder(name))
+                return Stopped(ENOTEMPTY, QStringLiteral("It holds a folder that is not part of a story: %1")
+                                              .arg(QFile::decodeName(name)), name);
+            if (!StoryHandle(story, name).Names().isEmpty())
+                return Stopped(ENOTEMPTY, QStringLiteral("Its folder %1 is not empty.").arg(QFile::decodeName(name)),
+                               name);
+            continue;
+        }
+        if (name.startsWith('.') && !IsOwnHiddenStoryName(name))
+            return Stopped(ENOTEMPTY, QStringLiteral("It holds a hidden file that Fablewick did not make: %1")
+                                          .arg(QFile::decodeName(name)), name);
+    }
+    return {};
+}
+
+QByteArray HiddenName()
+{
+    return ".removing-" + QByteArray::number(QRandomGenerator::global()->generate64() & 0xFFFFFFFFFFFFull, 16) +
+           ".story-removed";
+}
+}
+
+bool IsOwnHiddenStoryName(const QByteArray& name)
+{
+    return name == ".telling" || name == ".earlier-name" || name == ".named" || IsTakingClaim(name) ||
+           IsOwnHiddenFolder(name) || StoryHandle::IsTemporaryName(name);
+}
+
+StoryRemoval RemoveStoryWhole(const QString& storyFolder)
+{
+    const StoryHandle stories(FolderOfStoryFile(storyFolder));
+    const QByteArray name = NameOfStoryFile(storyFolder);
+    if (!stories.ok()) return Stopped(stories.error(), QStringLiteral("The saved stories folder cannot be opened."));
+    const StoryHandle::Entry entry = stories.Look(name);
+    if (entry.kind == StoryHandle::Kind::None) return Stopped(ENOENT, QStringLiteral("The story is not there any more."));
+    // A link (or a file) under a story's name: the name goes, nothing it points to.
+    if (entry.kind != StoryHandle::Kind::Folder)
+        return stories.RemoveFile(name) ? StoryRemoval{} : Stopped(errno, QStringLiteral("The story cannot be removed."));
+
+    // Opened never through a link: from here on the story is this folder, whatever has its
+    // name later.
+    const StoryHandle story(stories, name);
+    if (!story.ok()) return Stopped(story.error(), QStringLiteral("The story folder cannot be opened."));
+    QByteArrayList names;
+    if (StoryRemoval check = CheckContents(story, &names); !check.ok()) return check;
+    if (::faccessat(stories.fd(), name.constData(), W_OK | X_OK, AT_EACCESS) != 0)
+        return Stopped(errno, QStringLiteral("Fablewick may not remove the files of this story."));
+
+    const QByteArray hidden = HiddenName();
+    if (const int error = stories.RenameFolderInto(name, stories, hidden))
+        return Stopped(error, QStringLiteral("The story folder cannot be moved out of the list."));
+    struct stat own {};
+    ::fstat(story.fd(), &own);
+    const StoryHandle::Entry moved = stories.Look(hidden);
+    const auto giveBack = [&] { stories.RenameFolderInto(hidden, stories, name); };
+    if (moved.kind != StoryHandle::Kind::Folder || moved.inode != quint64(own.st_ino) ||
+        moved.device != quint64(own.st_dev)) {
+        // Swapped for something else between opening and moving: that goes back untouched
+        // (a link planted meanwhile loses its name only when it cannot).
+        if (moved.kind == StoryHandle::Kind::Folder) giveBack();
+        else if (stories.RenameAside(hidden, name) != 0) stories.RemoveFile(hidden);
+        return Stopped(EAGAIN, QStringLiteral("The story folder was changed while it was being removed."));
+    }
+    // Looked at once more: nothing new came in under its old name before it moved.
+    if (StoryRemoval check = CheckContents(story, &names); !check.ok()) {
+        giveBack();
+        return check;
+    }
+    for (const QByteArray& entryName : names) {
+        const bool folder = story.KindOf(entryName) == StoryHandle::Kind::Folder;
+        if (folder ? story.RemoveFolder(entryName) : story.RemoveFile(entryName)) continue;
+        if (errno == ENOENT) continue;
+        const int error = errno;
+        giveBack();
+        return Stopped(error, QStringLiteral("A file of the story cannot be removed: %1").arg(QFile::decodeName(entryName)),
+                       entryName);
+    }
+    if (!stories.RemoveFolder(hidden)) {
+        const int error = errno;
+        giveBack();
+        return Stopped(error, QStringLiteral("The story folder cannot be removed."));
+    }
+    return {};
+}
