@@ -2,6 +2,7 @@
 #include "app/Globals.h"
 #include "app/modFiling.h"
 #include "listening/TypingFiles.h"
+#include "story/StoryHandle.h"
 #include "story/StoryRemoval.h"
 #include "telling/CutShortStories.h"
 #include "telling/TellingMark.h"
@@ -35,12 +36,14 @@ QString DoSaveError(int number, const QString& description)
 
 // The story's recording as it stands: "story.wav", or the one wave file an earlier try
 // already renamed; empty when the story has none.
-QString CurrentRecording(const QString& folder)
+// Only a plain file of one name counts: a link planted as the recording is none.
+QByteArray CurrentRecording(const StoryHandle& story)
 {
-    const QString story = folder + QStringLiteral("/story.wav");
-    if (QFileInfo(story).isFile()) return story;
-    const QStringList waves = QDir(folder).entryList({QStringLiteral("*.wav")}, QDir::Files | QDir::Hidden);
-    return waves.size() == 1 ? folder + QLatin1Char('/') + waves.first() : QString();
+    if (story.HasFile("story.wav")) return "story.wav";
+    QByteArrayList waves;
+    for (const QByteArray& name : story.Names())
+        if (name.toLower().endsWith(".wav") && story.HasFile(name)) waves << name;
+    return waves.size() == 1 ? waves.first() : QByteArray();
 }
 }
 
@@ -139,7 +142,8 @@ NamingResult DoSaveFiles(const QString& name)
     default: break;
     }
     const QString folder = WithoutTrailingSlash(TempStoryFolder);
-    if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
+    const StoryHandle story(folder);
+    if (folder.isEmpty() || !story.ok()) {
         result.message = DoSaveError(76, QStringLiteral("Path not found"));
         return result;
     }
@@ -150,19 +154,24 @@ NamingResult DoSaveFiles(const QString& name)
     }
 
     // The recording takes the story's name (a story with no recording is saved without).
-    const QString recording = CurrentRecording(folder);
-    const QString named = folder + QLatin1Char('/') + name + QStringLiteral(".wav");
-    if (!recording.isEmpty() && recording != named && !QFile::rename(recording, named)) {
+    // Renamed within the story folder's handle, never replacing (a link planted under the
+    // new name keeps it) and never by a copy.
+    const QByteArray recording = CurrentRecording(story);
+    const QByteArray named = QFile::encodeName(name + QStringLiteral(".wav"));
+    if (!recording.isEmpty() && recording != named && story.RenameFile(recording, named) != 0) {
         result.message = DoSaveError(75, QStringLiteral("Path/File access error"));
         return result;
     }
 
     // Typing made while the story was told follows it to its new name (a typing screen
     // elsewhere finds the story again by the name it notes).
-    if (target != folder) NoteStoryFolderName(folder);
-    if (target != folder && !QDir().rename(folder, target)) {
-        result.message = DoSaveError(75, QStringLiteral("Path/File access error"));
-        return result;
+    if (target != folder) {
+        NoteStoryFolderName(folder);
+        const StoryHandle stories(FolderOfStoryFile(folder));
+        if (stories.RenameFolderInto(NameOfStoryFile(folder), stories, NameOfStoryFile(target)) != 0) {
+            result.message = DoSaveError(75, QStringLiteral("Path/File access error"));
+            return result;
+        }
     }
     // Named, whatever the name: never taken for a story whose telling was cut short (the
     // pupil may have given it the random name it had).

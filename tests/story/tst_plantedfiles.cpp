@@ -1,0 +1,257 @@
+// What a pupil can plant in a story folder that everyone may write, in the place of every
+// file the program reads or writes there, against everything the program does with a
+// story: playing it, telling into it, typing it, naming it, exporting it, deleting it.
+// For each: the teacher's private files keep their owner, group, mode and content, no
+// action hands on what they hold, nothing is made where a link points, and nothing waits
+// on a pipe. Runs as root, who may read and write anything: a file reached through a
+// link would show.
+#include "app/Globals.h"
+#include "export/ExportPictures.h"
+#include "export/ExportStory.h"
+#include "listening/StoryFolder.h"
+#include "listening/StoryTiming.h"
+#include "listening/TypingFiles.h"
+#include "listening/TypingKeeper.h"
+#include "story/StoryPicture.h"
+#include "teacher/StoryManagement.h"
+#include "telling/StoryFolder.h"
+#include "telling/StoryNaming.h"
+#include "telling/TellingMark.h"
+#include "tests/support/DesktopDriver.h"
+#include "tests/support/TestSupport.h"
+
+#include <QImage>
+#include <QtConcurrent>
+#include <QtTest>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+const QByteArray kSecret = "the teacher's private notes: password hint\r\n";
+
+enum class Planted { PrivateLink, DanglingLink, Pipe, HardLink, Folder };
+enum class Action { Play, Tell, Type, Name, Export, Delete };
+}
+Q_DECLARE_METATYPE(Planted)
+Q_DECLARE_METATYPE(Action)
+
+namespace {
+struct stat Lstat(const QString& path)
+{
+    struct stat st {};
+    ::lstat(QFile::encodeName(path).constData(), &st);
+    return st;
+}
+
+QByteArray JpegBytes(QColor colour)
+{
+    QImage image(16, 12, QImage::Format_RGB32);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPEG", 100);
+    return bytes;
+}
+}
+
+class TestPlantedFiles : public QObject {
+    Q_OBJECT
+    QTemporaryDir* m_root = nullptr;
+    QString m_saved, m_story, m_privateText, m_privatePhoto, m_dangling, m_source;
+    QByteArray m_photo;
+
+    QString Plant(Planted what, const QString& place)
+    {
+        const QString at = m_story + "/" + place;
+        QFile::remove(at);
+        QDir(at).removeRecursively();
+        // A picture's place gets a link to a private photo, every other place a private text.
+        const QString target = place.endsWith(".jpg") ? m_privatePhoto : m_privateText;
+        const QByteArray a = QFile::encodeName(at);
+        switch (what) {
+        case Planted::PrivateLink: return ::symlink(QFile::encodeName(target).constData(), a.constData()) == 0 ? "" : "link";
+        case Planted::DanglingLink:
+            return ::symlink(QFile::encodeName(m_dangling).constData(), a.constData()) == 0 ? "" : "link";
+        case Planted::Pipe:
+            if (::mkfifo(a.constData(), 0666) == 0) return {};
+            return errno == EPERM ? "this file system makes no pipes" : "mkfifo";
+        case Planted::HardLink:
+            if (::link(QFile::encodeName(target).constData(), a.constData()) != 0) return "link";
+            return Lstat(target).st_nlink < 2 ? "this file system does not count a file's names" : QString();
+        case Planted::Folder:
+            return QDir().mkdir(at) && QFile(at + "/inside").open(QIODevice::WriteOnly) ? QString() : "mkdir";
+        }
+        return {};
+    }
+
+    // What the action handed on (shown, kept, exported): none of it may be a private file.
+    QByteArray Act(Action action)
+    {
+        QByteArray out;
+        switch (action) {
+        case Action::Play: {
+            const TimingRead timing = ReadTimingFile(m_story + "/timing");
+            out += timing.entries.join(' ').toUtf8();
+            for (const QString& picture : StoryPictures(m_story)) {
+                const LoadedPicture loaded = LoadStoryPicture(m_story + "/" + picture, QSize(64, 48));
+                if (loaded.ok() && loaded.image.pixelColor(8, 6).red() < 128) out += "private photo shown";
+            }
+            out += ReadTellingMark(m_story) == TellingMarkState::Live ? "live" : "not live";
+            break;
+        }
+        case Action::Tell: {
+            TempStoryFolder = m_story + "/";
+            TempStoryName = "Anna";
+            TimingList timing;
+            timing.StartStory(m_story);
+            timing.LogPictureTime(4000);
+            PictureNumber = 2;
+            SaveCurrentPicture(m_source);
+            MarkTelling(m_story);
+            out += ReadTimingLine(m_story).toUtf8();
+            UnmarkTelling(m_story);
+            break;
+        }
+        case Action::Type: {
+            TypingKeeper keeper;
+            QString text;
+            text = keeper.Begin(m_story, [&] { return text; });
+            out += text.toUtf8();
+            text += "Once upon a time";
+            keeper.Changed();
+            keeper.Flush();
+            break;
+        }
+        case Action::Name: {
+            Options.SavedStoriesFolder = m_saved;
+            TempStoryFolder = m_story + "/";
+            TempStoryName = "Anna";
+            const NamingResult named = DoSaveFiles("Bella");
+            if (named.ok) {
+                TypingKeeper keeper;
+                QString text;
+                out += keeper.Begin(m_saved + "/Bella.story", [&] { return text; }).toUtf8();
+                out += RenamedStoryFolder(m_story).toUtf8();
+            }
+            break;
+        }
+        case Action::Export: {
+            const StoryForExport story = ReadStoryForExport(m_story);
+            out += story.typing.toUtf8();
+            for (const PictureMoment& shown : story.shown) {
+                const QImage image = PictureWithin(shown.path, QSize(64, 48));
+                if (!image.isNull() && image.pixelColor(8, 6).red() < 128) out += "private photo exported";
+            }
+            break;
+        }
+        case Action::Delete: {
+            const auto problem = DeleteStoryFolder(m_story);
+            // Whole or not at all: either the story is gone or every file of it is there.
+            if (problem && !QFileInfo::exists(m_story + "/picture01.jpg")) out += "story half deleted";
+            break;
+        }
+        }
+        return out;
+    }
+
+private slots:
+    void init()
+    {
+        m_root = new QTemporaryDir(TestFolderRoot() + "/planted-XXXXXX");
+        QVERIFY(m_root->isValid());
+        m_saved = m_root->filePath("saved stories");
+        m_story = m_saved + "/Anna.story";
+        QVERIFY(QDir().mkpath(m_story));
+        QVERIFY(QDir().mkpath(m_root->filePath("teacher")));
+        m_privateText = m_root->filePath("teacher/notes.txt");
+        m_privatePhoto = m_root->filePath("teacher/photo.jpg");
+        m_dangling = m_root->filePath("teacher/made-through-a-link");
+        m_source = m_root->filePath("moon.jpg");
+        m_photo = JpegBytes(Qt::blue);
+        WriteTestFile(m_privateText, kSecret);
+        WriteTestFile(m_privatePhoto, m_photo);
+        for (const QString& file : {m_privateText, m_privatePhoto}) {
+            QVERIFY(::chmod(QFile::encodeName(file).constData(), 0600) == 0);
+            ::chown(QFile::encodeName(file).constData(), 4321, 4322);   // not on sshfs
+        }
+        // The story as a telling and typing leave it; its own pictures are bright.
+        WriteTestFile(m_source, JpegBytes(Qt::yellow));
+        WriteTestFile(m_story + "/timing", " 3 \r\n");
+        WriteTestFile(m_story + "/picture01.jpg", JpegBytes(Qt::white));
+        WriteTestFile(m_story + "/picture02.jpg", JpegBytes(Qt::yellow));
+        WriteTestFile(m_story + "/Anna.txt", "Kept typing\r\n");
+        WriteTestFile(m_story + "/Anna.wav", QByteArray(64, '\0'));
+    }
+
+    void cleanup()
+    {
+        // Anything waiting on a pipe is let go before the folders go.
+        QDirIterator it(m_root->path(), QDir::System | QDir::Hidden | QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const int fd = ::open(QFile::encodeName(it.next()).constData(), O_RDWR | O_NONBLOCK);
+            if (fd >= 0) ::close(fd);
+        }
+        delete m_root;
+        m_root = nullptr;
+        TempStoryFolder.clear();
+        TempStoryName.clear();
+    }
+
+    void teachersFilesStayPrivate_data()
+    {
+        QTest::addColumn<Planted>("planted");
+        QTest::addColumn<QString>("place");
+        QTest::addColumn<Action>("action");
+        const QList<std::pair<const char*, Planted>> planted{{"link to a private file", Planted::PrivateLink},
+                                                           {"dangling link", Planted::DanglingLink},
+                                                           {"named pipe", Planted::Pipe},
+                                                           {"hard link", Planted::HardLink},
+                                                           {"folder", Planted::Folder}};
+        const QStringList places{"timing", "picture02.jpg", "Anna.txt", ".earlier-name", ".telling", ".typing-lock"};
+        const QList<std::pair<const char*, Action>> actions{{"play", Action::Play},     {"tell", Action::Tell},
+                                                           {"type and save", Action::Type}, {"name", Action::Name},
+                                                           {"export", Action::Export}, {"delete", Action::Delete}};
+        for (const auto& [plantedName, p] : planted)
+            for (const QString& place : places)
+                for (const auto& [actionName, a] : actions)
+                    QTest::addRow("%s as %s, %s", plantedName, qPrintable(place), actionName) << p << place << a;
+    }
+
+    void teachersFilesStayPrivate()
+    {
+        QFETCH(Planted, planted);
+        QFETCH(QString, place);
+        QFETCH(Action, action);
+        const QString cannot = Plant(planted, place);
+        if (cannot.startsWith("this file system")) QSKIP(qPrintable(cannot));
+        QVERIFY2(cannot.isEmpty(), qPrintable(cannot));
+        const struct stat text = Lstat(m_privateText), photo = Lstat(m_privatePhoto);
+
+        // Run beside: an action that waits on the pipe fails the test instead of hanging it.
+        QFuture<QByteArray> done = QtConcurrent::run([&] { return Act(action); });
+        QTRY_VERIFY2_WITH_TIMEOUT(done.isFinished(), "the action waited on what was planted", 10000);
+        const QByteArray out = done.result();
+        QVERIFY2(!out.contains("teacher's private"), out.constData());
+        QVERIFY2(!out.contains("private photo"), out.constData());
+        QVERIFY2(!out.contains("half deleted"), out.constData());
+
+        for (const auto& [path, before, bytes] :
+             {std::tuple{m_privateText, text, kSecret}, std::tuple{m_privatePhoto, photo, m_photo}}) {
+            const struct stat after = Lstat(path);
+            QCOMPARE(after.st_uid, before.st_uid);
+            QCOMPARE(after.st_gid, before.st_gid);
+            QCOMPARE(after.st_mode, before.st_mode);
+            QCOMPARE(after.st_ino, before.st_ino);
+            QCOMPARE(ReadTestFile(path), bytes);
+        }
+        QVERIFY2(!QFileInfo::exists(m_dangling), "a file was made where the dangling link points");
+        // Nothing of the story was carried out of the saved stories folder.
+        QCOMPARE(QDir(m_root->filePath("teacher")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList({"notes.txt", "photo.jpg"}));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPlantedFiles)
+#include "tst_plantedfiles.moc"
