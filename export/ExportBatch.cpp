@@ -21,13 +21,16 @@ QList<BatchOutcome> ExportStories(const QStringList& storyFolders, const QString
 QString BatchSummary(const QList<BatchOutcome>& outcomes, const QString& toFolder)
 {
     int made = 0;
-    QStringList problems;
+    QStringList problems, missing;
     for (const BatchOutcome& o : outcomes) {
         if (o.result.ok()) ++made;
         else problems << QStringLiteral("%1: %2").arg(o.story, o.result.problem);
+        if (o.result.ok() && !o.result.picturesNotRead.isEmpty())
+            missing << QStringLiteral("%1: %2").arg(o.story, PicturesNotReadText(o.result.picturesNotRead));
     }
     QString text = made == 1 ? QStringLiteral("1 story was exported to %1.").arg(toFolder)
                              : QStringLiteral("%1 stories were exported to %2.").arg(made).arg(toFolder);
+    if (!missing.isEmpty()) text += QStringLiteral("\n\n") + missing.join(QLatin1Char('\n'));
     if (!problems.isEmpty()) text += QStringLiteral("\n\nNot exported:\n") + problems.join(QLatin1Char('\n'));
     return text;
 }

@@ -106,6 +106,10 @@ int RunExportCommand(const QStringList& arguments, QTextStream& out, QTextStream
         if (StopSignalCaught()) EndByStopSignal();
         return 1;
     }
+    if (!result.picturesNotRead.isEmpty()) {
+        err << PicturesNotReadText(result.picturesNotRead) << '\n';
+        err.flush();
+    }
     out << result.path << '\n';
     out.flush();
     return 0;

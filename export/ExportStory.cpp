@@ -5,6 +5,7 @@
 #include "listening/StoryTiming.h"
 #include "listening/TypingFiles.h"
 #include "platform/sound/WaveFile.h"
+#include "story/StoryPicture.h"
 
 #include <QFileInfo>
 
@@ -65,6 +66,10 @@ StoryForExport ReadStoryForExport(const QString& storyFolder)
     // are whole seconds that fit 16 bits.
     const qint64 scheduleLength = story.lengthMs > 0 ? story.lengthMs : qint64(32768) * 1000;
     story.shown = PictureSchedule(pictures, timing.entries, scheduleLength);
+    // A picture that cannot be read (damaged, or not a plain file of the story: a link
+    // planted there is never followed) is named to the teacher, not passed over in silence.
+    for (const PictureMoment& moment : std::as_const(story.shown))
+        if (!LoadStoryPicture(moment.path, QSize(16, 16)).ok()) story.notRead << QFileInfo(moment.path).fileName();
     story.typing = KeptTyping(story.folder);
     return story;
 }

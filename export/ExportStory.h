@@ -20,6 +20,7 @@ struct StoryForExport {
     qint64 lengthMs = 0;       // the recording's length; 0 without a recording
     QList<PictureMoment> shown; // in the order they appear; the first from 0
     QString typing;            // the typing kept with the story (may be empty)
+    QStringList notRead;       // the pictures shown that cannot be read (file names), left out of exports
     QString problem;           // empty when the story could be read
     bool ok() const { return problem.isEmpty(); }
 };

@@ -30,6 +30,12 @@ std::optional<PaperSize> PaperSizeFromText(const QString& text)
     return std::nullopt;
 }
 
+QString PicturesNotReadText(const QStringList& pictures)
+{
+    return QStringLiteral("These pictures could not be read and are missing from the export: %1")
+        .arg(pictures.join(QStringLiteral(", ")));
+}
+
 ExportResult ExportStoryAs(const ExportRequest& request, const ExportProgress& progress)
 {
     ExportResult result;
@@ -57,6 +63,7 @@ ExportResult ExportStoryAs(const ExportRequest& request, const ExportProgress& p
     case ExportKind::Video: result.problem = WriteVideo(story, target.workPath(), tell); break;
     }
     if (!result.ok()) return result;   // the working folder goes, nothing is left behind
+    result.picturesNotRead = story.notRead;
     result.path = target.commit();
     if (result.path.isEmpty()) result.problem = target.problem();
     else tell(100);

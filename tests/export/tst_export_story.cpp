@@ -1,4 +1,5 @@
 // How the exports read a story, name their results and put them in the chosen folder.
+#include "export/ExportBatch.h"
 #include "export/ExportStory.h"
 #include "export/ExportTarget.h"
 #include "export/Exporter.h"
@@ -9,6 +10,7 @@
 
 #include <QTemporaryDir>
 #include <QTest>
+#include <unistd.h>
 
 using namespace ExportTestKit;
 
@@ -19,6 +21,8 @@ private slots:
     void schedule();
     void readsTheStoryAsTheScreensDo();
     void refusesWhatIsNotAStory();
+    void picturesNotReadAreNamed_data();
+    void picturesNotReadAreNamed();
     void baseName_data();
     void baseName();
     void targetTakesAFreeNameAndNeverReplaces();
@@ -86,6 +90,43 @@ void TestExportStory::readsTheStoryAsTheScreensDo()
     QVERIFY(silent.recordingPath.isEmpty());
     QCOMPARE(silent.shown.size(), 3);
     QCOMPARE(silent.shown.at(2).startMs, 4000);
+}
+
+// A picture that cannot be read, or that is not a plain file of the story (a link to a
+// teacher's photo), is left out of the export and named in what the teacher is told.
+void TestExportStory::picturesNotReadAreNamed_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("damaged") << "damaged";
+    QTest::newRow("link to a private photo") << "link";
+    QTest::newRow("second name of a private photo") << "hard link";
+}
+
+void TestExportStory::picturesNotReadAreNamed()
+{
+    QFETCH(QString, kind);
+    QTemporaryDir dir;
+    const auto story = StoryFixture::MakeStory(dir.path(), QStringLiteral("Anna"), 3, 0, " 2 4 ");
+    const QString picture = story.file(QStringLiteral("picture02.jpg"));
+    const QString privatePhoto = dir.filePath("private.jpg");
+    QVERIFY(QFile::copy(story.file(QStringLiteral("picture01.jpg")), privatePhoto));
+    QVERIFY(QFile::remove(picture));
+    if (kind == "damaged") WriteTestFile(picture, "not a picture at all");
+    else if (kind == "link") QVERIFY(QFile::link(privatePhoto, picture));
+    else QCOMPARE(::link(QFile::encodeName(privatePhoto).constData(), QFile::encodeName(picture).constData()), 0);
+
+    const StoryForExport read = ReadStoryForExport(story.folder);
+    QVERIFY2(read.ok(), qPrintable(read.problem));
+    QCOMPARE(read.notRead, QStringList{"picture02.jpg"});
+    const QString to = dir.filePath("exports");
+    QVERIFY(QDir().mkpath(to));
+    const QList<BatchOutcome> outcomes = ExportStories({story.folder}, to, ExportKind::Book, PaperSize::A4);
+    QCOMPARE(outcomes.size(), 1);
+    QVERIFY2(outcomes.first().result.ok(), qPrintable(outcomes.first().result.problem));
+    QCOMPARE(outcomes.first().result.picturesNotRead, QStringList{"picture02.jpg"});
+    QCOMPARE(BatchSummary(outcomes, to),
+             QStringLiteral("1 story was exported to %1.\n\nAnna: These pictures could not be read and are missing "
+                            "from the export: picture02.jpg").arg(to));
 }
 
 void TestExportStory::refusesWhatIsNotAStory()
