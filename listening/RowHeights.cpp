@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QFontMetrics>
+#include <QHash>
 #include <QListWidget>
 #include <QScrollBar>
 #include <QStyle>
@@ -17,7 +18,24 @@ int WrappedLinesNeeded(const QStringList& names, const QFontMetrics& metrics, in
     int lines = 1;
     if (width <= 0) return lines;
     const int spacing = qMax(1, metrics.lineSpacing());
+    // Laying out a name's text is the cost of a long list: a name of plain letters whose
+    // letters' own widths add up to well within the line fits it (kerning changes such a
+    // name's width by a few per cent), and only the others are laid out. Each letter's
+    // width is looked up once.
+    QHash<char16_t, int> letterWidths;
+    const auto surelyFits = [&](const QString& name) {
+        int sum = 0;
+        for (const QChar c : name) {
+            if (c.unicode() >= 0x0300) return false;   // marks and other scripts: laid out
+            auto found = letterWidths.constFind(c.unicode());
+            if (found == letterWidths.constEnd()) found = letterWidths.insert(c.unicode(), metrics.horizontalAdvance(c));
+            sum += *found;
+            if (sum * 5 > width * 4) return false;
+        }
+        return true;
+    };
     for (const QString& name : names) {
+        if (surelyFits(name)) continue;
         if (metrics.horizontalAdvance(name) <= width) continue;
         const QRect wrapped = metrics.boundingRect(QRect(0, 0, width, 1 << 20), Qt::TextWordWrap, name);
         lines = qMax(lines, (wrapped.height() + spacing - 1) / spacing);

@@ -223,6 +223,9 @@ private slots:
         QTest::newRow("one wraps to two") << QStringList{"xx", "xxxxxx xxxxxx"} << 10 << 2;
         QTest::newRow("one wraps to three") << QStringList{"xxxxxx xxxxxx xxxxxx", "xxxxxx xxxxxx"} << 10 << 3;
         QTest::newRow("no width") << QStringList{"xxxxxx xxxxxx"} << 0 << 1;
+        QTest::newRow("other letters, laid out") << QStringList{"xx", QString::fromUtf8("ξξξξξξξξξξξξξξξξξξξξ ξξ")} << 10 << 2;
+        QTest::newRow("just within a line") << QStringList{"xxxxxxxxx", "xxxxxxxxxx"} << 10 << 1;
+        QTest::newRow("just over a line") << QStringList{"xxxxx xxxxxx"} << 10 << 2;
     }
     void wrappedLines()
     {
