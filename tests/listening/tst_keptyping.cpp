@@ -179,6 +179,44 @@ private slots:
         QVERIFY(!QFileInfo::exists(lock));
     }
 
+    // A pause in the typing writes it on a worker: the screen's thread runs on while the
+    // writing waits (here for another program's lock), what is typed meanwhile is written
+    // after it, and a flush waits for a writing under way before it writes the rest.
+    void writtenOnAWorkerOnceThePupilPauses()
+    {
+        QTemporaryDir dir;
+        const QString story = dir.filePath("Cat.story");
+        QVERIFY(QDir().mkdir(story));
+        const QString kept = story + "/Cat.txt";
+        const QString lock = story + "/.typing-lock";
+        Pupil pupil(story);
+        QVERIFY(QDir().mkdir(lock));   // another program is writing this story's typing
+        pupil.text = "The cat";
+        pupil.keeper.Changed();
+        QVERIFY(!pupil.keeper.Writing());
+        QVERIFY(!QFile::exists(kept));
+        // Seen from this thread while the writing waits: it is not done here.
+        QTRY_VERIFY_WITH_TIMEOUT(pupil.keeper.Writing(), TypingKeeper::QuietMs + 2000);
+        pupil.text += " sat";
+        pupil.keeper.Changed();
+        QVERIFY(QDir().rmdir(lock));
+        QTRY_COMPARE_WITH_TIMEOUT(ReadAll(kept), QByteArray("The cat sat"), TypingKeeper::QuietMs * 2 + 3000);
+        QVERIFY(pupil.told.isEmpty());
+        // A flush while a writing is under way.
+        QVERIFY(QDir().mkdir(lock));
+        pupil.text += " down";
+        pupil.keeper.Changed();
+        QTRY_VERIFY_WITH_TIMEOUT(pupil.keeper.Writing(), TypingKeeper::QuietMs + 2000);
+        pupil.text += ".";
+        pupil.keeper.Changed();
+        QVERIFY(QDir().rmdir(lock));
+        pupil.keeper.Flush();
+        QVERIFY(!pupil.keeper.Writing());
+        QCOMPARE(ReadAll(kept), QByteArray("The cat sat down."));
+        QCOMPARE(Files(story), QStringList{"Cat.txt"});
+        QVERIFY(pupil.told.isEmpty());
+    }
+
     // The naming routine renames a story while a pupil types it: the typing kept so far
     // takes the new name, and what is typed next is kept there too.
     void typingFollowsTheStoryToItsName()
