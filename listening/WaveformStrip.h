@@ -19,6 +19,7 @@ public:
     void setPosition(qint64 ms);
     qint64 position() const { return m_position; }
     qint64 length() const { return m_length; }
+    const QList<float>& outline() const { return m_outline; }
     const QList<qint64>& marks() const { return m_marks; }
     // The moment under a point of the strip, and the point of a moment.
     qint64 msAt(int x) const;

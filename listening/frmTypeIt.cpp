@@ -11,11 +11,11 @@
 #include "listening/SpeedPanel.h"
 #include "listening/StoryFolder.h"
 #include "listening/TypingFiles.h"
+#include "listening/LoudnessReader.h"
 #include "listening/TypingKeeper.h"
 #include "listening/TypingPrint.h"
 #include "listening/TypingSpeed.h"
 #include "listening/WaveformStrip.h"
-#include "platform/sound/Loudness.h"
 #include "platform/sound/MMControl.h"
 
 #include <QApplication>
@@ -141,6 +141,9 @@ frmTypeIt::frmTypeIt()
     Player->picGetStory->raise();
 
     Keeper = new TypingKeeper(this);
+    Loudness = new LoudnessReader(this);
+    connect(Loudness, &LoudnessReader::outlineRead, this,
+            [this](const QList<float>& outline, int, bool) { pbWhereAreWe->setRecording(outline, pbWhereAreWe->length()); });
     Keeper->onFailure = [] {
         MyMessageBox(QStringLiteral("Type your story"),
                      QStringLiteral("Fablewick could not keep a copy of your typing with your story. "
@@ -254,8 +257,9 @@ void frmTypeIt::HideControlButtons()
 
 void frmTypeIt::ShowControlButtons()
 {
-    pbWhereAreWe->setRecording(LoudnessOutline(State().RecordingPath, pbWhereAreWe->width()),
-                               MMControlPlayOnly->Length());
+    // The loudness is drawn as it is read, beside the screen.
+    pbWhereAreWe->setRecording({}, MMControlPlayOnly->Length());
+    Loudness->read(State().RecordingPath, pbWhereAreWe->width());
     QList<qint64> changes;
     for (int i = 1; i <= State().ChangeCount(); ++i) changes << State().ChangeMs(i);
     pbWhereAreWe->setMarks(changes);

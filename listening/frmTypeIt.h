@@ -13,6 +13,7 @@ class QFrame;
 class QTextEdit;
 class SpeedPanel;
 class TypingKeeper;
+class LoudnessReader;
 class WaveformStrip;
 
 class frmTypeIt : public StoryScreen {
@@ -36,6 +37,7 @@ public:
     ImageButton* imgFinished = nullptr;
     QLabel* Label1 = nullptr;
     TypingKeeper* Keeper = nullptr;
+    LoudnessReader* Loudness = nullptr;   // the strip's outline, read beside the screen
 
     void Form_Load();
 

@@ -5,5 +5,14 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
+// Told while the file is read, so a strip can be drawn as it comes: the outline so far
+// (columns not reached yet are 0) and how many columns are whole. Told as soon as the
+// first column is, then every tenth of a second or so, never for the whole outline
+// (which is the answer); answers false to stop reading.
+using LoudnessSoFar = std::function<bool(const QList<float>& outline, int columnsDone)>;
+
 // Empty when the file cannot be read or columns is not positive; all zero for silence.
-QList<float> LoudnessOutline(const QString& path, int columns);
+// Stopped by soFar, what was read until then.
+QList<float> LoudnessOutline(const QString& path, int columns, const LoudnessSoFar& soFar = {});

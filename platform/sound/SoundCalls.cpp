@@ -105,10 +105,10 @@ WaveFileInfo ReadWaveFileInfo(const QString& path)
     return sound ? sound->readWaveFileInfo(path) : WaveFileInfo{};
 }
 
-QList<float> LoudnessOutline(const QString& path, int columns)
+QList<float> LoudnessOutline(const QString& path, int columns, const LoudnessSoFar& soFar)
 {
     SoundModule* sound = SoundParts();
-    return sound ? sound->loudnessOutline(path, columns) : QList<float>();
+    return sound ? sound->loudnessOutline(path, columns, soFar) : QList<float>();
 }
 
 bool SoundServerResponds(int timeoutMs)

@@ -92,7 +92,8 @@ public:
     virtual double inputLevel() = 0;
     // Sound files and the server.
     virtual WaveFileInfo readWaveFileInfo(const QString& path) = 0;
-    virtual QList<float> loudnessOutline(const QString& path, int columns) = 0;
+    virtual QList<float> loudnessOutline(const QString& path, int columns,
+                                         const std::function<bool(const QList<float>&, int)>& soFar) = 0;
     virtual bool serverResponds(int timeoutMs) = 0;
     // The recording as MP3: an empty text, or what went wrong. progress is told the
     // per cent done (up to 80) and answers false to stop.

@@ -1,5 +1,6 @@
 #include "platform/sound/Loudness.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <sndfile.h>
 
@@ -7,7 +8,11 @@
 #include <cmath>
 #include <vector>
 
-QList<float> LoudnessOutline(const QString& path, int columns)
+namespace {
+constexpr qint64 TellEveryMs = 100;
+}
+
+QList<float> LoudnessOutline(const QString& path, int columns, const LoudnessSoFar& soFar)
 {
     if (columns <= 0) return {};
     SF_INFO info{};
@@ -23,6 +28,9 @@ QList<float> LoudnessOutline(const QString& path, int columns)
     constexpr sf_count_t Block = 8192;
     std::vector<float> block(size_t(Block * channels));
     sf_count_t done = 0;
+    int toldColumns = 0;
+    QElapsedTimer sinceTold;
+    sinceTold.start();
     while (done < frames) {
         const sf_count_t got = sf_readf_float(file, block.data(), std::min(Block, frames - done));
         if (got <= 0) break;
@@ -33,6 +41,14 @@ QList<float> LoudnessOutline(const QString& path, int columns)
             outline[column] = std::min(1.0f, loudest);
         }
         done += got;
+        if (!soFar) continue;
+        // The columns wholly read: those before the one the reading is in.
+        const int whole = done >= frames ? columns : int(done * columns / frames);
+        if (whole > toldColumns && (toldColumns == 0 || sinceTold.elapsed() >= TellEveryMs) && whole < columns) {
+            toldColumns = whole;
+            sinceTold.start();
+            if (!soFar(outline, whole)) break;
+        }
     }
     sf_close(file);
     return outline;

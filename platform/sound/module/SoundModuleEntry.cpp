@@ -40,7 +40,11 @@ public:
     bool recordingInputLost() override { return SoundDevice::recordingInputLost(); }
     double inputLevel() override { return SoundDevice::inputLevel(); }
     WaveFileInfo readWaveFileInfo(const QString& path) override { return ReadWaveFileInfo(path); }
-    QList<float> loudnessOutline(const QString& path, int columns) override { return LoudnessOutline(path, columns); }
+    QList<float> loudnessOutline(const QString& path, int columns,
+                                 const std::function<bool(const QList<float>&, int)>& soFar) override
+    {
+        return LoudnessOutline(path, columns, soFar);
+    }
     bool serverResponds(int timeoutMs) override { return SoundServerResponds(timeoutMs); }
     QString writeMp3(const QString& wavePath, const QString& mp3Path,
                      const std::function<bool(int percent)>& progress) override
