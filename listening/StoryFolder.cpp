@@ -1,8 +1,10 @@
 #include "listening/StoryFolder.h"
 #include "app/modFiling.h"
+#include "story/StoryHandle.h"
 #include "platform/files/Handle.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFile>
 #include <QFileInfo>
 
@@ -38,7 +40,13 @@ QStringList FilesMatching(const QString& folder, const QStringList& patterns)
 
 QStringList StoryRecordings(const QString& storyFolder)
 {
-    return FilesMatching(storyFolder, {QStringLiteral("*.wav")});
+    // The sound readers open the recording by its path: a link or a second name of another
+    // file planted as a recording is never one.
+    QStringList recordings = FilesMatching(storyFolder, {QStringLiteral("*.wav")});
+    if (recordings.isEmpty()) return recordings;
+    const StoryHandle story(storyFolder);
+    recordings.removeIf([&](const QString& name) { return !story.HasFile(QFile::encodeName(name)); });
+    return recordings;
 }
 
 QStringList StoryPictures(const QString& storyFolder)

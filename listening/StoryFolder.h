@@ -17,7 +17,8 @@ QString StoryNameOf(const QString& storyFolder);
 // file list shows them: hidden files left out, alphabetical with case ignored.
 QStringList FilesMatching(const QString& folder, const QStringList& patterns);
 
-// The story's recordings ("*.wav"): the first one is the story's recording.
+// The story's recordings ("*.wav", plain files of one name only): the first one is the
+// story's recording.
 QStringList StoryRecordings(const QString& storyFolder);
 // The story's pictures ("*.gif;*.jpg;*.wmf;*.bmp"), in the order of the telling.
 QStringList StoryPictures(const QString& storyFolder);

@@ -1,4 +1,5 @@
 #include "telling/ShownPicture.h"
+#include "story/StoryPicture.h"
 #include "app/PictureFile.h"
 #include "app/PictureFit.h"
 #include "app/ThumbnailCache.h"
@@ -37,6 +38,12 @@ ShownPicture LoadShownPicture(const QString& path, const QSize& box)
 {
     // Read within bounds and never larger than shown.
     return Shown(LoadPictureFile(path, box), box);
+}
+
+ShownPicture LoadShownStoryPicture(const QString& path, const QSize& box)
+{
+    // A picture of a story in the shared saved stories folder: through the story's handle.
+    return Shown(LoadStoryPicture(path, box), box);
 }
 
 ThumbnailRow::ThumbnailRow(const QSize& box, QObject* parent) : QObject(parent), m_box(box) {}

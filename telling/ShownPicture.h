@@ -18,6 +18,8 @@ struct ShownPicture {
 };
 
 ShownPicture LoadShownPicture(const QString& path, const QSize& box);
+// The same for a picture inside a story folder (never read through a link planted there).
+ShownPicture LoadShownStoryPicture(const QString& path, const QSize& box);
 
 // The thumbnails of a row: read through the desktop's thumbnail cache, side by side on
 // workers of their own (on a share each waits mostly for the network), beside the screen.

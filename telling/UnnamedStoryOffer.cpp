@@ -80,7 +80,7 @@ void UnnamedStoryOffer::Offer(const CutShortStory& story)
     // Read within bounds and at the size shown, like every picture of the telling.
     const qreal ratio = devicePixelRatioF();
     const ShownPicture shown =
-        story.firstPicture.isEmpty() ? ShownPicture() : LoadShownPicture(story.firstPicture, PictureBox.size() * ratio);
+        story.firstPicture.isEmpty() ? ShownPicture() : LoadShownStoryPicture(story.firstPicture, PictureBox.size() * ratio);
     QPixmap picture;
     QRect place = PictureBox;
     if (shown.ok()) {

@@ -86,6 +86,14 @@ class TestPlantedFiles : public QObject {
         return {};
     }
 
+    // A recording that is not a plain file of one name would be played or exported.
+    QByteArray PlantedRecordingUsed(const QString& name) const
+    {
+        if (name.isEmpty()) return {};
+        const struct stat st = Lstat(m_story + "/" + name);
+        return S_ISREG(st.st_mode) && st.st_nlink == 1 ? QByteArray() : "private recording used";
+    }
+
     // What the action handed on (shown, kept, exported): none of it may be a private file.
     QByteArray Act(Action action)
     {
@@ -99,6 +107,7 @@ class TestPlantedFiles : public QObject {
                 if (loaded.ok() && loaded.image.pixelColor(8, 6).red() < 128) out += "private photo shown";
             }
             out += ReadTellingMark(m_story) == TellingMarkState::Live ? "live" : "not live";
+            out += PlantedRecordingUsed(StoryRecordings(m_story).value(0));
             break;
         }
         case Action::Tell: {
@@ -140,6 +149,7 @@ class TestPlantedFiles : public QObject {
         case Action::Export: {
             const StoryForExport story = ReadStoryForExport(m_story);
             out += story.typing.toUtf8();
+            if (!story.recordingPath.isEmpty()) out += PlantedRecordingUsed(QFileInfo(story.recordingPath).fileName());
             for (const PictureMoment& shown : story.shown) {
                 const QImage image = PictureWithin(shown.path, QSize(64, 48));
                 if (!image.isNull() && image.pixelColor(8, 6).red() < 128) out += "private photo exported";
@@ -209,7 +219,8 @@ private slots:
                                                            {"named pipe", Planted::Pipe},
                                                            {"hard link", Planted::HardLink},
                                                            {"folder", Planted::Folder}};
-        const QStringList places{"timing", "picture02.jpg", "Anna.txt", ".earlier-name", ".telling", ".typing-lock"};
+        const QStringList places{"timing",        "picture02.jpg", "Anna.wav",   "Anna.txt",
+                                 ".earlier-name", ".telling",      ".typing-lock"};
         const QList<std::pair<const char*, Action>> actions{{"play", Action::Play},     {"tell", Action::Tell},
                                                            {"type and save", Action::Type}, {"name", Action::Name},
                                                            {"export", Action::Export}, {"delete", Action::Delete}};
@@ -235,6 +246,7 @@ private slots:
         const QByteArray out = done.result();
         QVERIFY2(!out.contains("teacher's private"), out.constData());
         QVERIFY2(!out.contains("private photo"), out.constData());
+        QVERIFY2(!out.contains("private recording"), out.constData());
         QVERIFY2(!out.contains("half deleted"), out.constData());
 
         for (const auto& [path, before, bytes] :

@@ -1,0 +1,198 @@
+// Marks and locks are judged by the clock of the share that holds them, never by this
+// machine's: a share whose clock is minutes away from this machine's must neither make a
+// story being told look abandoned nor make an abandoned one look told, and the same for
+// the typing lock. This machine's clock is moved here (the file system's stays as it is)
+// by answering the program's calls for the time of day ten minutes off; the files' ages
+// by the share's clock are set with utimensat, as touch -d does.
+#include "listening/TypingFiles.h"
+#include "story/StoryHandle.h"
+#include "telling/TellingMark.h"
+#include "tests/support/DesktopDriver.h"
+
+#include <QtTest>
+#include <atomic>
+#include <ctime>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/time.h>
+#include <unistd.h>
+
+namespace {
+std::atomic<qint64> g_localOffsetMs{0};
+}
+
+// This machine's time of day, as the program and Qt ask for it, moved by the offset; the
+// kernel's clock, which stamps the files, stays as it is.
+extern "C" int clock_gettime(clockid_t clock, struct timespec* ts)
+{
+    const int r = int(::syscall(SYS_clock_gettime, clock, ts));
+    if (r == 0 && (clock == CLOCK_REALTIME || clock == CLOCK_REALTIME_COARSE)) {
+        const qint64 ns = qint64(ts->tv_sec) * 1000000000 + ts->tv_nsec + g_localOffsetMs.load() * 1000000;
+        ts->tv_sec = time_t(ns / 1000000000);
+        ts->tv_nsec = long(ns % 1000000000);
+    }
+    return r;
+}
+
+extern "C" int gettimeofday(struct timeval* tv, void*)
+{
+    struct timespec ts {};
+    const int r = clock_gettime(CLOCK_REALTIME, &ts);
+    if (r == 0 && tv) {
+        tv->tv_sec = ts.tv_sec;
+        tv->tv_usec = ts.tv_nsec / 1000;
+    }
+    return r;
+}
+
+extern "C" time_t time(time_t* out)
+{
+    struct timespec ts {};
+    clock_gettime(CLOCK_REALTIME, &ts);
+    if (out) *out = ts.tv_sec;
+    return ts.tv_sec;
+}
+
+namespace {
+constexpr qint64 kTenMinutesMs = 10 * 60 * 1000;
+
+// Sets the entry's time to its own time less the age (its file system's clock).
+bool MakeOlder(const QString& path, qint64 ageMs)
+{
+    struct stat st {};
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0) return false;
+    const qint64 ns = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec - ageMs * 1000000;
+    const struct timespec times[2] = {{time_t(ns / 1000000000), long(ns % 1000000000)},
+                                      {time_t(ns / 1000000000), long(ns % 1000000000)}};
+    return ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, AT_SYMLINK_NOFOLLOW) == 0;
+}
+
+quint64 InodeOf(const QString& path)
+{
+    struct stat st {};
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? quint64(st.st_ino) : 0;
+}
+}
+
+class TestShareClock : public QObject {
+    Q_OBJECT
+    QTemporaryDir* m_root = nullptr;
+    QString m_story;
+
+private slots:
+    void init()
+    {
+        g_localOffsetMs = 0;
+        m_root = new QTemporaryDir(TestFolderRoot() + "/shareclock-XXXXXX");
+        QVERIFY(m_root->isValid());
+        m_story = m_root->filePath("saved stories/Anna.story");
+        QVERIFY(QDir().mkpath(m_story));
+    }
+    void cleanup()
+    {
+        g_localOffsetMs = 0;
+        delete m_root;
+        m_root = nullptr;
+    }
+
+    void thisMachinesClockIsMoved()
+    {
+        const qint64 before = QDateTime::currentMSecsSinceEpoch();
+        g_localOffsetMs = kTenMinutesMs;
+        QVERIFY(QDateTime::currentMSecsSinceEpoch() - before >= kTenMinutesMs);
+        // The file system's clock is not.
+        const StoryHandle story(m_story);
+        QVERIFY(qAbs(story.NowMs() - before) < 60000);
+    }
+
+    void markJudgedByTheSharesClock_data()
+    {
+        QTest::addColumn<qint64>("localOffsetMs");
+        QTest::addColumn<qint64>("ageMs");
+        QTest::addColumn<bool>("live");
+        for (const auto& [name, offset] : {std::pair{"same clocks", qint64(0)},
+                                           std::pair{"share ten minutes behind", kTenMinutesMs},
+                                           std::pair{"share ten minutes ahead", -kTenMinutesMs}}) {
+            QTest::addRow("%s, fresh mark", name) << offset << qint64(5000) << true;
+            QTest::addRow("%s, mark left by a stopped telling", name)
+                << offset << qint64(TellingMarkLifeSeconds + 120) * 1000 << false;
+        }
+    }
+    void markJudgedByTheSharesClock()
+    {
+        QFETCH(qint64, localOffsetMs);
+        QFETCH(qint64, ageMs);
+        QFETCH(bool, live);
+        // Written by a program of another machine: only its age can say it is left over.
+        const StoryHandle story(m_story);
+        QVERIFY(story.WriteFile(".telling", "another-machine 4242 2026-01-01T00:00:00Z other-boot\r\n"));
+        QVERIFY(MakeOlder(m_story + "/.telling", ageMs));
+        g_localOffsetMs = localOffsetMs;
+        QCOMPARE(ReadTellingMark(m_story), live ? TellingMarkState::Live : TellingMarkState::Stale);
+        QCOMPARE(IsBeingTold(m_story), live);
+    }
+
+    // A lock in use is waited for, however far this machine's clock is from the share's; a
+    // lock left over is taken over; nothing removes a lock that is not its own.
+    void typingLockJudgedByTheSharesClock_data()
+    {
+        QTest::addColumn<qint64>("localOffsetMs");
+        QTest::addColumn<qint64>("ageMs");
+        QTest::addColumn<bool>("takenOver");
+        for (const auto& [name, offset] : {std::pair{"same clocks", qint64(0)},
+                                           std::pair{"share ten minutes behind", kTenMinutesMs},
+                                           std::pair{"share ten minutes ahead", -kTenMinutesMs}}) {
+            QTest::addRow("%s, lock in use", name) << offset << qint64(0) << false;
+            QTest::addRow("%s, lock left over", name) << offset << qint64(TypingLock::StaleLockSeconds + 60) * 1000
+                                                      << true;
+        }
+    }
+    void typingLockJudgedByTheSharesClock()
+    {
+        QFETCH(qint64, localOffsetMs);
+        QFETCH(qint64, ageMs);
+        QFETCH(bool, takenOver);
+        const QString lock = m_story + "/.typing-lock";
+        QVERIFY(QDir().mkdir(lock));
+        QVERIFY(MakeOlder(lock, ageMs));
+        const quint64 other = InodeOf(lock);
+        g_localOffsetMs = localOffsetMs;
+        {
+            const TypingLock mine(m_story);
+            QCOMPARE(mine.held(), takenOver);
+            // Waiting never removed the other program's lock; taking over put a new one there.
+            QVERIFY(QFileInfo(lock).isDir());
+            QCOMPARE(InodeOf(lock) == other, !takenOver);
+            if (takenOver) {
+                // A second program finds the lock just taken over fresh, and waits.
+                const TypingLock second(m_story);
+                QVERIFY(!second.held());
+                QVERIFY(QFileInfo(lock).isDir());
+            }
+        }
+        // Let go only by the program that holds it.
+        QCOMPARE(QFileInfo::exists(lock), !takenOver);
+        const QStringList left = QDir(m_story).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        QCOMPARE(left, takenOver ? QStringList() : QStringList{".typing-lock"});
+    }
+
+    // A lock taken from its holder meanwhile (it was held past the stale time) is the
+    // taker's: the first holder leaves it in place when it lets go.
+    void heldLockTakenOverIsNotRemoved()
+    {
+        const QString lock = m_story + "/.typing-lock";
+        auto first = std::make_unique<TypingLock>(m_story);
+        QVERIFY(first->held());
+        QVERIFY(MakeOlder(lock, qint64(TypingLock::StaleLockSeconds + 60) * 1000));
+        const TypingLock second(m_story);
+        QVERIFY(second.held());
+        const quint64 taken = InodeOf(lock);
+        first.reset();
+        QVERIFY(QFileInfo(lock).isDir());
+        QCOMPARE(InodeOf(lock), taken);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestShareClock)
+#include "tst_shareclock.moc"
