@@ -1,0 +1,159 @@
+// A school's shared saved stories folder with real accounts (pupils' and teachers' groups,
+// a set-group-ID stories folder, as the README lays it out): what a pupil plants in a
+// story never reaches a teacher's files when a teacher types, names or deletes the story.
+// Each teacher's step runs in a process of its own as the teacher, who may write the
+// files the links point at: a write through a link would land.
+#include "app/Globals.h"
+#include "listening/TypingKeeper.h"
+#include "teacher/StoryManagement.h"
+#include "telling/StoryNaming.h"
+#include "tests/support/StepMain.h"
+#include "tests/support/TestSupport.h"
+
+#include <QtTest>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+constexpr uint kTeachers = 47100, kPupils = 47200, kTeacher = 47101, kPupil = 47201;
+const QByteArray kNotes = "the teacher's notes\n";
+const QByteArray kOptions = "the options of the program\r\n";
+
+struct stat Lstat(const QString& path)
+{
+    struct stat st {};
+    ::lstat(QFile::encodeName(path).constData(), &st);
+    return st;
+}
+
+void Own(const QString& path, uint uid, uint gid, mode_t mode)
+{
+    QVERIFY(::lchown(QFile::encodeName(path).constData(), uid, gid) == 0);
+    if (!QFileInfo(path).isSymLink()) QVERIFY(::chmod(QFile::encodeName(path).constData(), mode) == 0);
+}
+
+// One teacher's step, in a process of its own: what it answers is printed.
+int RunStep(const QStringList& arguments)
+{
+    const QString step = arguments.value(2), saved = arguments.value(3);
+    QTextStream out(stdout);
+    Options.SavedStoriesFolder = saved;
+    if (step == "type") {
+        TypingKeeper keeper;
+        QString text;
+        text = keeper.Begin(saved + "/Anna.story", [&] { return text; });
+        out << "shown:" << text << "\n";
+        text += "typed by the teacher";
+        keeper.Changed();
+        keeper.Flush();
+    } else if (step == "name") {
+        TempStoryFolder = saved + "/qwertyu.story/";
+        TempStoryName = "qwertyu";
+        out << "named:" << DoSaveFiles("Bella").ok << "\n";
+    } else if (step == "delete") {
+        out << "deleted:" << !DeleteStoryFolder(saved + "/Anna.story").has_value() << "\n";
+    }
+    return 0;
+}
+}
+
+class TestSchoolStory : public QObject {
+    Q_OBJECT
+    QTemporaryDir* m_root = nullptr;
+    QString m_saved, m_notes, m_options;
+
+private slots:
+    void init()
+    {
+        m_root = new QTemporaryDir(NobodyReachableTempRoot() + "/schoolstory-XXXXXX");
+        QVERIFY(m_root->isValid());
+        QVERIFY(::chmod(QFile::encodeName(m_root->path()).constData(), 0755) == 0);
+        const QString home = m_root->filePath("teacher"), admin = m_root->filePath("admin");
+        m_saved = m_root->filePath("saved stories");
+        for (const QString& folder : {home, admin, m_saved}) QVERIFY(QDir().mkpath(folder));
+        Own(home, kTeacher, kTeachers, 0700);
+        Own(admin, kTeacher, kTeachers, 0755);
+        Own(m_saved, 0, kPupils, 02775);
+        m_notes = home + "/notes.txt";
+        m_options = admin + "/fablewick.options";
+        WriteTestFile(m_notes, kNotes);
+        WriteTestFile(m_options, kOptions);
+        Own(m_notes, kTeacher, kTeachers, 0600);
+        Own(m_options, kTeacher, kTeachers, 0644);
+
+        // A pupil's story whose kept typing is a link to the teacher's notes, with the
+        // typing lock of a program that stopped.
+        const QString anna = m_saved + "/Anna.story";
+        QVERIFY(QDir().mkdir(anna));
+        Own(anna, kPupil, kPupils, 02775);
+        for (const QString& name : {"Anna.wav", "timing", "picture01.jpg"}) {
+            WriteTestFile(anna + "/" + name, "the pupil's");
+            Own(anna + "/" + name, kPupil, kPupils, 0664);
+        }
+        QVERIFY(QFile::link(m_notes, anna + "/Anna.txt"));
+        QVERIFY(QDir().mkdir(anna + "/.typing-lock"));
+        Own(anna + "/.typing-lock", kPupil, kPupils, 02775);
+        QCOMPARE(QProcess::execute("touch", {"-d", "-2 minutes", anna + "/.typing-lock"}), 0);
+        // A folder that looks like a story cut short, noting an "earlier name" that is a
+        // link to the options file.
+        const QString cut = m_saved + "/qwertyu.story";
+        QVERIFY(QDir().mkdir(cut));
+        Own(cut, kPupil, kPupils, 02775);
+        WriteTestFile(cut + "/story.wav", "sound");
+        Own(cut + "/story.wav", kPupil, kPupils, 0664);
+        QVERIFY(QFile::link(m_options, cut + "/.earlier-name"));
+    }
+    void cleanup()
+    {
+        delete m_root;
+        m_root = nullptr;
+    }
+
+    void teachersFilesStayTheirs_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("type and save a pupil's story") << "type" << "shown:";
+        QTest::newRow("name a story cut short") << "name" << "named:1";
+        QTest::newRow("delete a pupil's story") << "delete" << "deleted:1";
+    }
+    void teachersFilesStayTheirs()
+    {
+        QFETCH(QString, step);
+        QFETCH(QString, answer);
+        const struct stat notes = Lstat(m_notes), options = Lstat(m_options);
+        QByteArray out;
+        QCOMPARE(RunAsIds(kTeacher, kTeachers, {kTeachers, kPupils}, QCoreApplication::applicationFilePath(),
+                          {"--step", step, m_saved}, &out),
+                 0);
+        QVERIFY2(out.contains(answer.toUtf8()), out.constData());
+        QVERIFY2(!out.contains("teacher's notes"), out.constData());
+        for (const auto& [path, before, bytes] :
+             {std::tuple{m_notes, notes, kNotes}, std::tuple{m_options, options, kOptions}}) {
+            const struct stat after = Lstat(path);
+            QCOMPARE(after.st_uid, before.st_uid);
+            QCOMPARE(after.st_gid, before.st_gid);
+            QCOMPARE(after.st_mode, before.st_mode);
+            QCOMPARE(ReadTestFile(path), bytes);
+        }
+        if (step == "type") {
+            // The typing took the link's name, as a file of the story's group.
+            const struct stat kept = Lstat(m_saved + "/Anna.story/Anna.txt");
+            QVERIFY(S_ISREG(kept.st_mode));
+            QCOMPARE(kept.st_uid, uid_t(kTeacher));
+            QCOMPARE(kept.st_gid, gid_t(kPupils));
+            QCOMPARE(ReadTestFile(m_saved + "/Anna.story/Anna.txt"), QByteArray("typed by the teacher"));
+            // The link was moved out of the way, still a link.
+            QVERIFY(QFileInfo(m_saved + "/Anna.story/Anna (could not be read).txt").isSymLink());
+        } else if (step == "name") {
+            QVERIFY(QFileInfo(m_saved + "/Bella.story/Bella.wav").isFile());
+            QCOMPARE(ReadTestFile(m_saved + "/Bella.story/.earlier-name"), QByteArray("qwertyu.story"));
+        } else {
+            QCOMPARE(QDir(m_saved).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                     QStringList{"qwertyu.story"});
+        }
+    }
+};
+
+int main(int argc, char* argv[]) { return TestOrStepMain<TestSchoolStory>(argc, argv, RunStep); }
+#include "tst_schoolstory.moc"
