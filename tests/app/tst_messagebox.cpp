@@ -96,6 +96,25 @@ private slots:
         QCOMPARE(outcome.closedByKeys, closedByKeys);
     }
 
+    // A message carries the pupils' own text (a story's name): shown as written, never read
+    // as markup.
+    void textIsShownAsWritten()
+    {
+        Qt::TextFormat title = Qt::AutoText, message = Qt::AutoText;
+        QString shown;
+        WhenBoxShows([&](frmMessageBox* box) {
+            title = box->lblTitle->textFormat();
+            message = box->lblMessage->textFormat();
+            shown = box->lblMessage->text();
+            QTest::keyClick(box, Qt::Key_Return);
+            if (box->isVisible()) QTest::mouseClick(box->imgButton[2], Qt::LeftButton);
+        });
+        MyMessageBox("<i>Replace?", "Replace the story <b>Big</b> & <font color=red>bold</font>?", false, false, true);
+        QCOMPARE(title, Qt::PlainText);
+        QCOMPARE(message, Qt::PlainText);
+        QCOMPARE(shown, QStringLiteral("Replace the story <b>Big</b> & <font color=red>bold</font>?"));
+    }
+
     // With keyboard support the box says which keys answer it (Enter only a notice).
     void keysAreShown_data()
     {

@@ -242,6 +242,23 @@ private slots:
     // The list has the focus as a desktop gives it: no row looks chosen (none is current)
     // until one is, the first Down chooses the single story, and a click makes the row it
     // chooses the current one, on both screens.
+    // The chosen story's name is the pupil's own text: shown as written, never as markup.
+    void chosenNameIsShownAsWritten()
+    {
+        SavedStories s;
+        Options.KbdSupport = true;
+        QDir(s.saved).mkdir("<b>Big & <i>bold.story");
+        for (bool playback : {true, false}) {
+            const std::unique_ptr<StoryScreen> screen = OpenChooser(playback);
+            auto* list = screen->findChild<QListWidget*>("lstGetStory");
+            list->setFocus();
+            QTest::keyClick(list, Qt::Key_Down);
+            auto* chosen = screen->findChild<QLabel*>("lblGetStory");
+            QCOMPARE(chosen->text(), QString("<b>Big & <i>bold"));
+            QCOMPARE(chosen->textFormat(), Qt::PlainText);
+        }
+    }
+
     void singleStoryChosenByArrow()
     {
         SavedStories s;
