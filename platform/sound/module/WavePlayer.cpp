@@ -1,5 +1,6 @@
 #include "platform/sound/module/WavePlayer.h"
 #include "platform/sound/SoundServer.h"
+#include "platform/sound/module/StretchLead.h"
 
 #include <QAudioDevice>
 #include <QAudioFormat>
@@ -96,8 +97,11 @@ qint64 WavePlayer::positionMs()
     if (m_state == State::Playing && m_sink) {
         const qint64 heardUs = qMax<qint64>(0, m_sink->processedUSecs());
         const qint64 heardFrames = qMin(heardUs * m_rate / 1000000, m_queuedFrames);
-        // Each frame heard at another speed stands for `speed` frames of the file.
-        const qint64 fileFrames = m_stretch ? qint64(std::llround(double(heardFrames) * m_speed)) : heardFrames;
+        // Each frame heard at another speed stands for `speed` frames of the file, and the
+        // stretcher's sound comes from a little further on (or back) than that.
+        qint64 fileFrames = heardFrames;
+        if (m_stretch && heardFrames > 0)
+            fileFrames = qMax<qint64>(0, std::llround(double(heardFrames) * m_speed + m_stretchLead));
         return qMin(frameToMs(m_startFrame + fileFrames), m_lengthMs);
     }
     return m_positionMs;
@@ -152,6 +156,7 @@ bool WavePlayer::startRun(qint64 startMs)
         m_stretch->setSampleRate(uint(m_rate));
         m_stretch->setChannels(uint(m_channels));
         m_stretch->setTempo(m_speed);
+        m_stretchLead = StretchLeadFrames(m_rate, m_speed);
     }
     m_paddingBytes = 0;
     m_pending.clear();

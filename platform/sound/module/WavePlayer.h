@@ -91,6 +91,7 @@ private:
 
     double m_speed = 1.0;
     std::unique_ptr<soundtouch::SoundTouch> m_stretch;   // only at speeds other than normal
+    double m_stretchLead = 0;     // frames of the file the stretcher's sound comes ahead (StretchLead)
     qint64 m_inputFrames = 0;     // frames of this run read from the file (stretching)
     bool m_inputDone = false;     // the file is read to its end and the stretcher flushed
     std::vector<float> m_floats;
