@@ -251,6 +251,33 @@ private slots:
         QCOMPARE(ReadWaveFileInfo(story.filePath("story.wav")).frames, 1000);
     }
 
+    // A pipe under the recording's name is turned away at once (nothing waits for a reader),
+    // and a second name of a teacher's file is never emptied; a copy saved under a name
+    // that is a link replaces the link only.
+    void recordingNeverWaitsOrEmptiesAnotherFile()
+    {
+        QTemporaryDir victim, story;
+        Write(victim.filePath("notes"), "teacher's notes");
+        QCOMPARE(::mkfifo(QFile::encodeName(story.filePath("story.wav")).constData(), 0666), 0);
+        WaveFileWriter recording;
+        QVERIFY(!recording.create(story.filePath("story.wav"), WaveFormat{8, 1, 11025}));
+        QVERIFY(QFile::remove(story.filePath("story.wav")));
+        QCOMPARE(::link(QFile::encodeName(victim.filePath("notes")).constData(),
+                        QFile::encodeName(story.filePath("story.wav")).constData()),
+                 0);
+        QVERIFY(!recording.create(story.filePath("story.wav"), WaveFormat{8, 1, 11025}));
+        QCOMPARE(Read(victim.filePath("notes")), QByteArray("teacher's notes"));
+
+        QVERIFY(recording.create(story.filePath("capture.wav"), WaveFormat{8, 1, 11025}));
+        QVERIFY(recording.append(QByteArray(500, '\x80').constData(), 500));
+        QVERIFY(QFile::link(victim.filePath("notes"), story.filePath("copy.wav")));
+        QVERIFY(recording.saveCopy(story.filePath("copy.wav")));
+        recording.close();
+        QVERIFY(!QFileInfo(story.filePath("copy.wav")).isSymLink());
+        QCOMPARE(ReadWaveFileInfo(story.filePath("copy.wav")).frames, 500);
+        QCOMPARE(Read(victim.filePath("notes")), QByteArray("teacher's notes"));
+    }
+
     void savesPictures()
     {
         QTemporaryDir admin;

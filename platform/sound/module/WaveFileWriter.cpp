@@ -1,10 +1,11 @@
 #include "platform/sound/module/WaveFileWriter.h"
 #include "platform/files/FolderSharing.h"
+#include "platform/files/Handle.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRandomGenerator>
 
 #include <sndfile.h>
 
@@ -45,10 +46,15 @@ bool WaveStreamWriter::create(const QString& path, const WaveFormat& format)
     info.format = SndfileFormat(format);
     // Never through a link put in the file's place, and only ever an ordinary file, emptied;
     // in a folder shared by group the file is the group's too.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
+    // Without waiting to open (a pipe planted under the name is turned away at once), and
+    // never a second name of another file, which emptying it would empty too.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC,
+                          0666);
     if (fd < 0) return false;
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || ::ftruncate(fd, 0) != 0) {
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink != 1 || flags < 0 ||
+        ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0 || ::ftruncate(fd, 0) != 0) {
         ::close(fd);
         return false;
     }
@@ -116,18 +122,33 @@ bool WaveStreamWriter::saveCopy(const QString& path)
     updateHeader();
     QFile in(m_path);
     if (!in.open(QIODevice::ReadOnly)) return false;
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly)) return false;
-    ShareLikeFolder(out.handle(), QFileInfo(path).path());   // a story in a folder shared by group
+    // Made beside under a new name in the folder's handle, then renamed over the name: a
+    // link planted there loses its name and is never written through.
+    const QFileInfo target(path);
+    const Handle folder = OpenFolder(target.path());
+    if (!folder.ok()) return false;
+    const QByteArray name = QFile::encodeName(target.fileName());
+    const QByteArray temp = ".fw" + QByteArray::number(QRandomGenerator::global()->generate64() & 0xFFFFFFFFFFFFull, 16).toUpper() + ".tmp";
+    Handle out(::openat(folder.fd(), temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+    if (!out.ok()) return false;
+    ShareLikeFolder(out.fd(), folder.fd());   // a story in a folder shared by group
     // In pieces: a long recording is never held whole in memory.
+    bool written = true;
     QByteArray chunk;
-    while (!(chunk = in.read(1 << 20)).isEmpty()) {
-        if (out.write(chunk) != chunk.size()) {
-            out.cancelWriting();
-            return false;
+    while (written && !(chunk = in.read(1 << 20)).isEmpty()) {
+        qint64 done = 0;
+        while (written && done < chunk.size()) {
+            const ssize_t n = ::write(out.fd(), chunk.constData() + done, size_t(chunk.size() - done));
+            written = n > 0;
+            done += n > 0 ? n : 0;
         }
     }
-    return out.commit();
+    written = written && in.error() == QFileDevice::NoError && ::fsync(out.fd()) == 0;
+    if (!out.close() || !written || ::renameat(folder.fd(), temp.constData(), folder.fd(), name.constData()) != 0) {
+        ::unlinkat(folder.fd(), temp.constData(), 0);
+        return false;
+    }
+    return true;
 }
 
 void WaveStreamWriter::close()
