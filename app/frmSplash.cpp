@@ -1,4 +1,5 @@
 #include "app/frmSplash.h"
+#include "app/ClickLabel.h"
 #include "app/DesktopClose.h"
 #include "app/Fonts.h"
 #include "app/Globals.h"
@@ -83,8 +84,11 @@ frmSplash::frmSplash(QWidget* parent)
     cmdOptions = makeCommand("cmdOptions", QStringLiteral("Options"), TwRect(1080, 6840, 2415, 495));
     cmdOrgPics = makeCommand("cmdOrgPics", QStringLiteral("Organise pictures"), TwRect(4200, 6840, 2415, 495));
 
-    Label1 = new QLabel(QStringLiteral("Click here for story ideas"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
+    // A picture button of its own kind: it draws the art's focus ring, dark round amber,
+    // which stands out on the light strip it sits on.
+    auto* ideas = new ClickLabel(this, QStringLiteral("Label1"));
+    ideas->setText(QStringLiteral("Click here for story ideas"));
+    Label1 = ideas;
     // Inside the art's light strip, whole above the window's bottom edge.
     Label1->setGeometry(TwRect(1560, 7395, 4695, 510));
     Label1->setAlignment(Qt::AlignCenter);
@@ -92,13 +96,7 @@ frmSplash::frmSplash(QWidget* parent)
     Label1->setAttribute(Qt::WA_TranslucentBackground);
     Label1->setStyleSheet(QStringLiteral("background: transparent;"));
     Label1->setCursor(Qt::PointingHandCursor);
-    Label1->installEventFilter(this);
-    PictureButton::Make(Label1, [this] { Label1_Click(); });
-    // Its ring stands out on the light strip: the art's dark ink line round an amber glow.
-    Label1->setStyleSheet(QStringLiteral("QLabel { background: transparent; border: 3px solid transparent; "
-                                         "border-radius: 8px; }"
-                                         "QLabel:focus { border-color: rgb(27, 31, 59); "
-                                         "background: rgba(255, 193, 7, 140); }"));
+    connect(ideas, &ClickLabel::clicked, this, &frmSplash::Label1_Click);
 
     connect(imgStartTelling, &ImageButton::activated, this, &frmSplash::imgStartTelling_MouseUp);
     m_storyReading = new SubfolderReading(this);
@@ -212,16 +210,6 @@ void frmSplash::cmdOrgPics_Click()
 void frmSplash::Label1_Click()
 {
     ShowOne<frmListstorytypes>([this] { return new frmListstorytypes(this); });
-}
-
-bool frmSplash::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == Label1 && event->type() == QEvent::MouseButtonRelease) {
-        auto* e = static_cast<QMouseEvent*>(event);
-        if (Label1->rect().contains(e->position().toPoint())) Label1_Click();
-        return true;
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 void frmSplash::closeEvent(QCloseEvent* e)

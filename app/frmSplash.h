@@ -46,7 +46,6 @@ public:
     frmListstorytypes* InformationWindow() const;
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
 

@@ -6,6 +6,7 @@
 #include "app/Navigation.h"
 #include "app/Units.h"
 #include "app/frmGraphics.h"
+#include "app/UserFolders.h"
 #include "app/modFiling.h"
 #include "listening/ClickImage.h"
 #include "listening/SpeedPanel.h"
@@ -20,12 +21,16 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QHeaderView>
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
 #include <QPointer>
 #include <QTextEdit>
+#include <QTreeView>
 #include <QTimer>
 
 namespace {
@@ -144,7 +149,8 @@ frmTypeIt::frmTypeIt()
     Loudness = new LoudnessReader(this);
     connect(Loudness, &LoudnessReader::outlineRead, this,
             [this](const QList<float>& outline, int, bool) { pbWhereAreWe->setRecording(outline, pbWhereAreWe->length()); });
-    Keeper->onFailure = [] {
+    Keeper->onFailure = [this] {
+        m_typingNotKept = true;
         MyMessageBox(QStringLiteral("Type your story"),
                      QStringLiteral("Fablewick could not keep a copy of your typing with your story. "
                                     "Use the Save button to keep what you type."),
@@ -448,21 +454,32 @@ void frmTypeIt::Copy()
 
 void frmTypeIt::Save()
 {
-    QFileDialog dialog(this, QStringLiteral("Save your typing"), Options.SavedStoriesFolder,
+    // The pupil's own documents, not the program's story folders, with the story's name.
+    const QString documents = GetSpecialFolder(CSIDL_PERSONAL);
+    QFileDialog dialog(this, QStringLiteral("Save your typing"), documents.isEmpty() ? QDir::homePath() : documents,
                        QStringLiteral("Plain Text File (.txt) (*.txt)"));
     dialog.setObjectName(QStringLiteral("cdbSaveText"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setDefaultSuffix(QStringLiteral("txt"));
-    dialog.selectFile(QString());
+    dialog.selectFile(StoryNameOf(CurrentStoryFolder) + QStringLiteral(".txt"));
+    // Wide enough that names and dates show whole.
+    dialog.resize(qMax(dialog.width(), 720), qMax(dialog.height(), 440));
+    if (auto* files = dialog.findChild<QTreeView*>(QStringLiteral("treeView")))
+        files->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     const QString name = dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
     if (!OkToWrite(name, false)) return;
     if (!WriteTypingFile(name, txtTypeMe->toPlainText())) {
         MyMessageBox(QStringLiteral("Save your typing"),
                      QStringLiteral("Sorry - your typing could not be saved in that file. Please choose another."),
                      false, false, true);
+        return;
     }
+    MyMessageBox(QStringLiteral("Your typing is saved"),
+                 QStringLiteral("Your typing is saved as \"%1\" in the folder %2.")
+                     .arg(QFileInfo(name).fileName(), QDir::toNativeSeparators(QFileInfo(name).absolutePath())),
+                 false, false, true);
 }
 
 void frmTypeIt::Print()
@@ -484,6 +501,12 @@ void frmTypeIt::Print()
 void frmTypeIt::Finished()
 {
     if (State().IsPlaying) imgStop_MouseUp();
+    // The typing is kept with the story: only when it could not be is there anything to lose.
+    Keeper->Flush();
+    if (!m_typingNotKept) {
+        Unload();
+        return;
+    }
     MyMessageBox(QStringLiteral("Have you saved your story?"),
                  QStringLiteral("Click Yes if you have and you want to go to the menu screen. Click No to go back "
                                 "and save your story."),

@@ -68,6 +68,7 @@ private:
     void ShowControlButtons();
     void GoBack(qint64 ms, ClickImage* button, const QString& upPicture, bool upAtFirstPlay);
     bool PlayUntilPlaying(int timesInARow);
+    bool m_typingNotKept = false;   // the typing could not be kept with the story
 };
 
 // Opens the typing screen in place of the menu (an open one comes to the front).

@@ -200,6 +200,58 @@ private slots:
         }
     }
 
+    // Tab walks the controls of each screen and never stops on the window itself, where
+    // no ring could show.
+    void tabNeverStopsOnTheWindow()
+    {
+        ScratchAppFolder app;
+        PointAt(app);
+        QDir(app.file("saved stories")).mkdir("Anna.story");
+        std::vector<std::unique_ptr<QWidget>> screens;
+        screens.emplace_back(new frmIntro);
+        screens.emplace_back(new frmTellYourStoryHere);
+        screens.emplace_back(new frmPlayStory);
+        screens.emplace_back(new frmTypeIt);
+        for (auto& screen : screens) {
+            screen->setAttribute(Qt::WA_DeleteOnClose, false);
+            screen->show();
+            screen->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(screen.get()));
+            screen->setFocus();   // where the screen's own keys go
+            for (int i = 0; i < 12; ++i) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                QWidget* now = QApplication::focusWidget();
+                QVERIFY2(now && now != screen.get(), qPrintable(screen->objectName()));
+            }
+            screen->hide();
+        }
+    }
+
+    // The ring on "Click here for story ideas" stands out from the light strip it sits on.
+    void storyIdeasRingShows()
+    {
+        ScratchAppFolder app;
+        PointAt(app);
+        frmSplash menu;
+        menu.setAttribute(Qt::WA_DeleteOnClose, false);
+        menu.show();
+        menu.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&menu));
+        QLabel* ideas = menu.Label1;
+        menu.imgStartTelling->setFocus();
+        const QImage without = menu.grab().toImage();
+        ideas->setFocus(Qt::TabFocusReason);
+        QVERIFY(ideas->hasFocus());
+        const QImage with = menu.grab().toImage();
+        // The ring: a dark line at the edge, amber inside it.
+        const QPoint at = ideas->geometry().topLeft();
+        const QPoint edge = at + QPoint(0, ideas->height() / 2), inside = at + QPoint(2, ideas->height() / 2);
+        QVERIFY2(qGray(with.pixel(edge)) + 100 < qGray(without.pixel(edge)),
+                 qPrintable(QColor(with.pixel(edge)).name() + " " + QColor(without.pixel(edge)).name()));
+        const QColor amber = with.pixelColor(inside);
+        QVERIFY2(amber.red() > 200 && amber.green() > 150 && amber.blue() < 80, qPrintable(amber.name()));
+    }
+
     void keyHintNames_data()
     {
         QTest::addColumn<QString>("objectName");

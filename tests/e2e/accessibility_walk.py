@@ -321,8 +321,6 @@ def walk(proc):
     check(button(app, "Go back", 1) is None, "the hidden story chooser is not reported as showing")
     names_are_words(app, "typing")
     press_named(app, "Finished, back to the menu")
-    check(window(app, "Have you saved your story?") is not None, "the typing screen asks about saving")
-    press_named(app, "Yes")
 
     check(window(app, "Fablewick - Main menu") is not None, "the menu comes back")
     press_named(app, "Finished")

@@ -11,6 +11,7 @@
 #include "telling/PictureChooser.h"
 #include "tests/e2e/TellingDriver.h"
 #include "tests/listening/StoryFixture.h"
+#include "tests/support/TestSupport.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -206,6 +207,9 @@ void Intro(QProcess& program, const TourCopy& app, QString& menu)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     if (Scale > 1) env.insert("QT_SCALE_FACTOR", QString::number(Scale));
+    // Typing saved from the tour goes to a documents folder of the throwaway copy's own.
+    UseDocumentsFolderIn(app.path());
+    env.insert("XDG_CONFIG_HOME", qEnvironmentVariable("XDG_CONFIG_HOME"));
     program.setProcessEnvironment(env);
     program.start(app.program(), {});
     program.waitForStarted();
@@ -381,8 +385,15 @@ void Typing(QProcess& program)
     Click(type, {300, 400});
     RunCommand("xdotool", {"type", "--delay", "20", "Once upon a time a squirrel found a key."});
     Snap("26-typing");
-    Click(type, {748, 15});   // back to the menu, once the pupil says the typing is saved
-    SnapBox(program, "27-message-saved-typing", Answer::Yes);
+    // Save offers the story's name in the documents folder, and says where it went.
+    Click(type, {585, 231});
+    if (!Window(program, "Save your typing", "save dialog").isEmpty()) {
+        QTest::qWait(500);
+        Snap("27-typing-save-dialog");
+        RunCommand("xdotool", {"key", "Return"});
+        SnapBox(program, "28-message-saved-typing", Answer::Ok);
+    }
+    Click(type, {748, 15});   // back to the menu: the typing is kept with the story
     if (!WaitUntilGone(program, title, 3000)) Close(program, type, title);
 }
 

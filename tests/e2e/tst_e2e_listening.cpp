@@ -5,10 +5,12 @@
 #include "tests/listening/StoryFixture.h"
 #include "tests/e2e/TellingDriver.h"
 #include "tests/support/DesktopDriver.h"
+#include "tests/support/TestSupport.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QRegularExpression>
 #include <QtTest>
 
@@ -77,6 +79,8 @@ private slots:
         PreparedCopy app;
         const QString saved = app.path() + "/saved stories";
         StoryFixture::MakeStory(saved, "Dragon", 3, 6.0, " 1.5 3 ", QSize(640, 480));
+        QTemporaryDir home;
+        const QString documents = UseDocumentsFolderIn(home.path());   // the program's documents folder
 
         QProcess program;
         // Listening: choose the story, play it, the pictures change in step.
@@ -144,12 +148,19 @@ private slots:
         QVERIFY(!dialog.isEmpty());
         QTest::qWait(500);
         Shot(dialog, "typeit-savedialog");
+        Run("xdotool", {"key", "ctrl+a"});   // in place of the story's name, offered
         Run("xdotool", {"type", "--delay", "30", "dragon typed"});
         Run("xdotool", {"key", "Return"});
-        QVERIFY(WaitUntil([&] { return QFile::exists(saved + "/dragon typed.txt"); }));
-        QFile savedFile(saved + "/dragon typed.txt");
+        QVERIFY(WaitUntil([&] { return QFile::exists(documents + "/dragon typed.txt"); }));
+        QFile savedFile(documents + "/dragon typed.txt");
         QVERIFY(savedFile.open(QIODevice::ReadOnly));
         QCOMPARE(savedFile.readAll(), QByteArray("The dragon found a hat.\r\n"));
+        // The pupil is told it is saved.
+        const QString told = WaitForWindow("Fablewick - Where you tell the stories");
+        QVERIFY(!told.isEmpty());
+        Shot(told, "typeit-saved-told");
+        ClickIn(told, {333, 207});   // OK
+        QVERIFY(WaitUntil([] { return !WindowShows("Fablewick - Where you tell the stories"); }));
 
         const QString printDir = qEnvironmentVariable("FW_PRINT_DIR");
         if (!printDir.isEmpty()) {

@@ -28,6 +28,7 @@
 #include <QListWidget>
 #include <QProcess>
 #include "listening/WaveformStrip.h"
+#include <QTemporaryDir>
 #include <QTextEdit>
 #include <QtTest>
 #include <memory>
@@ -51,14 +52,21 @@ std::unique_ptr<StoryScreen> OpenChooser(bool playback)
     return Open<frmTypeIt>();
 }
 
+// What the save dialog offered before it was answered: its folder and the name in its box.
+struct DialogOffer {
+    QString folder = "no dialog";
+    QString name;
+};
+
 // Answers the next save dialog as a pupil would: types the name and presses Enter (or
 // Escape for an empty name).
-void AnswerSaveDialog(const QString& name)
+void AnswerSaveDialog(const QString& name, DialogOffer* offer = nullptr)
 {
-    QTimer::singleShot(300, [name] {
+    QTimer::singleShot(300, [name, offer] {
         auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
         if (!dialog) return;
         auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit");
+        if (offer) *offer = {dialog->directory().absolutePath(), edit ? edit->text() : QString()};
         if (name.isEmpty() || !edit) {
             QTest::keyClick(dialog, Qt::Key_Escape);
             return;
@@ -613,24 +621,40 @@ private slots:
         QVERIFY(messages.shown.isEmpty());
     }
 
-    // Save through the save dialog: exactly the text and one CR LF; Cancel writes nothing.
+    // Save through the save dialog: it offers the story's name in the pupil's documents
+    // folder; the file holds exactly the text and one CR LF, and the pupil is told where it
+    // went; Cancel writes nothing and says nothing.
     void savingTheTyping()
     {
         SavedStories s;
+        QTemporaryDir home;
+        const QByteArray configBefore = qgetenv("XDG_CONFIG_HOME");
+        const QString documents = UseDocumentsFolderIn(home.path());
         MakeStory(s.saved, "Saved", 1, 1.0, " ");
         MessageRecorder messages;
         auto screen = Open<frmTypeIt>("Saved");
         QTest::keyClicks(screen->txtTypeMe, "The owl flew home");
-        AnswerSaveDialog("owl");
+        DialogOffer offer;
+        AnswerSaveDialog("owl", &offer);
         screen->Save();
-        QFile saved(s.saved + "/owl.txt");
+        QCOMPARE(offer.folder, documents);
+        QCOMPARE(offer.name, QString("Saved.txt"));
+        QFile saved(documents + "/owl.txt");
         QVERIFY(saved.open(QIODevice::ReadOnly));
         QCOMPARE(saved.readAll(), QByteArray("The owl flew home\r\n"));
-        const QStringList before = QDir(s.saved).entryList(QDir::Files);
+        QCOMPARE(messages.shown.size(), 1);
+        QCOMPARE(messages.shown[0].title, QString("Your typing is saved"));
+        QVERIFY2(messages.shown[0].text.contains("\"owl.txt\"") && messages.shown[0].text.contains(documents),
+                 qPrintable(messages.shown[0].text));
+        // Nothing of it among the program's own story folders.
+        QVERIFY(QDir(s.saved).entryList(QDir::Files).isEmpty());
+        const QStringList before = QDir(documents).entryList(QDir::Files);
         AnswerSaveDialog(QString());
         screen->Save();
-        QCOMPARE(QDir(s.saved).entryList(QDir::Files), before);
-        QVERIFY(messages.shown.isEmpty());
+        QCOMPARE(QDir(documents).entryList(QDir::Files), before);
+        QCOMPARE(messages.shown.size(), 1);
+        if (configBefore.isEmpty()) qunsetenv("XDG_CONFIG_HOME");
+        else qputenv("XDG_CONFIG_HOME", configBefore);
     }
 
     // Print: all of the text, or only the selection, through the test printer.
@@ -663,26 +687,39 @@ private slots:
         QVERIFY(messages.shown.isEmpty());
     }
 
-    // Finished asks; No stays with the typing, Yes goes back to the menu.
-    void finishedQuestion()
+    // Finished asks only when something would be lost: typing kept with the story goes
+    // straight back to the menu; typing that could not be kept is asked about, No staying
+    // with the typing and Yes going back to the menu.
+    void finishedAsksOnlyWhenTypingWouldBeLost()
     {
         SavedStories s;
         MakeStory(s.saved, "Done", 1, 1.0, " ");
+        MakeStory(s.saved, "Gone", 1, 1.0, " ");
+        {
+            MessageRecorder messages;
+            auto* screen = Open<frmTypeIt>("Done").release();
+            QPointer<frmTypeIt> alive(screen);
+            QTest::keyClicks(screen->txtTypeMe, "kept");
+            screen->Finished();
+            QTRY_VERIFY(alive.isNull());
+            QVERIFY2(messages.shown.isEmpty(), qPrintable(messages.texts().join('|')));
+            QCOMPARE(KeptTyping(s.saved + "/Done.story"), QString("kept"));
+        }
         MessageRecorder messages;
-        auto* screen = Open<frmTypeIt>("Done").release();
+        auto* screen = Open<frmTypeIt>("Gone").release();
         QPointer<frmTypeIt> alive(screen);
-        QTest::keyClicks(screen->txtTypeMe, "kept");
-        messages.answers << 1;
+        // The story's folder goes while it is typed: the typing cannot be kept with it.
+        QVERIFY(QDir(s.saved + "/Gone.story").removeRecursively());
+        QTest::keyClicks(screen->txtTypeMe, "lost");
+        messages.answers << 2 << 1;   // the failure's OK, then No
         screen->Finished();
         QCOMPARE(messages.shown.last().title, QString("Have you saved your story?"));
         QVERIFY(messages.shown.last().yes && messages.shown.last().no);
         QVERIFY(screen->isVisible());
-        QCOMPARE(screen->txtTypeMe->toPlainText(), QString("kept"));
+        QCOMPARE(screen->txtTypeMe->toPlainText(), QString("lost"));
         messages.answers << 0;
         screen->Finished();
         QTRY_VERIFY(alive.isNull());
-        // Whatever was typed stays with the story.
-        QCOMPARE(KeptTyping(s.saved + "/Done.story"), QString("kept"));
         for (QWidget* w : QApplication::topLevelWidgets()) w->close();
     }
 

@@ -190,3 +190,13 @@ QStringList ControlsOutsideTheirHolders(QWidget* screen)
     }
     return outside;
 }
+
+QString UseDocumentsFolderIn(const QString& base)
+{
+    const QString documents = QDir(base).filePath(QStringLiteral("Documents"));
+    QDir().mkpath(documents);
+    WriteTestFile(QDir(base).filePath(QStringLiteral("config/user-dirs.dirs")),
+                  "XDG_DOCUMENTS_DIR=\"" + documents.toUtf8() + "\"\n");
+    qputenv("XDG_CONFIG_HOME", QDir(base).filePath(QStringLiteral("config")).toUtf8());
+    return documents;
+}

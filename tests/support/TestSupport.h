@@ -50,6 +50,10 @@ private:
     QTemporaryDir m_dir;
 };
 
+// Makes base/Documents the user's documents folder for this process and the programs it
+// starts (through an XDG user-dirs file under base/config); its path.
+QString UseDocumentsFolderIn(const QString& base);
+
 // Writes a file, making the folders it goes in as needed.
 void WriteTestFile(const QString& path, const QByteArray& bytes);
 // The bytes of a file; empty when it cannot be read.
