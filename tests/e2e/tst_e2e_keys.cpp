@@ -199,11 +199,10 @@ private slots:
         TypeKey("Tab");
         QTest::qWait(300);
         Snap("20-finished-focused");
+        // The typing is kept with the story: Finished goes back to the menu, asking nothing.
         TypeKey("Return");
-        const QString saved = WaitForWindowOf(program, MessageBoxTitle, 10000);
-        QVERIFY2(!saved.isEmpty(), "Enter on the finished button did not ask about saving");
-        TypeKey("y");
-        QVERIFY(WaitUntilGone(program, TypeTitle));
+        QVERIFY2(WaitUntilGone(program, TypeTitle), "Enter on the finished button did not go back to the menu");
+        QVERIFY(WaitForWindowOf(program, MessageBoxTitle, 500).isEmpty());
         menu = WaitForWindowOf(program, MenuTitle);
         QVERIFY2(!menu.isEmpty(), "the typing screen did not go back to the menu");
         Snap("21-menu-at-the-end");
