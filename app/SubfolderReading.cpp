@@ -1,7 +1,22 @@
 #include "app/SubfolderReading.h"
 #include "app/StoryCount.h"
 
+#include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
+
+namespace {
+// Workers of their own, never waited for: a share that stops answering holds one of them,
+// never the program's end (the shared pool is waited for when the program ends).
+QThreadPool& ReadingWorkers()
+{
+    static QThreadPool* const pool = [] {
+        auto* p = new QThreadPool;
+        p->setMaxThreadCount(4);
+        return p;
+    }();
+    return *pool;
+}
+} // namespace
 
 SubfolderReading::SubfolderReading(QObject* parent) : QObject(parent) {}
 
@@ -24,5 +39,5 @@ void SubfolderReading::Start(const QString& folder)
     });
     // Only the folder's name goes to the worker: a screen that closes meanwhile takes its
     // watcher with it and never waits for a share that is slow to answer.
-    watcher->setFuture(QtConcurrent::run([folder] { return ListSubfolders(folder); }));
+    watcher->setFuture(QtConcurrent::run(&ReadingWorkers(), [folder] { return ListSubfolders(folder); }));
 }
