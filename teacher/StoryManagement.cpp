@@ -32,7 +32,7 @@ std::optional<DeleteProblem> DeleteStoryFolder(const QString& path)
     // folder itself and never leaves it. The program's own notes go with the story.
     // A story being told now keeps its folder; a mark left by a telling that stopped long
     // ago goes with the story.
-    if (IsBeingTold(path)) return DeleteProblem{0, {}, StoryBeingToldMessage};
+    if (IsBeingTold(path)) return DeleteProblem{0, {}, StoryBeingToldMessage, {}};
     // Whole or not at all: a story that cannot be removed entirely keeps every file.
     const StoryRemoval removal = RemoveStoryWhole(path);
     if (removal.ok() || removal.error == ENOENT) return std::nullopt;

@@ -41,13 +41,6 @@ qint64 ShareNowMs(const QString& storyFolder)
     return StoryHandle(FolderOfStoryFile(CleanPath(storyFolder))).NowMs();
 }
 
-QByteArrayList StoryOwnHiddenFiles()
-{
-    QByteArrayList own{MarkName(), QByteArray(EarlierNameNote), QByteArray(NamedStoryNote)};
-    for (int claim = 1; claim <= TakingClaims; ++claim) own << ClaimName(claim);
-    return own;
-}
-
 bool MarkTelling(const QString& storyFolder)
 {
     // Rewritten each time: the file's modification time is what is read back. Pupils may

@@ -15,9 +15,6 @@ extern const QString TellingMarkName;
 constexpr int TellingMarkRefreshMs = 20 * 1000;
 constexpr int TellingMarkLifeSeconds = 3 * 60;
 
-// The hidden files the program keeps in a story folder (the mark, the claims of taking it,
-// the notes of its earlier name and of its being named): they go when the story is removed.
-QByteArrayList StoryOwnHiddenFiles();
 
 // The time now by the clock of the share that holds the story folder (the time of a file
 // just made in the saved stories folder); ms since the epoch.

@@ -25,6 +25,7 @@
 #include "telling/TellingClose.h"
 #include "telling/SetCovers.h"
 #include "telling/ShownPicture.h"
+#include "story/StoryHandle.h"
 #include "story/StoryRemoval.h"
 #include "telling/TellingMark.h"
 #include "telling/UnnamedStoryOffer.h"
@@ -997,7 +998,7 @@ void frmTellYourStoryHere::FinishStory()
     const QString recording = StoryRecordingPath();
     if (m_cannotHear && heardMs == 0 && QFileInfo::exists(recording) && ReadWaveFileInfo(recording).valid &&
         ReadWaveFileInfo(recording).frames == 0)
-        QFile::remove(recording);
+        StoryHandle(FolderOfStoryFile(recording)).RemoveFile(NameOfStoryFile(recording));
     QString problem;
     if (!Timing.WriteTimingFile(TempStoryFolder, &problem)) problems << problem;
 

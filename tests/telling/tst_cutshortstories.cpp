@@ -5,7 +5,7 @@
 #include "app/Globals.h"
 #include "listening/StoryFolder.h"
 #include "platform/ThisMachine.h"
-#include "platform/files/FolderRemoval.h"
+#include "story/StoryRemoval.h"
 #include "telling/CutShortStories.h"
 #include "telling/StoryFolder.h"
 #include "telling/StoryNaming.h"
@@ -358,7 +358,7 @@ private slots:
         QVERIFY(FindCutShortStories(saved.path()).isEmpty());
         QVERIFY(!TakeCutShortStory(folder));
         // It is removed whole, its note with it.
-        QCOMPARE(RemoveFolderWithFiles(folder, StoryOwnHiddenFiles()), 0);
+        QVERIFY(RemoveStoryWhole(folder).ok());
         QVERIFY(!QFileInfo::exists(folder));
     }
 
