@@ -60,6 +60,8 @@ const QString CannotHearMessage = QStringLiteral(
     "Fablewick can't hear you... Your voice is not being recorded, so your story will not have all its sound. "
     "Please ask your teacher to check that the microphone is plugged in and that the computer's sound is "
     "working.");
+const QString HearingAgainMessage =
+    QStringLiteral("Fablewick can hear you again, so your voice is being recorded again. Carry on telling your story.");
 
 namespace {
 RecordingProblemListener& ProblemListener()
@@ -76,6 +78,9 @@ bool StartRecording(const QString& intoFile)
     });
     SoundDevice::setInputLostListener([] {
         if (ProblemListener()) ProblemListener()(CannotHearMessage);
+    });
+    SoundDevice::setInputBackListener([] {
+        if (ProblemListener()) ProblemListener()(HearingAgainMessage);
     });
     CloseRecording();
     SoundDevice::recordNextInto(intoFile);

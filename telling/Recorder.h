@@ -63,7 +63,10 @@ extern const QString RecordingNotWrittenMessage;
 // Nothing is heard: no sound server or microphone, or the device stopped.
 extern const QString CannotHearTitle;
 extern const QString CannotHearMessage;
-// True once the open recording lost its sound, or could not start it.
+// Told through the same listener when a recording that could not hear hears again (the
+// sound server is back): it goes on by itself, the time without sound left out.
+extern const QString HearingAgainMessage;
+// True while the open recording has lost its sound, or when it could not start it.
 bool RecordingInputLost();
 
 // Identifies the open recording: a new number for each StartRecording that opened one,

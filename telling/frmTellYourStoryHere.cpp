@@ -986,7 +986,7 @@ void frmTellYourStoryHere::FinishStory()
     timStage->stop();
     QStringList problems;
     qint64 heardMs = 0;
-    const bool soundLost = m_cannotHear || m_soundNotWrittenTold;
+    const bool soundLost = m_cannotHear || m_soundNotWrittenTold || m_soundGap;
     if (m_recording != 0) {
         PauseRecording();
         heardMs = RecordingPosition();
@@ -1011,12 +1011,19 @@ void frmTellYourStoryHere::FinishStory()
     // The pupil is never left thinking the story has sound it does not have.
     if (soundLost)
         MyMessageBox(QStringLiteral("Your story has been kept"),
-                     heardMs == 0    ? QStringLiteral("Your story has been kept with its pictures, but it has no "
-                                                      "sound, because Fablewick couldn't hear you.")
+                     heardMs == 0 ? QStringLiteral("Your story has been kept with its pictures, but it has no "
+                                                   "sound, because Fablewick couldn't hear you.")
+                     : m_soundNotWrittenTold
+                         ? QStringLiteral("Your story has been kept, but its sound stops where the disk became full.")
+                     : m_cannotHear && m_soundGap
+                         ? QStringLiteral("Your story has been kept, but some of its sound is missing: Fablewick "
+                                          "couldn't hear you for a while, and its sound stops where Fablewick last "
+                                          "stopped hearing you.")
                      : m_cannotHear ? QStringLiteral("Your story has been kept, but its sound stops where Fablewick "
                                                      "stopped hearing you.")
-                                    : QStringLiteral("Your story has been kept, but its sound stops where the disk "
-                                                     "became full."),
+                                    : QStringLiteral("Your story has been kept, but some of its sound is missing: "
+                                                     "for a while Fablewick couldn't hear you, and what you said "
+                                                     "then is not in it."),
                      false, false, true);
     StorySavedGoToPlayback();
 }
@@ -1136,6 +1143,10 @@ void frmTellYourStoryHere::RecordingProblem(const QString& problem)
         CannotHear();
         return;
     }
+    if (problem == HearingAgainMessage) {
+        HearingAgain();
+        return;
+    }
     TellOnce(m_soundNotWrittenTold, QStringLiteral("Fablewick problem"), problem);
 }
 
@@ -1160,6 +1171,21 @@ void frmTellYourStoryHere::CannotHear()
     timerRecord->stop();
     bool told = false;
     TellOnce(told, CannotHearTitle, CannotHearMessage);
+}
+
+void frmTellYourStoryHere::HearingAgain()
+{
+    if (!m_cannotHear || m_closing) return;
+    m_cannotHear = false;
+    m_soundGap = true;
+    // The banner said nothing was recorded: now it says the recording goes on.
+    lblRecordingProblem->setText(HearingAgainMessage);
+    timerRecord->start();
+    if (RecordingPaused) imgAnimatePaused->show();
+    else if (!ThumbsShowing && imgNextPicMessage->isHidden()) ShowRecordingAnimation();
+    QTimer::singleShot(5000, lblRecordingProblem, [label = lblRecordingProblem] {
+        if (label->text() == HearingAgainMessage) label->hide();
+    });
 }
 
 void frmTellYourStoryHere::TimingProblem(bool written, const QString& problem)

@@ -156,6 +156,7 @@ private:
     void NextInSequence();
     bool SaveShownPicture();
     void CannotHear();
+    void HearingAgain();
     void TellOnce(bool& told, const QString& title, const QString& words);
     void TimingProblem(bool written, const QString& problem);
     void ShowRecordingAnimation();
@@ -181,6 +182,7 @@ private:
     void ContinueRow();
     void OfferRow();                 // the row, or the end when nothing can be offered
     bool m_cannotHear = false;       // nothing is being recorded: told once
+    bool m_soundGap = false;         // the sound was lost and came back: part of it is missing
     bool m_soundNotWrittenTold = false;
     bool m_timingProblemTold = false;
     QString m_markedFolder;          // the story folder this screen marks as being told

@@ -93,6 +93,11 @@ bool SoundDevice::recordingInputLost()
     return sound && sound->recordingInputLost();
 }
 
+void SoundDevice::setInputBackListener(InputLostListener listener)
+{
+    if (SoundModule* sound = SoundParts()) sound->setInputBackListener(std::move(listener));
+}
+
 double SoundDevice::inputLevel()
 {
     SoundModule* sound = LoadedSoundModule();

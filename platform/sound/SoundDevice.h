@@ -73,6 +73,9 @@ bool recordingWriteFailed();
 // A server slow to answer when the recording starts is waited for, not taken as lost.
 using InputLostListener = std::function<void()>;
 void setInputLostListener(InputLostListener listener);
-// True when the open recording lost its sound source (or never had one).
+// True while the open recording has lost its sound source (or never had one).
 bool recordingInputLost();
+// Called from the event loop when a recording that lost its sound hears again (the
+// server is back): it goes on by itself, the time without sound left out.
+void setInputBackListener(InputLostListener listener);
 }

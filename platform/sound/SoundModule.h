@@ -89,6 +89,7 @@ public:
     virtual bool recordingWriteFailed() = 0;
     virtual void setInputLostListener(SoundDevice::InputLostListener listener) = 0;
     virtual bool recordingInputLost() = 0;
+    virtual void setInputBackListener(SoundDevice::InputLostListener listener) = 0;
     virtual double inputLevel() = 0;
     // Sound files and the server.
     virtual WaveFileInfo readWaveFileInfo(const QString& path) = 0;

@@ -54,16 +54,22 @@ class TestSoundFailure : public QObject {
     }
 
 private slots:
+    // Starts the test's own server (again, in the same folder, after it was killed).
+    bool startServer()
+    {
+        QProcess start;
+        start.start(QStringLiteral("sh"), {QStringLiteral(FW_SOURCE_DIR "/scripts/pulseaudio/start.sh"), m_server});
+        if (!start.waitForFinished(30000) || start.exitCode() != 0) return false;
+        m_pid = QString::fromLatin1(start.readAllStandardOutput()).trimmed().toLongLong();
+        return m_pid > 0;
+    }
+
+private slots:
     void initTestCase()
     {
         // A server of our own, before any sound is used in this process.
         m_server = m_dir.filePath(QStringLiteral("pulse"));
-        QProcess start;
-        start.start(QStringLiteral("sh"), {QStringLiteral(FW_SOURCE_DIR "/scripts/pulseaudio/start.sh"), m_server});
-        QVERIFY(start.waitForFinished(30000));
-        QCOMPARE(start.exitCode(), 0);
-        m_pid = QString::fromLatin1(start.readAllStandardOutput()).trimmed().toLongLong();
-        QVERIFY(m_pid > 0);
+        QVERIFY(startServer());
         qputenv("PULSE_SERVER", QByteArray("unix:") + QFile::encodeName(m_server) + "/native");
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_server) + "/run");
         QVERIFY(ServerConfigured());
@@ -145,7 +151,8 @@ private slots:
 
     // A server slow to answer (a busy machine) is waited for: the recording starts when it
     // answers and nothing is reported lost. One that never answers is reported once
-    // nothing at all has been heard for long, and only then.
+    // nothing at all has been heard for long, and only then; when it answers at last, the
+    // recording goes on by itself and says so.
     void slowServerIsWaitedFor()
     {
         QStringList told;
@@ -176,9 +183,14 @@ private slots:
         QVERIFY2(clock.elapsed() >= 9000, qPrintable(QString::number(clock.elapsed())));
         QCOMPARE(told, QStringList{CannotHearMessage});
         QVERIFY(RecordingInputLost());
+        const qint64 lostAt = RecordingPosition();
         QCOMPARE(::kill(pid_t(m_pid), SIGCONT), 0);
-        QTest::qWait(1000);
-        QCOMPARE(told.size(), 1);
+        QVERIFY(WaitFor([&] { return told.size() == 2; }, 5000));
+        QCOMPARE(told, (QStringList{CannotHearMessage, HearingAgainMessage}));
+        QVERIFY(!RecordingInputLost());
+        QVERIFY(WaitFor([&] { return RecordingPosition() > lostAt + 500; }, 5000));
+        QTest::qWait(500);
+        QCOMPARE(told.size(), 2);
         CloseRecording();
         SetRecordingProblemListener({});
     }
@@ -243,6 +255,59 @@ private slots:
         runsWithin("opening without a server", clock.elapsed(), 2000);
         QVERIFY(messages.shown.isEmpty());
         QCOMPARE(told.size(), 1);
+        SetRecordingProblemListener({});
+    }
+
+    // The server goes away under a recording and is started again: the recording picks up
+    // by itself as soon as it answers, says so, and the time between is not in it.
+    void serverComesBackWhileRecording()
+    {
+        if (m_pid <= 0) QVERIFY(startServer());
+        QStringList told;
+        SetRecordingProblemListener([&](const QString& words) { told << words; });
+        const QString file = story() + QStringLiteral("/back.wav");
+        QFile::remove(file);
+        QElapsedTimer wall;
+        qint64 before = 0;
+        {
+            MicFeed feed(m_tone);
+            // Qt finds a server started after its last one died within a few seconds.
+            QVERIFY(WaitFor(
+                [&] {
+                    QFile::remove(file);
+                    wall.start();
+                    if (StartRecording(file)) return true;
+                    CloseRecording();
+                    return false;
+                },
+                15000));
+            QVERIFY(WaitFor([] { return RecordingPosition() > 1500; }, 10000));
+            QCOMPARE(::kill(pid_t(m_pid), SIGKILL), 0);
+            m_pid = 0;
+            QVERIFY(WaitFor([&] { return !told.isEmpty(); }, 5000));
+            QCOMPARE(told, QStringList{CannotHearMessage});
+            QVERIFY(RecordingInputLost());
+            before = RecordingPosition();
+        }
+        QTest::qWait(2000);   // no server at all for a while
+        QCOMPARE(RecordingPosition(), before);
+        QVERIFY(startServer());
+        MicFeed feed(m_tone);
+        QVERIFY(WaitFor([&] { return told.size() == 2; }, 10000));
+        QCOMPARE(told, (QStringList{CannotHearMessage, HearingAgainMessage}));
+        QVERIFY(!RecordingInputLost());
+        QVERIFY(WaitFor([&] { return RecordingPosition() > before + 1500; }, 10000));
+        PauseRecording();
+        const qint64 recorded = RecordingPosition();
+        const qint64 told2 = wall.elapsed();
+        QVERIFY(SaveRecording());
+        const Samples s = ReadSamples(file);
+        QVERIFY2(qAbs(s.durationMs() - recorded) <= 50, qPrintable(QStringLiteral("%1 / %2").arg(s.durationMs()).arg(recorded)));
+        // The time without a server is left out; what was said before and after is there.
+        QVERIFY2(recorded < told2 - 1800, qPrintable(QStringLiteral("%1 ms recorded in %2 ms").arg(recorded).arg(told2)));
+        QVERIFY(MeasureStretch(s, 300, before - 300).rms > 0.2);
+        QVERIFY(MeasureStretch(s, before + 600, recorded - 300).rms > 0.2);
+        QCOMPARE(told.size(), 2);
         SetRecordingProblemListener({});
     }
 };

@@ -1026,6 +1026,59 @@ private slots:
         QCOMPARE(messages.shown.size(), 1);
     }
 
+    // The sound lost under a telling and heard again (the sound server went away and came
+    // back): the banner says the recording goes on and the animation comes back, and the
+    // message at the end says what really happened to the story's sound.
+    void soundLostAndHeardAgain_data()
+    {
+        QTest::addColumn<QStringList>("events");
+        QTest::addColumn<QString>("endWords");
+        QTest::newRow("lost") << QStringList{"lost"} << "its sound stops where Fablewick stopped hearing you.";
+        QTest::newRow("lost and heard again")
+            << QStringList{"lost", "back"} << "for a while Fablewick couldn't hear you, and what you said then is not in it.";
+        QTest::newRow("lost, heard again, lost")
+            << QStringList{"lost", "back", "lost"} << "its sound stops where Fablewick last stopped hearing you.";
+    }
+    void soundLostAndHeardAgain()
+    {
+        QFETCH(QStringList, events);
+        QFETCH(QString, endWords);
+        TellingFixture fx;
+        auto* s = OpenScreen();
+        ChooseSet(s, "Animals");
+        Click(s->imgOK_new_story);
+        MessageRecorder messages;
+        Click(s->imgStartMessage);
+        QTRY_VERIFY_WITH_TIMEOUT(RecordingPosition() > 300, 10000);
+        QVERIFY(Shows(s->imgAnimateRecording));
+        for (const QString& event : events) {
+            if (event == "lost") {
+                s->RecordingProblem(CannotHearMessage);
+                QVERIFY(!Shows(s->imgAnimateRecording));
+                QVERIFY(!s->timerRecord->isActive());
+                QCOMPARE(s->lblRecordingProblem->text(), CannotHearMessage);
+                QCOMPARE(messages.shown.last().title, CannotHearTitle);
+            } else {
+                const qsizetype told = messages.shown.size();
+                s->RecordingProblem(HearingAgainMessage);
+                QVERIFY(Shows(s->imgAnimateRecording));
+                QVERIFY(s->timerRecord->isActive());
+                QVERIFY(Shows(s->lblRecordingProblem));
+                QCOMPARE(s->lblRecordingProblem->text(), HearingAgainMessage);
+                QCOMPARE(messages.shown.size(), told);   // the banner says it; nothing to answer
+                // The banner goes after a while.
+                QTRY_VERIFY_WITH_TIMEOUT(!Shows(s->lblRecordingProblem), 8000);
+            }
+        }
+        AnswerNaming("Gaps");
+        messages.answers << 0;   // Yes: stop and keep the story
+        s->EndNow();
+        QVERIFY(!messages.shown.isEmpty());
+        QCOMPARE(messages.shown.last().title, QStringLiteral("Your story has been kept"));
+        QVERIFY2(messages.shown.last().text.endsWith(endWords), qPrintable(messages.shown.last().text));
+        for (QWidget* w : QApplication::topLevelWidgets()) w->close();
+    }
+
     // A timing file that cannot be written is told once, however often it fails, and the
     // finishing step reports it as well.
     void timingFileThatCannotBeWrittenIsToldOnce()

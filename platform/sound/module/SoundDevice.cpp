@@ -64,6 +64,9 @@ constexpr int ServerAnswerMs = 1500;
 // A recording that has heard nothing at all for this long (no sound, not even silence,
 // from a server that stopped answering or never did) has lost its sound.
 constexpr int NothingHeardMs = 10000;
+// A recording that lost its sound looks this often for the server to be back, and goes on
+// by itself once it is: the time without sound is simply not in the recording.
+constexpr int LookAgainMs = 1000;
 // The sound thread looks at the source this often, so the place it publishes is fresh.
 constexpr int PumpIntervalMs = 20;
 // At most this much sound is taken from the source in one pass: a pass always ends, and
@@ -124,6 +127,8 @@ public:
     {
         m_pumpTimer.setInterval(PumpIntervalMs);
         QObject::connect(&m_pumpTimer, &QTimer::timeout, this, [this] { pump(); });
+        m_againTimer.setInterval(LookAgainMs);
+        QObject::connect(&m_againTimer, &QTimer::timeout, this, [this] { hearAgain(); });
         QObject::connect(&m_player, &WavePlayer::finished, this, [this] {
             if (m_state == State::Playing) setState(State::Stopped);
         });
@@ -161,6 +166,7 @@ private:
     void refreshHeader();
     void waitForServer();
     void reportInputLost();
+    void hearAgain();
     bool sourceFailed() const;
     bool recordingOrPaused() const { return m_state == State::Recording || m_state == State::Paused; }
     void setState(State state);
@@ -177,11 +183,13 @@ private:
     QAudioSource* m_source = nullptr;
     QPointer<QIODevice> m_input;
     std::unique_ptr<SoundServerWatch> m_server;   // the server's own word on being there
+    std::unique_ptr<SoundServerWatch> m_againWatch;   // asking whether a lost server is back
     bool m_waitingForServer = false;              // recording, its source to come when the server answers
     QElapsedTimer m_lastHeard;                    // since sound last came in (or the recording began)
     QElapsedTimer m_headerClock;                  // since the file's header was last brought up to date
     qint64 m_headerFrames = 0;                    // the frames the header counts
     QTimer m_pumpTimer;
+    QTimer m_againTimer;   // while the sound is lost under a recording
     WavePlayer m_player;
     int m_serial = 0;
     bool m_keepFile = false;          // recorded straight into a file of the caller's
@@ -211,6 +219,12 @@ SoundDevice::WriteFailureListener& FailureListener()
 }
 
 SoundDevice::InputLostListener& InputListener()
+{
+    static SoundDevice::InputLostListener listener;
+    return listener;
+}
+
+SoundDevice::InputLostListener& InputBackListener()
 {
     static SoundDevice::InputLostListener listener;
     return listener;
@@ -552,6 +566,31 @@ void CaptureDevice::reportInputLost()
     TellFromEventLoop([] {
         if (InputListener()) InputListener()();
     });
+    if (!m_writer.failed()) m_againTimer.start();
+}
+
+// The server may be back (restarted, or answering again): a new source carries the
+// recording on from what it holds, paused or not as it is now.
+void CaptureDevice::hearAgain()
+{
+    if (!recordingOrPaused() || m_source || m_waitingForServer || m_writer.failed()) {
+        if (!recordingOrPaused() || m_writer.failed()) m_againTimer.stop();
+        return;
+    }
+    // A new connection of its own, answered now: the one before may be to a server
+    // that froze, and Qt would wait for that one without a limit.
+    if (!m_againWatch) m_againWatch = std::make_unique<SoundServerWatch>();
+    const SoundServerWatch::State answer = m_againWatch->poll();
+    if (answer == SoundServerWatch::State::Gone) m_againWatch.reset();
+    if (answer != SoundServerWatch::State::Ready) return;
+    m_server = std::move(m_againWatch);
+    if (!openSource()) return;
+    m_againTimer.stop();
+    m_lastHeard.start();
+    m_inputLost = false;
+    TellFromEventLoop([] {
+        if (InputBackListener()) InputBackListener()();
+    });
 }
 
 void CaptureDevice::stopSource()
@@ -852,6 +891,8 @@ int CaptureDevice::play(const QStringList& words)
 
 void CaptureDevice::close()
 {
+    m_againTimer.stop();
+    m_againWatch.reset();
     if (m_state == State::Closed) return;
     m_player.close();
     // A recording straight into a story's file ends with all the sound captured.
@@ -924,6 +965,8 @@ bool SoundDevice::recordingWriteFailed() { return Device() && Device()->writeFai
 void SoundDevice::setInputLostListener(InputLostListener listener) { InputListener() = std::move(listener); }
 
 bool SoundDevice::recordingInputLost() { return Device() && Device()->inputLost(); }
+
+void SoundDevice::setInputBackListener(InputLostListener listener) { InputBackListener() = std::move(listener); }
 
 double SoundDevice::inputLevel()
 {

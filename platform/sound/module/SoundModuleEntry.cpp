@@ -38,6 +38,10 @@ public:
         SoundDevice::setInputLostListener(std::move(listener));
     }
     bool recordingInputLost() override { return SoundDevice::recordingInputLost(); }
+    void setInputBackListener(SoundDevice::InputLostListener listener) override
+    {
+        SoundDevice::setInputBackListener(std::move(listener));
+    }
     double inputLevel() override { return SoundDevice::inputLevel(); }
     WaveFileInfo readWaveFileInfo(const QString& path) override { return ReadWaveFileInfo(path); }
     QList<float> loudnessOutline(const QString& path, int columns,
