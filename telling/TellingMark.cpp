@@ -6,6 +6,8 @@
 #include "telling/CutShortStories.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
+#include <QMutex>
 #include <QSysInfo>
 #include <QCoreApplication>
 
@@ -38,7 +40,28 @@ QList<QByteArray> Fields(const QString& folder, const QByteArray& name)
 
 qint64 ShareNowMs(const QString& storyFolder)
 {
-    return StoryHandle(FolderOfStoryFile(CleanPath(storyFolder))).NowMs();
+    // Asking the share costs a file made and removed (three round trips on a network):
+    // its answer is carried forward on this machine's steady clock for a few seconds, so a
+    // look through many stories asks once.
+    struct Reading {
+        QString folder;
+        qint64 shareMs = 0;
+        QElapsedTimer since;
+    };
+    static QMutex guard;
+    static Reading last;
+    const QString stories = FolderOfStoryFile(CleanPath(storyFolder));
+    {
+        const QMutexLocker lock(&guard);
+        if (last.folder == stories && last.since.isValid() && last.since.elapsed() < 5000)
+            return last.shareMs + last.since.elapsed();
+    }
+    const qint64 now = StoryHandle(stories).NowMs();
+    const QMutexLocker lock(&guard);
+    last.folder = stories;
+    last.shareMs = now;
+    last.since.start();
+    return now;
 }
 
 bool MarkTelling(const QString& storyFolder)
