@@ -6,6 +6,9 @@
 // by the share's clock are set with utimensat, as touch -d does.
 #include "listening/TypingFiles.h"
 #include "story/StoryHandle.h"
+#include "telling/CutShortStories.h"
+#include "telling/StoryFolder.h"
+#include "tests/support/TestSupport.h"
 #include "telling/TellingMark.h"
 #include "tests/support/DesktopDriver.h"
 
@@ -131,6 +134,36 @@ private slots:
         g_localOffsetMs = localOffsetMs;
         QCOMPARE(ReadTellingMark(m_story), live ? TellingMarkState::Live : TellingMarkState::Stale);
         QCOMPARE(IsBeingTold(m_story), live);
+    }
+
+    // A story whose telling was cut short is offered for naming only once nothing in it has
+    // changed for a while by the share's clock: one told into a moment ago is left alone.
+    void cutShortStoryJudgedByTheSharesClock_data()
+    {
+        QTest::addColumn<qint64>("localOffsetMs");
+        QTest::addColumn<qint64>("ageMs");
+        QTest::addColumn<bool>("offered");
+        for (const auto& [name, offset] : {std::pair{"same clocks", qint64(0)},
+                                           std::pair{"share ten minutes behind", kTenMinutesMs},
+                                           std::pair{"share ten minutes ahead", -kTenMinutesMs}}) {
+            QTest::addRow("%s, changed a moment ago", name) << offset << qint64(5000) << false;
+            QTest::addRow("%s, left long ago", name) << offset << qint64(TellingMarkLifeSeconds + 120) * 1000 << true;
+        }
+    }
+    void cutShortStoryJudgedByTheSharesClock()
+    {
+        QFETCH(qint64, localOffsetMs);
+        QFETCH(qint64, ageMs);
+        QFETCH(bool, offered);
+        const QString folder = m_root->filePath("saved stories/") + FolderNamePool.left(6) + ".story";
+        QVERIFY(QDir().mkdir(folder));
+        for (const char* name : {"story.wav", "timing", "picture01.jpg"}) {
+            WriteTestFile(folder + "/" + name, "told");
+            QVERIFY(MakeOlder(folder + "/" + name, ageMs));
+        }
+        QVERIFY(MakeOlder(folder, ageMs));
+        g_localOffsetMs = localOffsetMs;
+        QCOMPARE(CutShortStoryAt(folder).has_value(), offered);
     }
 
     // A lock in use is waited for, however far this machine's clock is from the share's; a
