@@ -9,11 +9,12 @@ build=(cmake ninja-build g++ pkg-config ccache
        qt6-qpa-plugins libqt6svg6 libqt6multimedia6
        libsndfile1-dev libpulse-dev libsoundtouch-dev libssl-dev libxrandr-dev libx11-dev libwmf-dev
        libavcodec-dev libavformat-dev libavutil-dev libswscale-dev libswresample-dev
+       libwebrtc-audio-processing-dev
        fontconfig fonts-dejavu-core fonts-comic-neue
        fonts-liberation2 fonts-crosextra-carlito fonts-crosextra-caladea)
 run=(xvfb x11-utils)
 test=(xvfb x11-utils x11-xserver-utils xauth xdotool imagemagick xclip
-      pulseaudio pulseaudio-utils sox libsox-fmt-all
+      pulseaudio pulseaudio-utils sox libsox-fmt-all espeak-ng
       libbenchmark-dev util-linux desktop-file-utils
       clang libclang-rt-14-dev
       cups printer-driver-cups-pdf cups-client poppler-utils xclip
