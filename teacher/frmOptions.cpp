@@ -11,6 +11,7 @@
 #include "app/StoryCount.h"
 #include "app/UpDown.h"
 #include "app/Units.h"
+#include "app/VoiceSetting.h"
 #include "app/modFiling.h"
 #include "app/modItemExist.h"
 #include "teacher/OptionsRules.h"
@@ -184,12 +185,18 @@ frmOptions::frmOptions(QWidget* parent)
                                   QStringLiteral("Medium: 10 mins= about 25 MB"),
                                   QStringLiteral("High: 10 mins= 100 MB.  (CD quality)")};
     for (int i = 1; i <= 3; ++i) {
-        optRecordQuality[i] = Place(new QRadioButton(qualities[i], frmRecordQuality), "", TwRect(240, 360 * i, 5895, 330));
+        optRecordQuality[i] = Place(new QRadioButton(qualities[i], frmRecordQuality), "", TwRect(240, 360 * i, 3720, 330));
         optRecordQuality[i]->setObjectName(QStringLiteral("optRecordQuality_%1").arg(i));
         connect(optRecordQuality[i], &QRadioButton::toggled, this, [this, i](bool on) {
             if (on) optRecordQuality_Click(i);
         });
     }
+
+    chkVoiceProcessing = Place(new WrappingCheckBox(QStringLiteral("Clear voice: less classroom noise, soft voices "
+                                                                   "made louder"), frmRecordQuality),
+                               "chkVoiceProcessing", TwRect(4080, 360, 2175, 1050));
+    chkVoiceProcessing->setToolTip(QStringLiteral("Cleans up the pupils' voices while they record. Untick it to "
+                                                  "record the microphone exactly as it is."));
 
     // Manage stories.
     frmManageStories = MakeFrame(this, "frmManageStories", QStringLiteral("Manage stories"), TwRect(6600, 3600, 5055, 2655));
@@ -251,6 +258,7 @@ frmOptions::frmOptions(QWidget* parent)
     onClick(chkChangeRes, &OptionsRecord::ChangeRes);
     onClick(chkKbdSupport, &OptionsRecord::KbdSupport);
     connect(chkUseSequence, &QCheckBox::toggled, this, &frmOptions::chkUseSequence_Click);
+    connect(chkVoiceProcessing, &QCheckBox::toggled, this, [](bool ticked) { VoiceSetting::SetProcessVoice(ticked); });
     connect(chkUsePassword, &QCheckBox::toggled, this, &frmOptions::chkUsePassword_Click);
     connect(udNumberOfThumbs, &UpDown::valueChanged, this, &frmOptions::udNumberOfThumbs_Change);
     connect(udTimePerStage, &UpDown::valueChanged, this, &frmOptions::udTimePerStage_Change);
@@ -311,6 +319,7 @@ void frmOptions::Form_Load()
     tick(chkShowBackground, Options.ShowBackground);
     tick(chkChangeRes, Options.ChangeRes);
     tick(chkPauseAvailable, Options.PauseAvailable);
+    tick(chkVoiceProcessing, VoiceSetting::ProcessVoice());
 
     if (ItemExists(Options.SavedStoriesFolder)) {
         ListStories();
@@ -448,7 +457,12 @@ void frmOptions::Command1_Click()
     txtPasswordAgain->clear();
     if (!choice.message.isEmpty()) StdMessageBox(choice.message, MsgIcon::Exclamation);
     Options.Password = choice.stored;
-    SaveOptions();
+    // The clear voice switch is kept beside the options file, when that could be written.
+    if (SaveOptions() && !VoiceSetting::Save())
+        StdMessageBox(QStringLiteral("Fablewick could not keep the clear voice setting in this file:\r\n%1\r\nIt "
+                                     "applies until Fablewick is closed.")
+                          .arg(VoiceSetting::SettingsFile()),
+                      MsgIcon::Exclamation);
     ShowMenu();
     close();
 }

@@ -42,6 +42,7 @@ public:
     QCheckBox* chkUseSequence;
 
     QGroupBox* frmRecordQuality;
+    QCheckBox* chkVoiceProcessing;   // the voice cleaned up while recording
     std::array<QRadioButton*, 4> optRecordQuality{};   // 1 to 3; 0 unused
 
     QGroupBox* frmManageStories;

@@ -1,6 +1,7 @@
 #include "telling/Recorder.h"
 #include "app/Globals.h"
 #include "app/InputHold.h"
+#include "app/VoiceSetting.h"
 #include "app/modFiling.h"
 #include "platform/sound/MMControl.h"
 #include "platform/sound/SoundDevice.h"
@@ -84,6 +85,7 @@ bool StartRecording(const QString& intoFile)
     });
     CloseRecording();
     SoundDevice::recordNextInto(intoFile);
+    SoundDevice::setVoiceProcessing(VoiceSetting::ProcessVoice());
     const bool opened = mciSendString(QStringLiteral("open new type waveaudio alias capture")) == 0;
     if (opened) g_openSerial = ++g_serialCounter;
     SoundDevice::recordNextInto(QString());

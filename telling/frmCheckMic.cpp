@@ -78,6 +78,17 @@ frmCheckMic::frmCheckMic(QWidget* owner)
     lvlMicrophone->setGeometry(TwRect(2880, 2100, 1815, 240));
     lvlMicrophone->setToolTip(QStringLiteral("How loud the microphone hears you"));
     lvlMicrophone->hide();
+    lblMicHint = new QLabel(this);
+    lblMicHint->setObjectName(QStringLiteral("lblMicHint"));
+    lblMicHint->setGeometry(TwRect(120, 2070, 2640, 300));
+    lblMicHint->setWordWrap(true);
+    lblMicHint->setFont(FwFont(QStringLiteral("Comic Sans MS"), 8.25, true));
+    lblMicHint->setStyleSheet(QStringLiteral("QLabel { color: rgb(128, 0, 0); }"));
+    lblMicHint->hide();
+    timMicHint = new QTimer(this);
+    timMicHint->setInterval(200);
+    connect(timMicHint, &QTimer::timeout, this, &frmCheckMic::ShowMicHint);
+    m_clock.start();
     lblPlaying = new QLabel(QStringLiteral("Playing back what you said..."), this);
     lblPlaying->setObjectName(QStringLiteral("lblPlaying"));
     lblPlaying->setGeometry(TwRect(2400, 2085, 2700, 270));
@@ -114,6 +125,17 @@ void frmCheckMic::Command1_Click()
     timPlaying->stop();
     lblPlaying->hide();
     lvlMicrophone->setVisible(m_recording != 0);
+    m_hint.start(m_clock.elapsed());
+    lblMicHint->hide();
+    if (m_recording != 0) timMicHint->start();
+}
+
+void frmCheckMic::ShowMicHint()
+{
+    const QString hint = m_hint.read(SoundDevice::inputLevel(), m_clock.elapsed());
+    lblMicHint->setText(hint);
+    lblMicHint->setAccessibleName(hint);
+    lblMicHint->setVisible(!hint.isEmpty());
 }
 
 void frmCheckMic::Command2_Click()
@@ -124,6 +146,8 @@ void frmCheckMic::Command2_Click()
     PauseRecording();
     StopRecording();
     lvlMicrophone->hide();
+    timMicHint->stop();
+    lblMicHint->hide();
     PlayRecording();
     if (words > 0) {
         lblPlaying->show();
@@ -141,6 +165,7 @@ void frmCheckMic::Form_Unload()
 {
     if (m_unloaded) return;
     m_unloaded = true;
+    timMicHint->stop();
     // The test recording is lost; a story's recording is left alone.
     if (RecordingIsOurs()) CloseRecording();
     MMControlPlayOnly->setCommand(QStringLiteral("close"));

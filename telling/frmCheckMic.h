@@ -2,6 +2,9 @@
 // The microphone check: a small window over the menu on which a pupil or teacher plays a
 // test sound, records a few words and plays them back. The test recording never leaves
 // the sound device.
+#include "telling/MicrophoneHint.h"
+
+#include <QElapsedTimer>
 #include <QWidget>
 
 class QLabel;
@@ -21,6 +24,8 @@ public:
     QLabel* Label1;
     QPushButton* Command1;   // "Record"
     LevelMeter* lvlMicrophone;   // shows while recording
+    QLabel* lblMicHint;          // too quiet or too loud, while recording
+    QTimer* timMicHint;
     QLabel* lblPlaying;          // shows while the words play back
     QTimer* timPlaying;
     QLabel* Label2;
@@ -39,6 +44,10 @@ private:
     bool RecordingIsOurs() const;
     void Form_Unload();
 
+    void ShowMicHint();
+
+    MicrophoneHint m_hint;
+    QElapsedTimer m_clock;
     quint64 m_recording = 0;   // the recording this window started
     bool m_unloaded = false;
 };

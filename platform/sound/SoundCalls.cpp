@@ -98,6 +98,17 @@ void SoundDevice::setInputBackListener(InputLostListener listener)
     if (SoundModule* sound = SoundParts()) sound->setInputBackListener(std::move(listener));
 }
 
+void SoundDevice::setVoiceProcessing(bool on)
+{
+    if (SoundModule* sound = SoundParts()) sound->setVoiceProcessing(on);
+}
+
+bool SoundDevice::voiceProcessing()
+{
+    SoundModule* sound = SoundParts();
+    return sound && sound->voiceProcessing();
+}
+
 double SoundDevice::inputLevel()
 {
     SoundModule* sound = LoadedSoundModule();

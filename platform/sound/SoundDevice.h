@@ -78,4 +78,8 @@ bool recordingInputLost();
 // Called from the event loop when a recording that lost its sound hears again (the
 // server is back): it goes on by itself, the time without sound left out.
 void setInputBackListener(InputLostListener listener);
+// Whether recordings opened from now on have the voice cleaned up as they are made
+// (noise taken down, loudness evened, rumble filtered; see VoiceProcessor). On at first.
+void setVoiceProcessing(bool on);
+bool voiceProcessing();
 }

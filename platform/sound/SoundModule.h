@@ -90,6 +90,8 @@ public:
     virtual void setInputLostListener(SoundDevice::InputLostListener listener) = 0;
     virtual bool recordingInputLost() = 0;
     virtual void setInputBackListener(SoundDevice::InputLostListener listener) = 0;
+    virtual void setVoiceProcessing(bool on) = 0;
+    virtual bool voiceProcessing() = 0;
     virtual double inputLevel() = 0;
     // Sound files and the server.
     virtual WaveFileInfo readWaveFileInfo(const QString& path) = 0;

@@ -973,3 +973,16 @@ double SoundDevice::inputLevel()
     const QMutexLocker lock(&InputLevelLock());
     return InputLevel().level(LevelClock().elapsed());
 }
+
+namespace {
+// Set from the program's thread, read when a recording opens.
+std::atomic<bool>& VoiceProcessingWanted()
+{
+    static std::atomic<bool> on{true};
+    return on;
+}
+}
+
+void SoundDevice::setVoiceProcessing(bool on) { VoiceProcessingWanted() = on; }
+
+bool SoundDevice::voiceProcessing() { return VoiceProcessingWanted(); }

@@ -42,6 +42,8 @@ public:
     {
         SoundDevice::setInputBackListener(std::move(listener));
     }
+    void setVoiceProcessing(bool on) override { SoundDevice::setVoiceProcessing(on); }
+    bool voiceProcessing() override { return SoundDevice::voiceProcessing(); }
     double inputLevel() override { return SoundDevice::inputLevel(); }
     WaveFileInfo readWaveFileInfo(const QString& path) override { return ReadWaveFileInfo(path); }
     QList<float> loudnessOutline(const QString& path, int columns,

@@ -1,0 +1,24 @@
+#include "telling/MicrophoneHint.h"
+
+#include <algorithm>
+
+const QString MicrophoneHint::TooQuiet = QStringLiteral("Come a bit closer to the microphone");
+const QString MicrophoneHint::TooLoud = QStringLiteral("Move back a little from the microphone");
+
+void MicrophoneHint::start(qint64 nowMs)
+{
+    m_readings.clear();
+    m_startMs = nowMs;
+}
+
+QString MicrophoneHint::read(double level, qint64 nowMs)
+{
+    m_readings.push_back({nowMs, level});
+    while (!m_readings.empty() && m_readings.front().atMs < nowMs - WindowMs) m_readings.pop_front();
+    double loudest = 0;
+    for (const Reading& r : m_readings) loudest = std::max(loudest, r.level);
+    if (loudest >= LoudFrom) return TooLoud;
+    // A voice is given the whole window to be heard before it is called too quiet.
+    if (nowMs - m_startMs >= WindowMs && loudest < QuietBelow) return TooQuiet;
+    return {};
+}
