@@ -97,6 +97,9 @@ private slots:
     void killedDuringTheFirstPictureStillPlays()
     {
         TellingCopy app;
+        // The tone is heard back at the speakers' volume: recorded raw, as a steady tone is
+        // just what the voice processing takes for noise.
+        app.write("voice.ini", "[recording]\nprocessVoice=false\n");
         QProcess program;
         const QString telling = StartTelling(program, OpenMenu(program, app));
         QVERIFY(!telling.isEmpty());

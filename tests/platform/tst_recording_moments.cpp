@@ -4,8 +4,10 @@
 // click is sent, and the click's place in the saved file is compared with it (the
 // click's way to the speakers, which the player measures, taken into account). The sound
 // device takes its sound in pieces of a tenth of a second; the moments must not move in
-// steps of a piece.
+// steps of a piece, and the voice processing, which holds a little sound back on its
+// way, must not move them either.
 #include "app/Globals.h"
+#include "app/VoiceSetting.h"
 #include "platform/sound/SoundDevice.h"
 #include "platform/sound/WaveFile.h"
 #include "telling/Recorder.h"
@@ -90,6 +92,16 @@ private:
     std::atomic<qint64> m_heardAtNs{-1};
 };
 
+// The loudest sample between two moments.
+double PeakNear(const Samples& s, double fromMs, double toMs)
+{
+    const size_t from = size_t(qMax(0.0, fromMs) * s.rate / 1000);
+    const size_t to = qMin(s.values.size(), size_t(qMax(0.0, toMs) * s.rate / 1000));
+    double peak = 0;
+    for (size_t i = from; i < to; ++i) peak = std::max(peak, std::abs(s.values[i]));
+    return peak;
+}
+
 // Where the first sample louder than the threshold lies, from fromMs on; -1 if none.
 double OnsetMs(const Samples& s, double fromMs, double toMs, double threshold = 0.3)
 {
@@ -114,18 +126,31 @@ private slots:
         TempStoryFolder = m_dir.path();
     }
 
+    // A check that failed leaves no recording or file behind for the next.
+    void cleanup()
+    {
+        CloseRecording();
+        QFile::remove(StoryRecordingPath());
+    }
+
     // Each click lies in the file where the position read as it was sent says, give or
     // take the same few milliseconds for all of them.
     void clicksLieWhereTheirMomentsSay_data()
     {
         QTest::addColumn<int>("quality");
-        QTest::newRow("8-bit mono 44100") << 2;
-        QTest::newRow("16-bit stereo 44100") << 3;
+        QTest::addColumn<bool>("processVoice");
+        QTest::newRow("8-bit mono 44100") << 2 << false;
+        QTest::newRow("16-bit stereo 44100") << 3 << false;
+        QTest::newRow("8-bit mono 11025, voice processed") << 1 << true;
+        QTest::newRow("8-bit mono 44100, voice processed") << 2 << true;
+        QTest::newRow("16-bit stereo 44100, voice processed") << 3 << true;
     }
     void clicksLieWhereTheirMomentsSay()
     {
         QFETCH(int, quality);
+        QFETCH(bool, processVoice);
         Options.RecordQuality = quality;
+        VoiceSetting::SetProcessVoice(processVoice);
         QElapsedTimer clock;
         clock.start();
         ClickPlayer player(clock);
@@ -154,7 +179,9 @@ private slots:
         std::vector<double> offsets;
         QStringList seen;
         for (const double at : expected) {
-            const double onset = OnsetMs(s, at - 150, at + 250);
+            // The processed click is softer (the gain keeps peaks under full scale): its
+            // start is where it first reaches well up towards its own peak.
+            const double onset = OnsetMs(s, at - 150, at + 250, std::max(0.05, 0.4 * PeakNear(s, at - 150, at + 250)));
             QVERIFY2(onset >= 0, qPrintable(QStringLiteral("no click near %1 ms").arg(at)));
             offsets.push_back(onset - at);
             seen << QString::number(onset - at, 'f', 1);
@@ -172,6 +199,47 @@ private slots:
         QVERIFY2(mostSpread < 30, qPrintable(QString::number(mostSpread)));
         CloseRecording();
         QFile::remove(StoryRecordingPath());
+    }
+
+    // Switched off, the microphone's sound is recorded as it came: a steady tone keeps its
+    // level to the end. Switched on, the processing takes such a tone for noise and takes
+    // it down, so the recording differs from what was played.
+    void switchedOffRecordsTheRawVoice_data()
+    {
+        QTest::addColumn<int>("quality");
+        QTest::addColumn<bool>("processVoice");
+        QTest::newRow("low, raw") << 1 << false;
+        QTest::newRow("high, raw") << 3 << false;
+        QTest::newRow("low, processed") << 1 << true;
+        QTest::newRow("high, processed") << 3 << true;
+    }
+    void switchedOffRecordsTheRawVoice()
+    {
+        QFETCH(int, quality);
+        QFETCH(bool, processVoice);
+        Options.RecordQuality = quality;
+        VoiceSetting::SetProcessVoice(processVoice);
+        const QString tone = m_dir.filePath("steady.wav");
+        QVERIFY(MakeTone(tone, 440, 4.0, 44100, 1, 0.5));
+        QVERIFY(StartRecording(StoryRecordingPath()));
+        {
+            MicFeed feed(tone);
+            QVERIFY(feed.waitForEnd(15000));
+        }
+        PauseRecording();
+        QVERIFY(SaveRecording());
+        const Samples s = ReadSamples(StoryRecordingPath());
+        QFile::remove(StoryRecordingPath());
+        // The last whole second of the tone, found by where it is loud.
+        qint64 lastLoud = -1;
+        for (qint64 ms = s.durationMs() - 20; ms > 0 && lastLoud < 0; ms -= 20)
+            if (MeasureStretch(s, ms, ms + 20).rms > 0.02) lastLoud = ms;
+        QVERIFY2(lastLoud > 2000, qPrintable(QString::number(lastLoud)));
+        const Measure m = MeasureStretch(s, lastLoud - 1100, lastLoud - 100);
+        const double played = 0.5 / std::sqrt(2.0);
+        if (processVoice) QVERIFY2(m.rms < played * 0.7, qPrintable(QString::number(m.rms)));
+        else QVERIFY2(std::abs(m.rms - played) < 0.02, qPrintable(QString::number(m.rms)));
+        QVERIFY2(std::abs(m.frequency - 440) < 20 || processVoice, qPrintable(QString::number(m.frequency)));
     }
 };
 

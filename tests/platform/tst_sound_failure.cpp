@@ -4,6 +4,7 @@
 // timed; what was recorded before the failure is kept and can be saved.
 #include "app/Globals.h"
 #include "platform/sound/MMControl.h"
+#include "app/VoiceSetting.h"
 #include "platform/sound/SoundDevice.h"
 #include "platform/sound/WaveFile.h"
 #include "telling/Recorder.h"
@@ -80,6 +81,9 @@ private slots:
         QVERIFY(MakeTone(m_long, 330, 5.0, 22050));
         QDir().mkpath(m_dir.filePath(QStringLiteral("scratch")));
         SoundDevice::setScratchFolder(m_dir.filePath(QStringLiteral("scratch")));
+        // The raw sound: a steady test tone is what the voice processing takes for noise.
+        VoiceSetting::SetProcessVoice(false);
+        SoundDevice::setVoiceProcessing(false);
         QDir().mkpath(story());
         Options.RecordQuality = 3;
         TempStoryFolder = story();

@@ -3,6 +3,7 @@
 // file on disk while a recording is made. A tone played into the virtual microphone is
 // looked for in what was recorded.
 #include "app/Globals.h"
+#include "app/VoiceSetting.h"
 #include "platform/sound/SoundDevice.h"
 #include "platform/sound/WaveFile.h"
 #include "telling/Recorder.h"
@@ -37,6 +38,10 @@ private slots:
         m_tone = m_dir.filePath(QStringLiteral("tone440.wav"));
         QVERIFY(MakeTone(m_tone, 440, 30));
         SoundDevice::setCommandObserver([this](const QString& c, int r) { m_sent.append({c, r}); });
+        // The device's own workings are measured on the raw sound: a steady test tone is
+        // just what the voice processing takes for noise (it has tests of its own).
+        VoiceSetting::SetProcessVoice(false);
+        SoundDevice::setVoiceProcessing(false);
     }
 
     void init()

@@ -3,6 +3,7 @@
 #include "platform/sound/RecordingTimeline.h"
 #include "platform/sound/SoundLevel.h"
 #include "platform/sound/module/SoundServerWatch.h"
+#include "platform/sound/module/VoiceProcessor.h"
 #include "platform/sound/module/WaveFileWriter.h"
 #include "platform/sound/module/WavePlayer.h"
 
@@ -163,6 +164,8 @@ private:
     void pump();
     void look();
     void write(const QByteArray& sound);
+    void keepClean(const QByteArray& clean, QByteArray& kept);
+    void letOutHeldBack(QByteArray& kept);
     void refreshHeader();
     void waitForServer();
     void reportInputLost();
@@ -196,6 +199,13 @@ private:
     bool m_failureReported = false;
     std::atomic<bool> m_inputLost{false};     // the source failed under a recording
     std::atomic<bool> m_writeFailed{false};   // the file refused sound
+    // The voice cleaned up on its way into the file (passed as it is when switched off),
+    // on the sound thread. Its output lines up with the stream, so timeline places count
+    // the same bytes; it holds a little back: the stream's sound is cleaned up to
+    // m_cleanRead.
+    std::unique_ptr<VoiceProcessor> m_voice;
+    bool m_processVoice = true;   // the switch as it was when the recording opened
+    qint64 m_cleanRead = 0;
 
     // What the caller's thread reads and changes while the sound thread runs.
     mutable QMutex m_lock;
@@ -436,6 +446,7 @@ int CaptureDevice::open(const QStringList& words)
     m_failureReported = false;
     m_inputLost = false;
     m_writeFailed = false;
+    m_processVoice = SoundDevice::voiceProcessing();
     {
         const QMutexLocker lock(&m_lock);
         m_writtenFrames = 0;
@@ -524,6 +535,8 @@ bool CaptureDevice::openSource()
     m_source = new QAudioSource(input, format);
     m_source->setBufferSize(format.bytesForDuration(FragmentMs * 1000));
     m_input = m_source->start();
+    m_voice = std::make_unique<VoiceProcessor>(m_format, m_processVoice);
+    m_cleanRead = 0;
     {
         const QMutexLocker lock(&m_lock);
         m_place.start(m_format.bytesPerSecond(), m_format.blockAlign());
@@ -642,14 +655,20 @@ void CaptureDevice::settle()
     waited.start();
     const auto stillToCome = [this] {
         const QMutexLocker lock(&m_lock);
-        return m_timeline.paused() && m_place.delivered() < m_timeline.pausePlace();
+        return m_timeline.paused() && m_cleanRead < m_timeline.pausePlace();
     };
     while (m_source && stillToCome() && waited.elapsed() < SettleLimitMs) {
         QThread::msleep(5);
         pump();
     }
+    // What the voice processing still holds of the sound that came is let out.
+    if (m_source && stillToCome()) {
+        QByteArray kept;
+        letOutHeldBack(kept);
+        write(kept);
+    }
     const QMutexLocker lock(&m_lock);
-    if (m_source) m_timeline.pullPauseBackTo(m_place.delivered());
+    if (m_source) m_timeline.pullPauseBackTo(m_cleanRead);
 }
 
 // The stream's clock as it stands now, for the caller's thread.
@@ -693,15 +712,14 @@ void CaptureDevice::pump()
         if (n <= 0) break;
         taken += n;
         m_lastHeard.start();
-        const QMutexLocker lock(&m_lock);
-        const qint64 at = m_place.delivered();
-        m_place.deliver(n);
-        if (m_state != State::Recording && m_state != State::Paused) continue;
-        m_timeline.split(at, n, [&](qint64 offset, qint64 count) { kept.append(buffer + offset, count); });
-        if (m_state == State::Recording) {
-            const QMutexLocker levelLock(&InputLevelLock());
-            InputLevel().feed(buffer, n, m_format.bitsPerSample, LevelClock().elapsed());
+        QByteArray clean;
+        if (m_voice) m_voice->process(buffer, n, clean);
+        else clean = QByteArray(buffer, n);
+        {
+            const QMutexLocker lock(&m_lock);
+            m_place.deliver(n);
         }
+        keepClean(clean, kept);
     }
     look();
     write(kept);
@@ -713,6 +731,11 @@ void CaptureDevice::pump()
     const bool failed = !m_input || sourceFailed() || serverGone || silentStream;
     if (failed || m_writer.failed()) {
         // The server went away or the disk is full: keep what was recorded.
+        if (failed && m_source) {
+            QByteArray rest;
+            letOutHeldBack(rest);
+            write(rest);
+        }
         stopSource();
         refreshHeader();
     }
@@ -725,6 +748,31 @@ void CaptureDevice::pump()
             if (FailureListener()) FailureListener()(file);
         });
     }
+}
+
+// The cleaned-up sound that comes next in the stream: the recording's part of it is
+// kept for the file, and the meters show its level.
+void CaptureDevice::keepClean(const QByteArray& clean, QByteArray& kept)
+{
+    const qint64 at = m_cleanRead;
+    m_cleanRead += clean.size();
+    const QMutexLocker lock(&m_lock);
+    if (clean.isEmpty() || (m_state != State::Recording && m_state != State::Paused)) return;
+    m_timeline.split(at, clean.size(), [&](qint64 offset, qint64 count) { kept.append(clean.constData() + offset, count); });
+    if (m_state == State::Recording) {
+        const QMutexLocker levelLock(&InputLevelLock());
+        InputLevel().feed(clean.constData(), clean.size(), m_format.bitsPerSample, LevelClock().elapsed());
+    }
+}
+
+// The stream ends here (or pauses without the rest of its sound): what the processing
+// holds back comes out.
+void CaptureDevice::letOutHeldBack(QByteArray& kept)
+{
+    if (!m_voice) return;
+    QByteArray rest;
+    m_voice->finish(rest);
+    keepClean(rest, kept);
 }
 
 int CaptureDevice::record()
