@@ -6,7 +6,7 @@
 // recorded for speech played at -40, -30 and -20 dBFS, how the processed sound lines up
 // with what went in, and the processor time per recorded second, plain and processed.
 // Needs a sound server: source the env file that scripts/servers.sh writes.
-// usage: bench_voice_processing
+// usage: bench_voice_processing [levels]   (levels: only the speech levels)
 #include "app/Globals.h"
 #include "app/VoiceSetting.h"
 #include "bench/BenchSound.h"
@@ -26,6 +26,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <random>
 #include <vector>
 
@@ -91,21 +92,31 @@ std::vector<double> FramePower(const Signal& s, int rate)
 
 double Db(double power) { return 10 * std::log10(std::max(power, 1e-20)); }
 
-// Where the material begins in a recording, in frames: the best match of the loudness
-// outlines.
+// Where the material begins in a recording, in frames: the best correlation of the
+// loudness outlines (in dB, floored 50 dB under the loudest), which neither the gain nor
+// the depth of the pauses throws.
 int Offset(const std::vector<double>& material, const std::vector<double>& recorded)
 {
     auto outline = [](const std::vector<double>& p) {
+        const double top = Db(*std::max_element(p.begin(), p.end()));
         std::vector<double> o(p.size());
-        for (size_t i = 0; i < p.size(); ++i) o[i] = Db(p[i]) / 10;
+        for (size_t i = 0; i < p.size(); ++i) o[i] = std::max(Db(p[i]), top - 50);
         return o;
     };
     const std::vector<double> a = outline(material), b = outline(recorded);
     int best = 0;
     double bestScore = -1e300;
     for (int lag = 0; lag + int(a.size()) <= int(b.size()); ++lag) {
-        double score = 0;
-        for (size_t i = 0; i < a.size(); ++i) score -= std::abs(a[i] - b[i + size_t(lag)]);
+        double ma = 0, mb = 0;
+        for (size_t i = 0; i < a.size(); ++i) ma += a[i], mb += b[i + size_t(lag)];
+        ma /= double(a.size());
+        mb /= double(a.size());
+        double ab = 0, aa = 0, bb = 0;
+        for (size_t i = 0; i < a.size(); ++i) {
+            const double x = a[i] - ma, y = b[i + size_t(lag)] - mb;
+            ab += x * y, aa += x * x, bb += y * y;
+        }
+        const double score = ab / std::sqrt(std::max(aa * bb, 1e-30));
         if (score > bestScore) {
             bestScore = score;
             best = lag;
@@ -187,6 +198,10 @@ Recorded Record(const QString& file, const QString& folder, bool processVoice, i
     r.recordedMs = RecordingPosition() - at0;
     PauseRecording();
     SaveRecording();
+    // FW_BENCH_KEEP names a folder to keep each recording in, to listen to.
+    static int run = 0;
+    if (const QByteArray keep = qgetenv("FW_BENCH_KEEP"); !keep.isEmpty())
+        QFile::copy(story, QDir(QString::fromLocal8Bit(keep)).filePath(QStringLiteral("run%1-%2.wav").arg(++run).arg(processVoice ? QStringLiteral("processed") : QStringLiteral("plain"))));
     r.sound = ReadMono(story, &r.rate);
     r.ok = !r.sound.empty();
     return r;
@@ -260,12 +275,14 @@ int main(int argc, char** argv)
                 "signal to noise as mixed: %.1f dB\n",
                 double(speech.size()) / Rate, mixedSnr);
 
+    const bool levelsOnly = argc > 1 && QByteArray(argv[1]) == "levels";
     // Signal to noise and processor time, at high quality and low.
     std::printf("\n  %-28s %10s %12s %14s\n", "", "SNR dB", "CPU s/s", "% of one core");
     double plainCpu[4] = {}, cleanCpu[4] = {};
     double snrPlain = 0, snrClean = 0;
     for (const int quality : {3, 1}) {
         for (const bool on : {false, true}) {
+            if (levelsOnly) break;
             const Recorded r = Record(mixFile, dir.path(), on, quality);
             if (!r.ok || r.recordedMs <= 0) {
                 std::fprintf(stderr, "nothing was recorded: is a sound server running (PULSE_SERVER)?\n");
@@ -290,18 +307,23 @@ int main(int argc, char** argv)
                 (cleanCpu[3] - plainCpu[3]) * 100, (cleanCpu[1] - plainCpu[1]) * 100);
 
     // Speech level for quiet and ordinary voices.
-    std::printf("\n  speech played at    recorded, processed (high quality; target: within 3 dB of -20 dBFS)\n");
+    std::printf("\n  speech played at    recorded plain   processed (high quality; target: within 3 dB of -20 dBFS)\n");
     for (const double level : {-40.0, -30.0, -20.0}) {
         Signal played(speech.size());
         const double gain = std::pow(10.0, level / 20.0) / speechRms;
         for (size_t i = 0; i < played.size(); ++i) played[i] = speech[i] * gain;
         const QString file = d.filePath(QStringLiteral("level.wav"));
         WriteMono(file, played);
-        const Recorded r = Record(file, dir.path(), true, 3);
-        if (!r.ok) return 1;
-        const std::vector<double> p = RecordedPower(r);
-        const int offset = Offset(cleanPower, p);
-        std::printf("  %6.0f dBFS          %6.1f dBFS\n", level, Db(Mean(p, mask.speech, offset)));
+        double recorded[2] = {};
+        for (const bool on : {false, true}) {
+            const Recorded r = Record(file, dir.path(), on, 3);
+            if (!r.ok) return 1;
+            const std::vector<double> p = RecordedPower(r);
+            const int offset = Offset(cleanPower, p);
+            recorded[on] = Db(Mean(p, mask.speech, offset));
+            if (std::getenv("FW_BENCH_OFFSETS")) std::printf("    (material found at %d ms)\n", offset * FrameMs);
+        }
+        std::printf("  %6.0f dBFS          %6.1f dBFS      %6.1f dBFS\n", level, recorded[0], recorded[1]);
     }
 
     // How the processed sound lines up with its input, measured on the processor at the
