@@ -166,12 +166,12 @@ private slots:
         ClickIn(telling, StartMessage);
         QTest::qWait(2500);
         AskForNextPicture(telling);
-        // The row: take a set picture first.
+        // The row: take a set picture first, once the row has been read beside the screen.
         int setSlot = 0;
-        for (int slot = 1; slot <= 3 && !setSlot; ++slot) {
-            if (WaitForPixel(telling, ThumbCentre(slot, 3), [](QColor c) { return c.isValid(); }, 5000) &&
-                IsSetPicture(PixelIn(telling, ThumbCentre(slot, 3))))
-                setSlot = slot;
+        for (int waited = 0; waited <= 8000 && !setSlot; waited += 100) {
+            for (int slot = 1; slot <= 3 && !setSlot; ++slot)
+                if (IsSetPicture(PixelIn(telling, ThumbCentre(slot, 3)))) setSlot = slot;
+            if (!setSlot) QTest::qWait(100);
         }
         Shot("2-thumbnails");
         QVERIFY(setSlot > 0);
