@@ -55,6 +55,7 @@ StoryScreen::StoryScreen(const QString& formName, const QString& caption, const 
     picVolControl = new VolumePanel(this, panelScreen);
 
     connect(Player, &StoryPlayer::backToMenu, this, &StoryScreen::Unload);
+    connect(MMControlPlayOnly, &MMControl::soundLost, this, &StoryScreen::SoundStopped);
     qApp->installEventFilter(this);
     // With the keys seen first, Enter belongs to the screen (play, stop, open the chosen
     // story); a focused picture button answers Space, and Enter when the screen has none.
@@ -118,6 +119,23 @@ void StoryScreen::ReportPlayFailure()
                      QStringLiteral("Sorry - the recording of this story could not be played."), false, false,
                      true);
     }
+}
+
+void StoryScreen::SoundStopped()
+{
+    PlaybackState& s = State();
+    if (!s.IsPlaying || s.IsPaused) return;
+    s.IsPaused = true;
+    KeepPlaceAfterLostSound();
+    TellSoundStopped();
+}
+
+void StoryScreen::TellSoundStopped()
+{
+    MyMessageBox(QStringLiteral("The sound has stopped"),
+                 QStringLiteral("The sound has stopped because the computer's sound is not working. Your place in "
+                                "the story is kept: press Play to go on from there when the sound works again."),
+                 false, false, true);
 }
 
 bool StoryScreen::eventFilter(QObject* watched, QEvent* event)

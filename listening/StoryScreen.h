@@ -56,6 +56,13 @@ protected:
     void ShowBackgroundChoice();
     // A play that did not start: says why in plain words.
     void ReportPlayFailure();
+    // The sound stopped under a playing story (the sound server went away): the story is
+    // taken as paused at the place heard, the pupil is told, and Play goes on from there.
+    void SoundStopped();
+    // The screen's part of it: its pause button down, the place kept for its next play.
+    virtual void KeepPlaceAfterLostSound() = 0;
+    // Says the sound has stopped and the place is kept.
+    void TellSoundStopped();
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 

@@ -194,9 +194,21 @@ void frmPlayStory::imgPlay_Click()
 void frmPlayStory::imgPause_Click()
 {
     PlaybackState& s = State();
+    const bool resuming = s.IsPaused;
     MMControlPlayOnly->setCommand(QStringLiteral("pause"));
+    // The sound still does not work: the story stays paused at its place.
+    if (resuming && MMControlPlayOnly->Mode() == MMControl::ModePaused) {
+        TellSoundStopped();
+        return;
+    }
     s.IsPaused = !s.IsPaused;
     imgPause->showPicture(s.IsPaused ? QStringLiteral("imgPauseDown") : QStringLiteral("imgPauseUp"));
+}
+
+void frmPlayStory::KeepPlaceAfterLostSound()
+{
+    // The device is paused where the sound stopped: Pause (or Play) goes on from there.
+    imgPause->showPicture(QStringLiteral("imgPauseDown"));
 }
 
 void frmPlayStory::imgStop_MouseUp()

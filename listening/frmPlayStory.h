@@ -37,6 +37,7 @@ public:
     void Form_KeyDown(int key) override;
     void DesktopClose() override { imgExit_MouseUp(); }
     bool ScreenUsesEnter() const override { return true; }
+    void KeepPlaceAfterLostSound() override;
 
 private:
     void PutButtonPicturesUp();

@@ -363,6 +363,13 @@ void frmTypeIt::imgPause_Click()
     Recording().StopAndStepBack(5000);
 }
 
+void frmTypeIt::KeepPlaceAfterLostSound()
+{
+    // As a pause, but the next play starts where the sound stopped, not 5 seconds before.
+    imgPause->showPicture(QStringLiteral("imgRecordPauseDown"));
+    Recording().StopAndStepBack(0);
+}
+
 void frmTypeIt::GoBack(qint64 ms, ClickImage* button, const QString& upPicture, bool upAtFirstPlay)
 {
     PlaybackState& s = State();

@@ -61,6 +61,7 @@ public:
 
 protected:
     void Form_Unload() override;
+    void KeepPlaceAfterLostSound() override;
 
 private:
     void PutButtonPicturesUp();

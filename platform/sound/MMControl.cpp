@@ -17,6 +17,11 @@ bool MMControl::makePlayer()
     m_player->setFinishedListener([control = QPointer<MMControl>(this)] {
         if (control) emit control->moved();
     });
+    m_player->setLostListener([control = QPointer<MMControl>(this)] {
+        if (!control) return;
+        emit control->moved();
+        if (control) emit control->soundLost();
+    });
     return true;
 }
 

@@ -13,7 +13,8 @@
 //   Speed       how fast the recording plays (0.5 to 1.5; 1 normal), its pitch kept;
 //               positions and From stay in milliseconds of the recording at any speed
 // A file that cannot be opened, or no sound output, leaves the control closed or stopped:
-// nothing is reported and nothing waits for long. The playing is done by the sound
+// nothing is reported and nothing waits for long. An output lost while playing leaves it
+// paused at the place heard (soundLost). The playing is done by the sound
 // module, loaded at the first "open".
 #include "platform/sound/SoundModule.h"
 
@@ -53,6 +54,9 @@ signals:
     // The playing position jumped or started or stopped moving: after "play", "pause",
     // "stop", "seek" and "close", when the sound ran to its end, and at a new speed.
     void moved();
+    // The sound output stopped under the playing (the sound server went away): it is
+    // paused where it was heard, and "pause" (or "play") goes on from there.
+    void soundLost();
 
 private:
     // The module's player, made at the first "open"; false when there is no module.

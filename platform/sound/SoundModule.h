@@ -39,8 +39,12 @@ public:
     virtual void waitUntilDone() = 0;
     virtual void setSpeed(double speed) = 0;
     virtual double speed() const = 0;
-    // Called from the event loop when a playing comes to its end (or the device gave up).
+    // Called from the event loop when a playing comes to its end.
     virtual void setFinishedListener(std::function<void()> listener) = 0;
+    // Called when the sound output stopped under a playing (the sound server went away, or
+    // the output stopped moving): the playing is paused where it was heard, to go on from
+    // there with resume().
+    virtual void setLostListener(std::function<void()> listener) = 0;
 };
 
 // A wave file written as the sound arrives (see WaveFileWriter).

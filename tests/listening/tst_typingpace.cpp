@@ -13,6 +13,7 @@
 #include "tests/listening/StoryFixture.h"
 #include "tests/support/TestSupport.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QSlider>
@@ -20,6 +21,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
+#include <signal.h>
 
 using namespace StoryFixture;
 using namespace SoundTestKit;
@@ -335,6 +337,57 @@ private slots:
         QCOMPARE(ShownPicture(screen.get()), 1);
         screen->imgStop_MouseUp();
         QVERIFY2(messages.shown.isEmpty(), qPrintable(messages.texts().join('|')));
+    }
+
+    // The sound server stops answering under a playing story: the pupil is told, the story
+    // is paused at the place heard, and Play goes on from there once the sound works again.
+    void soundStoppedKeepsThePlace_data()
+    {
+        QTest::addColumn<bool>("playback");
+        QTest::newRow("playback screen") << true;
+        QTest::newRow("typing screen") << false;
+    }
+    void soundStoppedKeepsThePlace()
+    {
+        QFETCH(bool, playback);
+        // The test's own sound server (the test command gives each test one).
+        QFile pidFile(qEnvironmentVariable("FW_PULSE_DIR") + "/pa.pid");
+        QVERIFY2(pidFile.open(QIODevice::ReadOnly), "needs the sound server the test command starts (FW_PULSE_DIR)");
+        const pid_t server = pid_t(pidFile.readAll().trimmed().toLongLong());
+        QVERIFY(server > 0);
+        SavedStories s;
+        MakeStory(s.saved, "Halt", 2, 9.0, " 7 ");
+        MessageRecorder messages;
+        std::unique_ptr<StoryScreen> screen;
+        std::function<void()> play;
+        if (playback) {
+            auto p = Open<frmPlayStory>("Halt");
+            play = [raw = p.get()] { raw->imgPlay_Click(); };
+            screen = std::move(p);
+        } else {
+            auto t = Open<frmTypeIt>("Halt");
+            play = [raw = t.get()] { raw->imgPlay_Click(); };
+            screen = std::move(t);
+        }
+        auto* mm = screen->MMControlPlayOnly;
+        play();
+        QTRY_VERIFY_WITH_TIMEOUT(mm->Position() > 1500, 8000);
+        QCOMPARE(::kill(server, SIGSTOP), 0);
+        const bool paused = QTest::qWaitFor([&] { return screen->State().IsPaused; }, 8000);
+        QCOMPARE(::kill(server, SIGCONT), 0);
+        QVERIFY(paused);
+        QVERIFY(screen->State().IsPlaying);
+        QCOMPARE(messages.shown.size(), 1);
+        QCOMPARE(messages.shown[0].title, QString("The sound has stopped"));
+        const qint64 place = playback ? mm->Position() : mm->From();
+        QVERIFY2(place >= 1500 && place < 6000, qPrintable(QString::number(place)));
+        QTest::qWait(500);
+        play();
+        QTRY_VERIFY_WITH_TIMEOUT(mm->Mode() == MMControl::ModePlaying, 5000);
+        QVERIFY(!screen->State().IsPaused);
+        QTRY_VERIFY_WITH_TIMEOUT(mm->Position() > place + 300, 5000);
+        QVERIFY2(mm->Position() < place + 2500, qPrintable(QString("%1 from %2").arg(mm->Position()).arg(place)));
+        QCOMPARE(messages.shown.size(), 1);
     }
 
     // The loudness outline: silence is flat, a tone shows where it sounds.

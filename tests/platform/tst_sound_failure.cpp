@@ -12,6 +12,7 @@
 #include "tests/support/TestSupport.h"
 
 #include <QProcess>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -120,7 +121,9 @@ private slots:
         clock.start();
         while (player.Mode() == MMControl::ModePlaying && clock.elapsed() < 8000) QTest::qWait(50);
         runsWithin("a playing output that stopped moving", clock.elapsed(), 3500);
-        QCOMPARE(player.Mode(), int(MMControl::ModeStopped));
+        // Paused where it was heard, to go on from there.
+        QCOMPARE(player.Mode(), int(MMControl::ModePaused));
+        QVERIFY2(player.Position() > 500 && player.Position() < 2500, qPrintable(QString::number(player.Position())));
 
         clock.start();
         QWidget screen;
@@ -262,8 +265,9 @@ private slots:
         SetRecordingProblemListener({});
     }
 
-    // The server goes away under a recording and is started again: the recording picks up
-    // by itself as soon as it answers, says so, and the time between is not in it.
+    // The server goes away under a recording and a playing, and is started again: the
+    // recording picks up by itself as soon as it answers, says so, and the time between is
+    // not in it; the playing was paused at its place and goes on from there.
     void serverComesBackWhileRecording()
     {
         if (m_pid <= 0) QVERIFY(startServer());
@@ -273,6 +277,8 @@ private slots:
         QFile::remove(file);
         QElapsedTimer wall;
         qint64 before = 0;
+        MMControl player;
+        QSignalSpy lost(&player, &MMControl::soundLost);
         {
             MicFeed feed(m_tone);
             // Qt finds a server started after its last one died within a few seconds.
@@ -286,6 +292,10 @@ private slots:
                 },
                 15000));
             QVERIFY(WaitFor([] { return RecordingPosition() > 1500; }, 10000));
+            player.setFileName(m_long);
+            player.setCommand(QStringLiteral("open"));
+            player.setCommand(QStringLiteral("play"));
+            QVERIFY(WaitFor([&] { return player.Position() > 300; }, 5000));
             QCOMPARE(::kill(pid_t(m_pid), SIGKILL), 0);
             m_pid = 0;
             QVERIFY(WaitFor([&] { return !told.isEmpty(); }, 5000));
@@ -293,14 +303,27 @@ private slots:
             QVERIFY(RecordingInputLost());
             before = RecordingPosition();
         }
+        // A story playing meanwhile is paused where it was heard, once told.
+        QVERIFY(WaitFor([&] { return player.Mode() != MMControl::ModePlaying; }, 5000));
+        QCOMPARE(player.Mode(), int(MMControl::ModePaused));
+        const qint64 place = player.Position();
+        QVERIFY2(place > 300 && place < 5000, qPrintable(QString::number(place)));
+        QTRY_COMPARE(lost.size(), 1);
         QTest::qWait(2000);   // no server at all for a while
         QCOMPARE(RecordingPosition(), before);
+        QCOMPARE(player.Position(), place);
         QVERIFY(startServer());
         MicFeed feed(m_tone);
         QVERIFY(WaitFor([&] { return told.size() == 2; }, 10000));
         QCOMPARE(told, (QStringList{CannotHearMessage, HearingAgainMessage}));
         QVERIFY(!RecordingInputLost());
         QVERIFY(WaitFor([&] { return RecordingPosition() > before + 1500; }, 10000));
+        // The story goes on from its place.
+        player.setCommand(QStringLiteral("pause"));
+        QCOMPARE(player.Mode(), int(MMControl::ModePlaying));
+        QVERIFY(WaitFor([&] { return player.Position() > place + 300; }, 5000));
+        QVERIFY2(player.Position() < place + 2000, qPrintable(QString::number(player.Position())));
+        player.setCommand(QStringLiteral("close"));
         PauseRecording();
         const qint64 recorded = RecordingPosition();
         const qint64 told2 = wall.elapsed();

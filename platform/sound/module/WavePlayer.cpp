@@ -30,6 +30,9 @@ WavePlayer::WavePlayer(QObject* parent) : QObject(parent)
     connect(this, &WavePlayer::finished, this, [this] {
         if (m_finishedListener) m_finishedListener();
     });
+    connect(this, &WavePlayer::lost, this, [this] {
+        if (m_lostListener) m_lostListener();
+    }, Qt::QueuedConnection);
 }
 
 WavePlayer::~WavePlayer() { close(); }
@@ -94,6 +97,11 @@ WavePlayer::State WavePlayer::state()
 qint64 WavePlayer::positionMs()
 {
     pump();
+    return heardMs();
+}
+
+qint64 WavePlayer::heardMs() const
+{
     if (m_state == State::Playing && m_sink) {
         const qint64 heardUs = qMax<qint64>(0, m_sink->processedUSecs());
         const qint64 heardFrames = qMin(heardUs * m_rate / 1000000, m_queuedFrames);
@@ -162,6 +170,7 @@ bool WavePlayer::startRun(qint64 startMs)
     m_pending.clear();
     m_atEnd = false;
     m_lastProcessedUs = -1;
+    m_lastHeardMs = startMs;
     m_progressClock.start();
     m_state = State::Playing;
     feed();
@@ -184,7 +193,7 @@ bool WavePlayer::resume()
 {
     if (m_state != State::Paused) return false;
     if (startRun(m_positionMs)) return true;
-    m_state = State::Stopped;
+    m_state = State::Paused;
     return false;
 }
 
@@ -221,13 +230,13 @@ void WavePlayer::pump()
 {
     if (m_state != State::Playing) return;
     if (!m_sink || !m_io) {
-        finish();
+        lose();   // the output went (Qt lets it go when the server does)
         return;
     }
     const QAudio::Error error = m_sink->error();
     if (error == QAudio::FatalError || error == QAudio::OpenError || error == QAudio::IOError ||
         m_sink->state() == QAudio::StoppedState) {
-        finish();   // the output failed or the server went away
+        lose();   // the output failed or the server went away
         return;
     }
     feed();
@@ -235,12 +244,27 @@ void WavePlayer::pump()
     if (heardUs != m_lastProcessedUs) {
         m_lastProcessedUs = heardUs;
         m_progressClock.start();
+        m_lastHeardMs = heardMs();   // kept for an output that goes without a word
     }
     if (m_atEnd && m_pending.isEmpty() && heardUs * m_rate / 1000000 >= m_queuedFrames) {
         finish();
         return;
     }
-    if (m_progressClock.elapsed() > StallLimitMs) finish();   // the output stopped moving
+    if (m_progressClock.elapsed() > StallLimitMs) lose();   // the output stopped moving
+}
+
+void WavePlayer::lose()
+{
+    const qint64 at = qMax(heardMs(), m_lastHeardMs);
+    releaseSink();
+    // Past the last sound there is nothing to go on with: that is the end.
+    if (at >= m_lengthMs) {
+        finish();
+        return;
+    }
+    m_positionMs = at;
+    m_state = State::Paused;
+    emit lost();
 }
 
 void WavePlayer::feed()

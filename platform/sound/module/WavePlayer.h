@@ -40,7 +40,8 @@ public:
     // returns at once. At or past the end nothing plays. False when there is no output.
     bool play(qint64 fromMs = -1) override;
     void pause() override;
-    // Goes on from where it was paused; false when the output cannot start again.
+    // Goes on from where it was paused; false when the output cannot start again (it stays
+    // paused there, to be tried again).
     bool resume() override;
     // Stops where it is; the position stays.
     void stop() override;
@@ -59,10 +60,13 @@ public:
     double speed() const override { return m_speed; }
 
     void setFinishedListener(std::function<void()> listener) override { m_finishedListener = std::move(listener); }
+    void setLostListener(std::function<void()> listener) override { m_lostListener = std::move(listener); }
 
 signals:
-    // The playing came to its end (or the device gave up).
+    // The playing came to its end.
     void finished();
+    // The output stopped under the playing: it is paused where it was heard.
+    void lost();
 
 private:
     bool startRun(qint64 startMs);
@@ -72,6 +76,9 @@ private:
     // m_atEnd when the sound is used up.
     QByteArray nextFrames(qint64 want);
     void finish();
+    // The output failed before the end: paused where the sound was heard.
+    void lose();
+    qint64 heardMs() const;
     void releaseSink();
     qint64 frameToMs(qint64 frame) const;
 
@@ -101,5 +108,7 @@ private:
     QTimer m_timer;
     QElapsedTimer m_progressClock;  // since the heard position last moved
     qint64 m_lastProcessedUs = -1;
+    qint64 m_lastHeardMs = 0;     // the position when the output last moved
     std::function<void()> m_finishedListener;
+    std::function<void()> m_lostListener;
 };
