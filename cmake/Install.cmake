@@ -38,6 +38,28 @@ install(CODE "
 file(RELATIVE_PATH FW_LAUNCHER_TO_APPDIR /prefix/${CMAKE_INSTALL_BINDIR} /prefix/${FW_INSTALL_APPDIR})
 configure_file(${CMAKE_SOURCE_DIR}/assets/desktop/fablewick.in ${CMAKE_BINARY_DIR}/fablewick-launcher @ONLY)
 install(PROGRAMS ${CMAKE_BINARY_DIR}/fablewick-launcher DESTINATION ${CMAKE_INSTALL_BINDIR} RENAME fablewick)
+# The school's set-up, run by root on the server (see the README).
+file(RELATIVE_PATH FW_SETUP_TO_APPDIR /prefix/${CMAKE_INSTALL_SBINDIR} /prefix/${FW_INSTALL_APPDIR})
+configure_file(${CMAKE_SOURCE_DIR}/scripts/setup-school.sh ${CMAKE_BINARY_DIR}/fablewick-setup-school @ONLY)
+install(PROGRAMS ${CMAKE_BINARY_DIR}/fablewick-setup-school DESTINATION ${CMAKE_INSTALL_SBINDIR})
 install(FILES ${CMAKE_SOURCE_DIR}/assets/desktop/fablewick.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${CMAKE_SOURCE_DIR}/assets/desktop/io.github.fablewick.Fablewick.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${CMAKE_SOURCE_DIR}/assets/art/fablewick.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+
+# The icon drawn at the theme's fixed sizes, for menus and panels that want pictures.
+add_executable(fablewick-render-icon ${CMAKE_SOURCE_DIR}/tools/render-icon.cpp)
+target_link_libraries(fablewick-render-icon PRIVATE Qt6::Gui Qt6::Svg)
+set(FW_ICON_SIZES 16 22 24 32 48 64 128 256)
+set(FW_ICON_DIR ${CMAKE_BINARY_DIR}/icons/hicolor)
+add_custom_command(OUTPUT ${FW_ICON_DIR}/256x256/apps/fablewick.png
+  COMMAND fablewick-render-icon ${CMAKE_SOURCE_DIR}/assets/art/fablewick.svg ${FW_ICON_DIR} ${FW_ICON_SIZES}
+  DEPENDS fablewick-render-icon ${CMAKE_SOURCE_DIR}/assets/art/fablewick.svg
+  COMMENT "Drawing the icon at the theme's sizes"
+  VERBATIM)
+add_custom_target(icons ALL DEPENDS ${FW_ICON_DIR}/256x256/apps/fablewick.png)
+foreach(size ${FW_ICON_SIZES})
+  install(FILES ${FW_ICON_DIR}/${size}x${size}/apps/fablewick.png
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
+endforeach()

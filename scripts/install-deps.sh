@@ -19,7 +19,8 @@ test=(xvfb x11-utils x11-xserver-utils xauth xdotool imagemagick xclip
       clang libclang-rt-14-dev
       cups printer-driver-cups-pdf cups-client poppler-utils xclip
       locales mount ffmpeg chromium sshfs openssh-server openssh-client
-      dbus at-spi2-core python3-pyatspi openbox)
+      dbus at-spi2-core python3-pyatspi openbox
+      debhelper dpkg-dev fakeroot lintian appstream)
 
 pkgs=("${build[@]}")
 case "$what" in
