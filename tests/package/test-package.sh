@@ -8,6 +8,7 @@ set -euo pipefail
 src=$1 work=$2
 fail() { echo "FAIL: $*" >&2; exit 1; }
 step() { echo "== $* ($(date +%T))"; }
+trap 'echo "FAIL: stopped at line $LINENO: $BASH_COMMAND" >&2' ERR
 [ "$(id -u)" -eq 0 ] || fail "runs as root (it installs into a throwaway root and makes groups)"
 [ -n "${DISPLAY:-}" ] || fail "needs an X server (run it under tests/isolated.sh)"
 for tool in dpkg-buildpackage dh lintian appstreamcli desktop-file-validate xdotool setpriv; do
@@ -71,19 +72,21 @@ env -u XDG_DATA_HOME -u XDG_CONFIG_HOME -u XDG_RUNTIME_DIR HOME="$home" PATH="$r
     PULSE_SERVER=unix:/nonexistent/fablewick-no-sound-server \
     setpriv --reuid=nobody --regid=nogroup --clear-groups -- sh -c "exec $exec_line" >"$scratch/program.log" 2>&1 &
 xpid=$!
-window=$(timeout 60 xdotool search --sync --onlyvisible --pid "$xpid" --name '^Fablewick$' | head -n 1) ||
+window=$(timeout 60 xdotool search --sync --limit 1 --onlyvisible --pid "$xpid" --name '^Fablewick$') ||
   { cat "$scratch/program.log"; fail "the first window did not appear"; }
 eval "$(xdotool getwindowgeometry --shell "$window")"
 # The intro: 8985 twips square.
 [ "$WIDTH"x"$HEIGHT" = 599x599 ] || fail "the first window is ${WIDTH}x$HEIGHT, not the intro's 599x599"
 # Start-up problems would show beside the intro, in the same turn of the event loop.
 sleep 1
-titles=$(for w in $(xdotool search --onlyvisible --pid "$xpid" ''); do xdotool getwindowname "$w"; done)
+titles=$(for w in $(xdotool search --all --onlyvisible --pid "$xpid" --classname '^fablewick$'); do
+           xdotool getwindowname "$w"; done)
 [ "$titles" = Fablewick ] || fail "windows shown: $(echo "$titles" | tr '\n' '|')"
 kill -TERM "$xpid"; wait "$xpid" || true; xpid=
 data=$home/.local/share/fablewick
 [ "$(stat -c %U "$data/fablewick.options" 2>/dev/null)" = nobody ] || fail "no options file of the user's own in $data"
-head -n 1 "$data/fablewick.options" | grep -qF "\"$data/storypicsets\"" || fail "the options do not name the user's folders"
+first=$(head -n 1 "$data/fablewick.options")
+[ "$first" = "$(printf '"%s/storypicsets"\r' "$data")" ] || fail "the options name $first, not the user's folders"
 [ "$(ls "$data/storypicsets")" = "$(ls "$app/storypicsets")" ] || fail "the sample picture sets were not set up for the user"
 find "$root/usr" -printf '%p %m %s\n' | sort >"$scratch/usr-after"
 diff "$scratch/usr-before" "$scratch/usr-after" || fail "starting the program changed the installation"
@@ -101,7 +104,7 @@ expect "$admin/saved stories" "root:pupils drwxrwsr-x"
 expect "$app/school" "root:teachers drwxrwsr-x"
 expect "$app/school/FWpath.fwp" "root:teachers -rw-rw-r--"
 expect "$app" "root:root drwxr-xr-x"
-sample=$(find "$admin/storypicsets" -type f | head -n 1)
+sample=$(find "$admin/storypicsets" -type f -print -quit)
 expect "$sample" "root:teachers -rw-rw-r--"
 state() { find "$admin" "$app/school" -printf '%p %u %g %m %s\n' | sort; getent group teachers pupils; }
 state >"$scratch/state1"
