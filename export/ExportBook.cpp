@@ -35,12 +35,21 @@ void DrawPicture(QPainter& painter, const QString& path, const QRectF& box)
 }
 }
 
-QString MomentText(qint64 ms)
+QString PictureCaption(int number)
 {
-    const qint64 seconds = ms / 1000;
-    const qint64 h = seconds / 3600, m = seconds / 60 % 60, s = seconds % 60;
-    if (h > 0) return QStringLiteral("%1:%2:%3").arg(h).arg(m, 2, 10, QLatin1Char('0')).arg(s, 2, 10, QLatin1Char('0'));
-    return QStringLiteral("%1:%2").arg(m).arg(s, 2, 10, QLatin1Char('0'));
+    static const char* const ones[] = {"", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine",
+                                       "ten", "eleven", "twelve", "thirteen", "fourteen", "fifteen", "sixteen",
+                                       "seventeen", "eighteen", "nineteen"};
+    static const char* const tens[] = {"", "", "twenty", "thirty", "forty", "fifty", "sixty", "seventy", "eighty",
+                                       "ninety"};
+    QString words;
+    if (number < 1 || number > 99) words = QString::number(number);
+    else if (number < 20) words = QString::fromLatin1(ones[number]);
+    else {
+        words = QString::fromLatin1(tens[number / 10]);
+        if (number % 10) words += QLatin1Char('-') + QString::fromLatin1(ones[number % 10]);
+    }
+    return QStringLiteral("Picture ") + words;
 }
 
 QString WriteStorybook(const StoryForExport& story, const QString& pdfPath, PaperSize paper,
@@ -77,22 +86,10 @@ QString WriteStorybook(const StoryForExport& story, const QString& pdfPath, Pape
                     QRectF(body.x(), titleBox.bottom(), body.width(), body.height() - titleBox.height()));
     if (!goOn()) return QStringLiteral("The export was stopped.");
 
-    // A page for each picture, with its number and moment under it.
-    const qreal captionHeight = Dpi * 0.6;
-    for (int i = 0; i < story.shown.size(); ++i) {
-        writer.newPage();
-        DrawPicture(painter, story.shown.at(i).path,
-                    QRectF(body.x(), body.y(), body.width(), body.height() - captionHeight));
-        painter.setFont(BookFont(14));
-        painter.drawText(QRectF(body.x(), body.bottom() - captionHeight, body.width(), captionHeight),
-                         Qt::AlignCenter,
-                         QStringLiteral("Picture %1 \u00b7 from %2").arg(i + 1).arg(MomentText(story.shown.at(i).startMs)));
-        if (!goOn()) return QStringLiteral("The export was stopped.");
-    }
-
-    // The typing, as plain text (nothing in it is read as markup), page after page. Each
-    // line is laid on one page only, whole: the text read back from the file (searching,
-    // copying, a screen reader) has every line once.
+    // The typing, right after the cover as a family reads it: it keeps no moments, so it
+    // cannot be set beside the pictures it tells of. Plain text (nothing in it is read as
+    // markup), page after page. Each line is laid on one page only, whole: the text read
+    // back from the file (searching, copying, a screen reader) has every line once.
     QString typing = story.typing;
     typing.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     if (!typing.trimmed().isEmpty()) {
@@ -127,6 +124,19 @@ QString WriteStorybook(const StoryForExport& story, const QString& pdfPath, Pape
             done += paragraph.size() + 1;
         }
     }
+
+    // A page for each picture, with its number under it as a child would write it.
+    const qreal captionHeight = Dpi * 0.6;
+    for (int i = 0; i < story.shown.size(); ++i) {
+        writer.newPage();
+        DrawPicture(painter, story.shown.at(i).path,
+                    QRectF(body.x(), body.y(), body.width(), body.height() - captionHeight));
+        painter.setFont(BookFont(14));
+        painter.drawText(QRectF(body.x(), body.bottom() - captionHeight, body.width(), captionHeight),
+                         Qt::AlignCenter, PictureCaption(i + 1));
+        if (!goOn()) return QStringLiteral("The export was stopped.");
+    }
+
     if (!painter.end()) return QStringLiteral("Fablewick could not write the storybook.");
     file.close();
     if (file.error() != QFileDevice::NoError) return QStringLiteral("Fablewick could not write the storybook.");

@@ -1,7 +1,7 @@
 #pragma once
-// The storybook: a PDF with a cover (the story's name and its first picture), each
-// picture on a page of its own in the order and at the moment it appears, and the
-// typing kept with the story on the pages after them. Laid out for A4 or US Letter.
+// The storybook: a PDF with a cover (the story's name and its first picture), the typing
+// kept with the story on the pages after it, then each picture on a page of its own in
+// the order it appears. Laid out for A4 or US Letter.
 #include "export/ExportStory.h"
 #include "export/Exporter.h"
 
@@ -9,5 +9,5 @@
 QString WriteStorybook(const StoryForExport& story, const QString& pdfPath, PaperSize paper,
                        const ExportProgress& progress);
 
-// "0:05", "12:40", "1:02:03": a moment of the recording as people read it.
-QString MomentText(qint64 ms);
+// "Picture one", "Picture twenty-three": a picture's number as a child would write it.
+QString PictureCaption(int number);

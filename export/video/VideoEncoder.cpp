@@ -183,6 +183,7 @@ QString EncodeVideo(const StoryForExport& story, const QString& mp4Path, const E
     bool soundEnded = false;
     bool audioFlushed = false;
     qsizetype showing = -1;   // the picture on the frame: -1 the bare background
+    bool titled = false;      // the story's name is on it
     bool drawn = false;
     Owned<AVFrame> picture;
     std::vector<float> block(size_t(4096) * soundInfo.channels);
@@ -198,11 +199,13 @@ QString EncodeVideo(const StoryForExport& story, const QString& mp4Path, const E
             const qint64 ms = nextVideo * 1000 / FramesPerSecond;
             qsizetype due = showing;
             while (due + 1 < story.shown.size() && story.shown.at(due + 1).startMs <= ms) ++due;
-            if (!drawn || due != showing) {
-                picture = PictureFrame(pictureOf(due >= 0 ? story.shown.at(due).path : QString()), scale.get());
+            const bool title = ms < TitleMs;
+            if (!drawn || due != showing || title != titled) {
+                picture = PictureFrame(pictureOf(due >= 0 ? story.shown.at(due).path : QString(), title), scale.get());
                 if (!picture) return Failed("out of memory");
                 picture->pict_type = AV_PICTURE_TYPE_I;   // each new picture starts a key frame
                 showing = due;
+                titled = title;
                 drawn = true;
             } else {
                 picture->pict_type = AV_PICTURE_TYPE_NONE;

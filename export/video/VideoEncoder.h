@@ -11,7 +11,8 @@
 #include <functional>
 
 // A story picture as a whole video frame (FrameSize); an empty path: the bare background.
-using VideoPicture = std::function<QImage(const QString& path)>;
+// withTitle: the story's name drawn over it, as the first seconds of the video show it.
+using VideoPicture = std::function<QImage(const QString& path, bool withTitle)>;
 
 using EncodeVideoEntry = void (*)(const StoryForExport& story, const QString& mp4Path, const ExportProgress& progress,
                                   const VideoPicture& pictureOf, QString& answer);

@@ -1,5 +1,6 @@
-// The storybook PDF, read back with poppler's tools: the cover, a page for each picture
-// at its moment, the typing kept with the story, on A4 and on US Letter.
+// The storybook PDF, read back with poppler's tools: the cover, the typing kept with the
+// story, a page for each picture in its order, on A4 and on US Letter.
+#include "export/ExportBook.h"
 #include "export/Exporter.h"
 #include "listening/TypingFiles.h"
 #include "tests/export/ExportTestKit.h"
@@ -54,6 +55,8 @@ class TestExportBook : public QObject {
 private slots:
     void storybook_data();
     void storybook();
+    void captions_data();
+    void captions();
     void longTypingRunsOnOverPages();
     void storyWithoutTypingOrSound();
     void longNameWithoutSpacesIsWholeOnTheCover_data();
@@ -91,25 +94,46 @@ void TestExportBook::storybook()
     QCOMPARE(Entries(out.path()), QStringList({"_b class=_x__Tom & Jerry's _i_tale.pdf"}));
     QCOMPARE(Fingerprint(saved.path()), before);
 
-    QCOMPARE(Info(result.path, "Pages"), QStringLiteral("5"));   // cover, three pictures, the typing
+    // The cover, then the words as a family reads them before the pictures, then each
+    // picture with a caption a child would write.
+    QCOMPARE(Info(result.path, "Pages"), QStringLiteral("5"));
     QCOMPARE(Info(result.path, "Page size"), pageSize);
     QCOMPARE(Info(result.path, "Title"), name);
     QCOMPARE(PageText(result.path, 1).simplified(), name);
-    QCOMPARE(PageText(result.path, 2).simplified(), QStringLiteral("Picture 1 \u00b7 from 0:00"));
-    QCOMPARE(PageText(result.path, 3).simplified(), QStringLiteral("Picture 2 \u00b7 from 0:02"));
-    QCOMPARE(PageText(result.path, 4).simplified(), QStringLiteral("Picture 3 \u00b7 from 0:05"));
-    QCOMPARE(PageText(result.path, 5).simplified(),
+    QCOMPARE(PageText(result.path, 2).simplified(),
              QStringLiteral("<script>alert('hi')</script> & friends The end."));
+    QCOMPARE(PageText(result.path, 3).simplified(), QStringLiteral("Picture one"));
+    QCOMPARE(PageText(result.path, 4).simplified(), QStringLiteral("Picture two"));
+    QCOMPARE(PageText(result.path, 5).simplified(), QStringLiteral("Picture three"));
 
-    // The cover and every picture page hold one picture: the right one.
+    // The cover and every picture page hold one picture: the right one; the words' page none.
     const QMap<int, int> images = ImagesPerPage(result.path);
-    QCOMPARE(images, (QMap<int, int>{{1, 1}, {2, 1}, {3, 1}, {4, 1}}));
-    const QList<int> colourOfPage = {1, 1, 2, 3};
-    for (int page = 1; page <= 4; ++page) {
-        const QColor seen = PictureColourOnPage(result.path, page, scratch.path());
-        QVERIFY2(StoryFixture::SameColour(seen, StoryFixture::PictureColour(colourOfPage.at(page - 1))),
-                 qPrintable(QStringLiteral("page %1 shows %2").arg(page).arg(seen.name())));
+    QCOMPARE(images, (QMap<int, int>{{1, 1}, {3, 1}, {4, 1}, {5, 1}}));
+    const QMap<int, int> colourOfPage = {{1, 1}, {3, 1}, {4, 2}, {5, 3}};
+    for (auto it = colourOfPage.cbegin(); it != colourOfPage.cend(); ++it) {
+        const QColor seen = PictureColourOnPage(result.path, it.key(), scratch.path());
+        QVERIFY2(StoryFixture::SameColour(seen, StoryFixture::PictureColour(it.value())),
+                 qPrintable(QStringLiteral("page %1 shows %2").arg(it.key()).arg(seen.name())));
     }
+}
+
+void TestExportBook::captions_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("1") << 1 << "Picture one";
+    QTest::newRow("13") << 13 << "Picture thirteen";
+    QTest::newRow("20") << 20 << "Picture twenty";
+    QTest::newRow("23") << 23 << "Picture twenty-three";
+    QTest::newRow("99") << 99 << "Picture ninety-nine";
+    QTest::newRow("100") << 100 << "Picture 100";
+}
+
+void TestExportBook::captions()
+{
+    QFETCH(int, number);
+    QFETCH(QString, caption);
+    QCOMPARE(PictureCaption(number), caption);
 }
 
 void TestExportBook::longTypingRunsOnOverPages()
@@ -122,10 +146,11 @@ void TestExportBook::longTypingRunsOnOverPages()
     const ExportResult result = ExportStoryAs({story.folder, out.path(), ExportKind::Book, PaperSize::Letter});
     QVERIFY2(result.ok(), qPrintable(result.problem));
     const int pages = Info(result.path, "Pages").toInt();
-    QVERIFY2(pages >= 5, qPrintable(QString::number(pages)));   // cover, picture, three or more of text
+    QVERIFY2(pages >= 5, qPrintable(QString::number(pages)));   // cover, three or more of text, picture
+    QCOMPARE(PageText(result.path, pages).simplified(), QStringLiteral("Picture one"));
     // Every line is there once, in order, and none is cut between pages.
     QString all;
-    for (int page = 3; page <= pages; ++page) all += PageText(result.path, page);
+    for (int page = 2; page < pages; ++page) all += PageText(result.path, page);
     // pdftotext ends each page with a form feed.
     const QStringList found = all.split(QRegularExpression("[\n\f]"), Qt::SkipEmptyParts).filter(QRegularExpression("^Line \\d+ of the story\\.$"));
     QCOMPARE(found, lines);
@@ -138,7 +163,8 @@ void TestExportBook::storyWithoutTypingOrSound()
     const ExportResult result = ExportStoryAs({story.folder, out.path(), ExportKind::Book, PaperSize::A4});
     QVERIFY2(result.ok(), qPrintable(result.problem));
     QCOMPARE(Info(result.path, "Pages"), QStringLiteral("3"));
-    QCOMPARE(PageText(result.path, 3).simplified(), QStringLiteral("Picture 2 \u00b7 from 0:03"));
+    QCOMPARE(PageText(result.path, 2).simplified(), QStringLiteral("Picture one"));
+    QCOMPARE(PageText(result.path, 3).simplified(), QStringLiteral("Picture two"));
 }
 
 void TestExportBook::longNameWithoutSpacesIsWholeOnTheCover_data()
@@ -182,7 +208,7 @@ void TestExportBook::everyWordOfLongParagraphsOnce()
     const int pages = Info(result.path, "Pages").toInt();
     QVERIFY2(pages >= 5, qPrintable(QString::number(pages)));
     QString all;
-    for (int page = 3; page <= pages; ++page) all += PageText(result.path, page) + QLatin1Char(' ');
+    for (int page = 2; page < pages; ++page) all += PageText(result.path, page) + QLatin1Char(' ');
     QCOMPARE(all.split(QRegularExpression("\\s+"), Qt::SkipEmptyParts), words);
 }
 

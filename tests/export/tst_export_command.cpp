@@ -263,8 +263,8 @@ void TestExportCommand::makesEachKind()
     QCOMPARE(Fingerprint(m_saved.path()), before);
     if (kind == "book") {
         const ToolRun text = Run("pdftotext", {out.path() + "/" + made, "-"});
-        QVERIFY(text.out.contains("Picture 2 \xc2\xb7 from 0:01"));   // 1,5 s
-        QVERIFY(text.out.contains("Picture 3 \xc2\xb7 from 0:03"));
+        QVERIFY(text.out.contains("Picture two"));
+        QVERIFY(text.out.contains("Picture three"));
     }
 }
 

@@ -66,6 +66,8 @@ private slots:
     void soundIsTheRecording();
     void theLastFrameLastsItsTime();
     void storyWithoutPictures();
+    void titleOverTheFirstSeconds_data();
+    void titleOverTheFirstSeconds();
     void damagedSampleRateIsRefused_data();
     void damagedSampleRateIsRefused();
     void lowestRateKeepsItsLength();
@@ -215,6 +217,56 @@ void TestExportVideo::storyWithoutPictures()
         QVERIFY(Near(frame.pixelColor(10, 10), ScreenBackground()));
     }
     QCOMPARE(Stream(result.path, "v:0").value("nb_read_frames").toString(), QStringLiteral("50"));
+}
+
+void TestExportVideo::titleOverTheFirstSeconds_data()
+{
+    QTest::addColumn<double>("at");
+    QTest::addColumn<bool>("titled");
+    QTest::newRow("start") << 0.0 << true;
+    QTest::newRow("1 s") << 1.0 << true;
+    QTest::newRow("just before 3 s") << 2.9 << true;
+    QTest::newRow("just after 3 s") << 3.1 << false;
+    QTest::newRow("last frame") << 4.9 << false;
+}
+
+// The story's name, in white letters on a dark band, over the first three seconds; the
+// picture stays in sight around it and nothing is moved: the second picture still comes
+// at its moment, 2 s.
+void TestExportVideo::titleOverTheFirstSeconds()
+{
+    QFETCH(double, at);
+    QFETCH(bool, titled);
+    static QTemporaryDir saved, out;
+    static QString video;
+    if (video.isEmpty()) {
+        const auto story = StoryFixture::MakeStory(saved.path(), QStringLiteral("The brave little owl"), 0, 5.0, " 2 ");
+        QVERIFY(AddPicture(story, 1, QSize(1280, 720), StoryFixture::PictureColour(1)));
+        QVERIFY(AddPicture(story, 2, QSize(1280, 720), StoryFixture::PictureColour(3)));
+        const ExportResult result = ExportStoryAs({story.folder, out.path(), ExportKind::Video, PaperSize::A4});
+        QVERIFY2(result.ok(), qPrintable(result.problem));
+        video = result.path;
+    }
+    const QImage frame = FrameAt(video, at);
+    QVERIFY(!frame.isNull());
+    const QColor colour = StoryFixture::PictureColour(at < 2 ? 1 : 3);
+    for (const QPoint& p : {QPoint(640, 360), QPoint(640, 100), QPoint(20, 700), QPoint(1260, 700)})
+        QVERIFY2(Near(frame.pixelColor(p), colour), qPrintable(QStringLiteral("%1 s at %2,%3: %4")
+                                                                  .arg(at).arg(p.x()).arg(p.y())
+                                                                  .arg(frame.pixelColor(p).name())));
+    int letters = 0, dark = 0;
+    for (int y = 480; y < 680; y += 2)
+        for (int x = 80; x < 1200; x += 2) {
+            const QColor c = frame.pixelColor(x, y);
+            if (c.red() > 200 && c.green() > 200 && c.blue() > 200) ++letters;
+            else if (c.red() < 100 && c.green() < 100 && c.blue() < 100) ++dark;
+        }
+    if (titled) {
+        QVERIFY2(letters > 500 && dark > 2000, qPrintable(QStringLiteral("%1 s: %2 light, %3 dark").arg(at).arg(letters).arg(dark)));
+    } else {
+        QCOMPARE(letters, 0);
+        QCOMPARE(dark, 0);
+    }
 }
 
 void TestExportVideo::damagedSampleRateIsRefused_data()
