@@ -1,7 +1,12 @@
 #include "platform/sound/module/VoiceProcessor.h"
 
+// The processor tells its options apart by the address of a static inside an inline
+// template (webrtc::Config): this module must use the library's own, not a hidden copy,
+// or the options it sets are never seen (the sound module hides its symbols).
+#pragma GCC visibility push(default)
 #include <webrtc/modules/audio_processing/include/audio_processing.h>
 #include <webrtc/modules/interface/module_common_types.h>
+#pragma GCC visibility pop
 
 extern "C" {
 #include <libavutil/channel_layout.h>
