@@ -34,6 +34,30 @@ private slots:
         QVERIFY(qAlpha(image.pixel(image.width() / 2, image.height() / 2)) > 0);
     }
 
+    // While a story is paused its Pause button is down and shows the sign of going on
+    // (Play's sign), not the pause sign a pupil has just pressed.
+    void pausedButtonShowsTheSignOfGoingOn()
+    {
+        ScratchAppFolder app;
+        // The light parts of a button's sign, above its word.
+        const auto sign = [](const char* name) {
+            const QImage image = frmGraphics::Picture(QLatin1String(name), QSize(113, 97)).toImage();
+            QSet<int> light;
+            for (int y = 20; y < 66; ++y)
+                for (int x = 36; x < 84; ++x)
+                    if (qGray(image.pixel(x, y)) > 200) light << y * 1000 + x;
+            return light;
+        };
+        // Pixels in one sign and not in the other (the edges blend with each button's colour).
+        const auto apart = [](const QSet<int>& a, const QSet<int>& b) {
+            return (QSet<int>(a).subtract(b) + QSet<int>(b).subtract(a)).size();
+        };
+        const QSet<int> paused = sign("imgPauseDown");
+        QVERIFY(paused.size() > 300);
+        QVERIFY2(apart(paused, sign("imgPlayDown")) < 30, qPrintable(QString::number(apart(paused, sign("imgPlayDown")))));
+        QVERIFY2(apart(paused, sign("imgPauseUp")) > 200, qPrintable(QString::number(apart(paused, sign("imgPauseUp")))));
+    }
+
     void missingOrBrokenArtGivesAnEmptyPicture()
     {
         ScratchAppFolder app;
