@@ -4,10 +4,12 @@
 #include "app/MessageBoxes.h"
 #include "app/Navigation.h"
 #include "app/Units.h"
+#include "app/Fonts.h"
 #include "app/frmGraphics.h"
 #include "app/modItemExist.h"
 #include "listening/ClickImage.h"
 #include "listening/PlaybackLook.h"
+#include "listening/StoryFolder.h"
 #include "platform/sound/MMControl.h"
 
 #include <QLabel>
@@ -72,6 +74,14 @@ frmPlayStory::frmPlayStory()
     imgLeftArrow = MakeKeyHint(this, "imgLeftArrow", TwRect(9960, 7200, 450, 450));
     imgRightArrow = MakeKeyHint(this, "imgRightArrow", TwRect(11280, 7200, 450, 450));
     imgEsc2 = MakeKeyHint(this, "imgEsc2", TwRect(11040, 480, 450, 450));
+    // Over the picture's top edge, clear of the Finished button.
+    lblStoryName = new QLabel(this);
+    lblStoryName->setObjectName(QStringLiteral("lblStoryName"));
+    lblStoryName->setGeometry(TwRect(1500, 0, 8760, 480));
+    lblStoryName->setAlignment(Qt::AlignCenter);
+    lblStoryName->setFont(FwFont(QStringLiteral("Comic Sans MS"), 12, true));
+    lblStoryName->setStyleSheet(QStringLiteral("color: #212529;"));
+    lblStoryName->hide();
     Player->picGetStory->raise();
 
     Player->hideControlButtons = [this] { HideControlButtons(); };
@@ -129,6 +139,7 @@ void frmPlayStory::HideControlButtons()
 {
     for (QWidget* w : std::initializer_list<QWidget*>{imgPause, imgPlay, imgStop, picVolControl, imgExit}) w->hide();
     for (QLabel* hint : {imgEnterPlay, imgP, imgEnterStop, imgLeftArrow, imgRightArrow, imgEsc2}) hint->hide();
+    lblStoryName->hide();
 }
 
 void frmPlayStory::ShowControlButtons()
@@ -141,6 +152,12 @@ void frmPlayStory::ShowControlButtons()
     imgStop->show();
     if (picVolControl->VolumeAvailable) picVolControl->show();
     imgExit->show();
+    // A name too long for the line ends in "..."; the whole of it is in the tip.
+    const QString name = StoryNameOf(CurrentStoryFolder);
+    lblStoryName->setText(lblStoryName->fontMetrics().elidedText(name, Qt::ElideRight, lblStoryName->width()));
+    lblStoryName->setToolTip(name);
+    lblStoryName->setAccessibleName(name);
+    lblStoryName->show();
     // The keys go to the screen, not to a control that would also act on them.
     setFocus();
 }

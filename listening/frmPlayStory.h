@@ -24,6 +24,7 @@ public:
     QLabel* imgLeftArrow = nullptr;
     QLabel* imgRightArrow = nullptr;
     QLabel* imgEsc2 = nullptr;
+    QLabel* lblStoryName = nullptr;   // the story's name above its picture while it is open
 
     // Sets the screen up and opens the chooser or the story; the screen shows itself as
     // the story loads.

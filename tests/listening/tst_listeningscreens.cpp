@@ -428,6 +428,45 @@ private slots:
         for (QWidget* w : QApplication::topLevelWidgets()) w->close();
     }
 
+    // The story's name is shown above its picture while the story is open, and nowhere
+    // while the chooser shows; a name too long for the line ends in "..." with the whole
+    // of it in the tip and for the screen reader.
+    void storyNameAboveThePicture_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("whole");
+        QTest::newRow("short") << "The sea" << true;
+        QTest::newRow("long") << QString("The very long journey of the little owl ").repeated(3).trimmed() << false;
+    }
+
+    void storyNameAboveThePicture()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, whole);
+        SavedStories s;
+        MakeStory(s.saved, name, 2, 1.0, " 0.5 ");
+        MessageRecorder messages;
+        const std::unique_ptr<StoryScreen> screen = OpenChooser(true);
+        auto* label = screen->findChild<QLabel*>("lblStoryName");
+        QVERIFY(label);
+        QVERIFY(label->isHidden());
+        auto* list = screen->findChild<QListWidget*>("lstGetStory");
+        list->setCurrentRow(0);
+        QVERIFY(screen->Player->OpenChosenStory());
+        QVERIFY(label->isVisible());
+        QCOMPARE(label->text() == name, whole);
+        if (!whole) QVERIFY2(label->text().endsWith(QChar(0x2026)), qPrintable(label->text()));
+        QVERIFY(name.startsWith(label->text().chopped(whole ? 0 : 1)));
+        QVERIFY(label->fontMetrics().horizontalAdvance(label->text()) <= label->width());
+        QCOMPARE(label->toolTip(), name);
+        QCOMPARE(label->accessibleName(), name);
+        // Above the picture, clear of the Finished button.
+        const QRect picture = screen->findChild<QWidget*>("imgMainPic")->geometry();
+        QVERIFY(label->geometry().bottom() <= picture.top() + 1);
+        QVERIFY(!label->geometry().intersects(screen->findChild<QWidget*>("imgExit")->geometry()));
+        QVERIFY(messages.shown.isEmpty());
+    }
+
     // The pictures change at the logged moments of a recording playing on the sound
     // server: whenever it is looked at, the picture on screen is the one that belongs at
     // the playing position.
