@@ -100,16 +100,25 @@ frmTypeIt::frmTypeIt()
 
     shapeButtonBack = new QFrame(this);
     shapeButtonBack->setObjectName(QStringLiteral("shapeButtonBack"));
-    shapeButtonBack->setGeometry(TwRect(5160, 3120, 6615, 615));
+    shapeButtonBack->setGeometry(TwRect(5160, 3120, 6615, 615));   // the buttons' panel below
     shapeButtonBack->setStyleSheet(QStringLiteral("#shapeButtonBack { background-color: %1; border: 1px solid %2; "
                                                   "border-radius: 8px; }")
                                        .arg(BgrColour(0x00C0C0FF).name(), BgrColour(0x008080FF).name()));
-    imgCopy = MakeImageButton(this, "imgCopy", TwRect(5880, 3240, 1950, 450), "Copy your typing to the clipboard",
-                              "imgCopyUp", "imgCopyDOWN");
-    imgSave = MakeImageButton(this, "imgSave", TwRect(7800, 3240, 1950, 450), "Save what you have typed",
-                              "imgSaveUP", "imgSaveDOWN");
-    imgPrint = MakeImageButton(this, "imgPrint", TwRect(9720, 3240, 1950, 450), "Print out what you have typed",
-                               "imgPrintUP", "imgPrintDOWN");
+    // Copy, Save and Print spread evenly over their panel, with as much room at its ends
+    // as between them, and centred on it from top to bottom.
+    const QRect buttonBack(5160, 3120, 6615, 615);
+    const QSize buttonSize(1950, 450);
+    const int gap = (buttonBack.width() - 3 * buttonSize.width()) / 4;
+    const auto place = [&](int i) {
+        return TwRect(buttonBack.x() + gap + i * (buttonSize.width() + gap),
+                      buttonBack.y() + (buttonBack.height() - buttonSize.height()) / 2, buttonSize.width(),
+                      buttonSize.height());
+    };
+    imgCopy = MakeImageButton(this, "imgCopy", place(0), "Copy your typing to the clipboard", "imgCopyUp",
+                              "imgCopyDOWN");
+    imgSave = MakeImageButton(this, "imgSave", place(1), "Save what you have typed", "imgSaveUP", "imgSaveDOWN");
+    imgPrint = MakeImageButton(this, "imgPrint", place(2), "Print out what you have typed", "imgPrintUP",
+                               "imgPrintDOWN");
 
     // Taller than a progress bar, so the loudness can be seen; the typing area gives way.
     pbWhereAreWe = new WaveformStrip(this);

@@ -165,6 +165,30 @@ private slots:
         QVERIFY(QFontMetrics(label->font()).horizontalAdvance(label->text()) <= label->width());
     }
 
+    // Copy, Save and Print on the typing screen: apart from each other, as far apart as
+    // from the ends of their panel, and centred on it.
+    void typingButtonsSpreadEvenly()
+    {
+        SavedStories s;
+        MakeStory(s.saved, "Even", 2, 1.0, " 0.5 ");
+        MessageRecorder messages;
+        const std::unique_ptr<StoryScreen> screen = Open<frmTypeIt>("Even");
+        QVERIFY(screen);
+        const QRect panel = screen->findChild<QWidget*>("shapeButtonBack")->geometry();
+        QList<QRect> buttons;
+        for (const char* name : {"imgCopy", "imgSave", "imgPrint"}) buttons << screen->findChild<QWidget*>(name)->geometry();
+        // The room left of each button and right of the last one (pixels, rounding allowed).
+        const QList<int> gaps = {buttons[0].left() - panel.left(), buttons[1].left() - buttons[0].right() - 1,
+                                 buttons[2].left() - buttons[1].right() - 1, panel.right() - buttons[2].right()};
+        for (int gap : gaps) {
+            QVERIFY2(gap >= 4, qPrintable(QStringLiteral("%1 %2 %3 %4").arg(gaps[0]).arg(gaps[1]).arg(gaps[2]).arg(gaps[3])));
+            QVERIFY2(qAbs(gap - gaps[0]) <= 2, qPrintable(QStringLiteral("%1 %2 %3 %4").arg(gaps[0]).arg(gaps[1]).arg(gaps[2]).arg(gaps[3])));
+        }
+        for (const QRect& b : buttons)
+            QVERIFY2(qAbs((b.top() - panel.top()) - (panel.bottom() - b.bottom())) <= 2,
+                     qPrintable(QStringLiteral("%1 above, %2 below").arg(b.top() - panel.top()).arg(panel.bottom() - b.bottom())));
+    }
+
     // The chooser lists only folders ending exactly in ".story"; OK with nothing
     // clicked opens nothing and says what to do; back goes to the menu.
     void chooser()
