@@ -14,6 +14,7 @@
 #include "app/VoiceSetting.h"
 #include "app/modFiling.h"
 #include "app/modItemExist.h"
+#include "listening/RowHeights.h"
 #include "teacher/OptionsRules.h"
 #include "teacher/PasswordChoice.h"
 #include "teacher/StoryManagement.h"
@@ -203,6 +204,14 @@ frmOptions::frmOptions(QWidget* parent)
     Label6 = label(frmManageStories, "Label6", QStringLiteral("Select a story"), TwRect(240, 360, 2415, 315));
     lstGetStory = Place(new QListWidget(frmManageStories), "lstGetStory", TwRect(240, 720, 2415, 1740));
     lstGetStory->setFont(FwFont(QStringLiteral("MS Sans Serif"), 9.75));
+    // A long name wraps onto the lines it needs, as in the pupils' lists, never behind a
+    // sideways scroll bar.
+    lstGetStory->setWordWrap(true);
+    lstGetStory->setTextElideMode(Qt::ElideNone);
+    lstGetStory->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lstGetStory->setResizeMode(QListView::Adjust);
+    lstGetStory->setUniformItemSizes(true);
+    StoryRowFit = new RowHeightFit(lstGetStory);
     comDeleteStory = MakeCommand(frmManageStories, "comDeleteStory", QStringLiteral("Delete story"), TwRect(2880, 720, 1935, 495));
     comOpenStory = MakeCommand(frmManageStories, "comOpenStory", QStringLiteral("Open story"), TwRect(2880, 1320, 1935, 495));
     comOpenAll = MakeCommand(frmManageStories, "comOpenAll", QStringLiteral("Open all"), TwRect(2880, 1920, 1935, 495));
@@ -488,6 +497,7 @@ void frmOptions::ListStories()
     dirStoryList = ListSubfolders(Options.SavedStoriesFolder);
     lstGetStory->clear();
     lstGetStory->addItems(StoryNames(dirStoryList));
+    StoryRowFit->NamesChanged();
 }
 
 QString frmOptions::SelectedStory() const

@@ -12,6 +12,7 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
+class RowHeightFit;
 class UpDown;
 
 class frmOptions : public QWidget {
@@ -48,6 +49,7 @@ public:
     QGroupBox* frmManageStories;
     QLabel* Label6;
     QListWidget* lstGetStory;
+    RowHeightFit* StoryRowFit = nullptr;   // the rows' height, fitted to the longest name
     QPushButton* comDeleteStory;
     QPushButton* comOpenStory;
     QPushButton* comOpenAll;

@@ -7,7 +7,11 @@
 #include "teacher/StoryManagement.h"
 #include "telling/StoryNaming.h"
 #include "telling/TellingMark.h"
+#include "listening/RowHeights.h"
 #include "teacher/frmOptions.h"
+
+#include <QListWidget>
+#include <QScrollBar>
 #include "tests/support/TestSupport.h"
 
 #include <QApplication>
@@ -109,6 +113,30 @@ private slots:
         QVERIFY(CurrentStoryFolder.isEmpty());   // no story stays chosen for listening
         QCOMPARE(f->Label6->text(), QStringLiteral("Select a story"));
         QCOMPARE(f->comDeleteStory->toolTip(), QStringLiteral("Delete the selected story"));
+    }
+
+    // A long name wraps onto the lines it needs, every row as tall, and the list has no
+    // sideways scroll bar: the whole name can be read.
+    void longNamesWrap()
+    {
+        Stories s;
+        const QString longName = "The dragon who ate all the pies in the village and then the village hall too";
+        s.MakeStory(longName + ".story");
+        frmOptions* f = s.open();
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+        QListWidget* list = f->lstGetStory;
+        QTRY_VERIFY(f->StoryRowFit->Measurements() >= 1);
+        const QFontMetrics metrics(list->font());
+        QVERIFY(metrics.horizontalAdvance(longName) > list->viewport()->width());   // the name needs wrapping
+        const int width = f->StoryRowFit->TextWidth();
+        const QRect wrapped = metrics.boundingRect(QRect(0, 0, width, 10000), Qt::TextWordWrap, longName);
+        QVERIFY(wrapped.height() >= 2 * metrics.lineSpacing());
+        for (int row = 0; row < list->count(); ++row) {
+            QTRY_VERIFY2(list->visualItemRect(list->item(row)).height() >= wrapped.height(), qPrintable(QString::number(row)));
+            QVERIFY(list->visualItemRect(list->item(row)).width() <= list->viewport()->width());
+        }
+        QVERIFY(!list->horizontalScrollBar()->isVisible());
+        QCOMPARE(list->horizontalScrollBar()->maximum(), 0);
     }
 
     void missingSavedStoriesFolderKeepsTheChosenStory()
