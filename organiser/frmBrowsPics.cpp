@@ -547,6 +547,8 @@ void frmBrowsPics::imgPaste_MouseUp()
     imgMainPic->resize(DisplayWidth, DisplayHeight);
     ReSizePic(imgMainPic);
     SetPending(true);
+    // Not one of the set's pictures until it is saved: no place among them is shown.
+    lblPicNumber->setText(QStringLiteral("Pasted picture"));
     CentreMainPic();
 }
 

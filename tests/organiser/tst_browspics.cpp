@@ -19,6 +19,7 @@
 #include <QMimeData>
 #include <QPointer>
 #include <QUrl>
+#include <QClipboard>
 #include <QtTest>
 
 namespace {
@@ -372,6 +373,25 @@ private slots:
             QTest::addRow("640 x 480 %s", where) << onPicture << QSize(640, 480) << QSize(640, 480);
         }
     }
+    // A pasted picture is not yet one of the set's: no "Picture 1 of 2" beside it.
+    void pastedPictureIsNotNumbered()
+    {
+        Organiser o;
+        o.makeSet("Animals", {"a.bmp", "b.bmp"});
+        MessageRecorder messages;
+        frmBrowsPics* s = o.openOn("Animals");
+        QCOMPARE(s->lblPicNumber->text(), QStringLiteral("Picture 1 of 2"));
+        QImage pasted(300, 200, QImage::Format_RGB32);
+        pasted.fill(Qt::green);
+        QGuiApplication::clipboard()->setImage(pasted);
+        s->imgPaste_MouseUp();
+        QVERIFY(messages.shown.isEmpty());
+        QVERIFY(s->imgSavePics->isEnabled());
+        QCOMPARE(s->lblPicName->text(), QStringLiteral("From clipboard"));
+        QCOMPARE(s->lblPicNumber->text(), QStringLiteral("Pasted picture"));
+        QVERIFY(s->imgMainPic->isVisible());
+    }
+
     void droppingAPictureMakesItPending()
     {
         QFETCH(bool, onPicture);
