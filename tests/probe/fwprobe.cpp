@@ -40,6 +40,7 @@
 //   fwprobe savepicture PATH [MAXBYTES] (saves a 1500 x 1000 picture as a .bmp or .jpg
 //                                        file; MAXBYTES caps the size of any file written)
 #include "app/Globals.h"
+#include "app/VoiceSetting.h"
 #include "app/Options.h"
 #include "app/admin.h"
 #include "app/Navigation.h"
@@ -86,6 +87,8 @@ int Tell(QCoreApplication& app, const QString& savedFolder, const QString& name,
     Options.SavedStoriesFolder = savedFolder;
     Options.EndingsFolder = savedFolder + QStringLiteral("/no endings here");
     Options.RecordQuality = 2;
+    // The class is told by steady tones, which the voice clean-up would take for noise.
+    VoiceSetting::SetProcessVoice(false);
     const StoryFolderResult folder = MakeTempStoryFolder();
     if (!folder.ok) {
         Say(QStringLiteral("failed ") + folder.problem);
