@@ -74,13 +74,15 @@ frmPlayStory::frmPlayStory()
     imgLeftArrow = MakeKeyHint(this, "imgLeftArrow", TwRect(9960, 7200, 450, 450));
     imgRightArrow = MakeKeyHint(this, "imgRightArrow", TwRect(11280, 7200, 450, 450));
     imgEsc2 = MakeKeyHint(this, "imgEsc2", TwRect(11040, 480, 450, 450));
-    // Over the picture's top edge, clear of the Finished button.
+    // Over the picture's top edge, centred on it and clear of the Finished button.
     lblStoryName = new QLabel(this);
     lblStoryName->setObjectName(QStringLiteral("lblStoryName"));
-    lblStoryName->setGeometry(TwRect(1500, 0, 8760, 480));
+    lblStoryName->setGeometry(TwRect(1650, 0, 8700, 480));
     lblStoryName->setAlignment(Qt::AlignCenter);
     lblStoryName->setFont(FwFont(QStringLiteral("Comic Sans MS"), 12, true));
-    lblStoryName->setStyleSheet(QStringLiteral("color: #212529;"));
+    // A light label of its own, so the name reads clearly over the curtain's edge.
+    lblStoryName->setStyleSheet(QStringLiteral("color: #212529; background-color: rgba(255, 248, 225, 235); "
+                                               "border: 1px solid #c9a227; border-radius: 6px;"));
     lblStoryName->hide();
     Player->picGetStory->raise();
 
@@ -154,7 +156,12 @@ void frmPlayStory::ShowControlButtons()
     imgExit->show();
     // A name too long for the line ends in "..."; the whole of it is in the tip.
     const QString name = StoryNameOf(CurrentStoryFolder);
-    lblStoryName->setText(lblStoryName->fontMetrics().elidedText(name, Qt::ElideRight, lblStoryName->width()));
+    const QRect room = TwRect(1650, 0, 8700, 480);
+    const int padding = lblStoryName->fontMetrics().averageCharWidth() * 2;
+    const QString shown = lblStoryName->fontMetrics().elidedText(name, Qt::ElideRight, room.width() - 2 * padding);
+    const int width = qMin(room.width(), lblStoryName->fontMetrics().horizontalAdvance(shown) + 2 * padding);
+    lblStoryName->setGeometry(room.center().x() - width / 2, room.y() + 2, width, room.height() - 4);
+    lblStoryName->setText(shown);
     lblStoryName->setToolTip(name);
     lblStoryName->setAccessibleName(name);
     lblStoryName->show();
