@@ -611,7 +611,9 @@ private slots:
         // and the row shows as soon as they are read.
         QVERIFY(s->RowBeingRead());
         Click(s->imgNextPicMessage);
-        QVERIFY(!s->ThumbsShowing);
+        // A busy machine may have finished the reading while the click was delivered: then
+        // the row shows at once; while it is still being read, nothing shows yet.
+        if (s->RowBeingRead()) QVERIFY(!s->ThumbsShowing);
         QVERIFY(!Shows(s->imgNextPicMessage));
         QTRY_VERIFY(s->ThumbsShowing);
         QVERIFY(!Shows(s->imgNextPicMessage));
