@@ -107,7 +107,8 @@ struct VoiceProcessor::Engine {
         const auto layout = channels == 2 ? webrtc::AudioProcessing::kStereo : webrtc::AudioProcessing::kMono;
         if (apm->Initialize(rate, rate, rate, layout, layout, layout) != webrtc::AudioProcessing::kNoError) return false;
         bool ok = apm->high_pass_filter()->Enable(true) == 0;
-        ok = ok && apm->noise_suppression()->set_level(webrtc::NoiseSuppression::kHigh) == 0;
+        // Classroom babble is loud and close: the strongest suppression it has.
+        ok = ok && apm->noise_suppression()->set_level(webrtc::NoiseSuppression::kVeryHigh) == 0;
         ok = ok && apm->noise_suppression()->Enable(true) == 0;
         ok = ok && apm->gain_control()->set_mode(webrtc::GainControl::kAdaptiveDigital) == 0;
         ok = ok && apm->gain_control()->set_target_level_dbfs(TargetPeakBelowFullScale) == 0;
