@@ -148,6 +148,8 @@ private slots:
     {
         QFETCH(bool, ownName);
         TellingCopy app;
+        // The story's tone is measured: recorded raw (the processing takes it for noise).
+        app.write("voice.ini", "[recording]\nprocessVoice=false\n");
         QProcess program;
         const QString telling = StartTelling(program, OpenMenu(program, app));
         QVERIFY(!telling.isEmpty());

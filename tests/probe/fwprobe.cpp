@@ -141,6 +141,9 @@ int Tell(QCoreApplication& app, const QString& savedFolder, const QString& name,
 
 int main(int argc, char* argv[])
 {
+    // The probe's recordings are of steady test tones, which the voice processing takes for
+    // noise: they are recorded raw.
+    VoiceSetting::SetProcessVoice(false);
     // Screens need a window system (the tests' offscreen one); plain checks do not.
     std::unique_ptr<QCoreApplication> app;
     if (argc > 1 && std::strcmp(argv[1], "saveanduse") == 0) {

@@ -3,6 +3,7 @@
 // disk that fills up is reported at once while what was recorded stays. Uses the test
 // command's sound server.
 #include "app/Globals.h"
+#include "app/VoiceSetting.h"
 #include "platform/sound/SoundDevice.h"
 #include "platform/sound/WaveFile.h"
 #include "telling/Recorder.h"
@@ -61,6 +62,8 @@ private slots:
         m_tone = m_dir.filePath("tone.wav");
         QVERIFY(MakeTone(m_tone, 440, 30));
         SoundDevice::setScratchFolder(m_dir.filePath("scratch"));
+        // Recorded raw: a steady test tone is just what the voice processing takes for noise.
+        VoiceSetting::SetProcessVoice(false);
     }
 
     void init()
