@@ -911,13 +911,15 @@ def playback_background():
     doc.add(rect(88, 20, 624, 449, "#000000", rx=10, extra=' fill-opacity="0.3"'))
     doc.add(rect(86, 18, 628, 453, doc.vgrad([(0, "#FFD43B"), (1, "#E67700")]), rx=10, stroke="#7C2D12", sw=2))
     doc.add(rect(98, 30, 604, 429, "#FFFFFF", stroke="#7C2D12", sw=1.5))
-    # Curtains both sides and a pelmet along the top, leaving the exit button's corner clear.
+    # Curtains both sides and a pelmet along the whole top: the exit button stands on it
+    # when it shows, and the stage has no hole in its corner when it does not.
     doc.add(curtain(0, 84, 0, 470, True, doc))
-    doc.add(curtain(716, 798, 34, 470, False, doc))
-    doc.add(path("M0,0 L690,0 L690,14 " + " ".join(
-        "Q%d,26 %d,14" % (x - 23, x - 46) for x in range(690, 0, -46)) + " L0,14 Z",
+    doc.add(curtain(716, 798, 0, 470, False, doc))
+    scallops, step = 18, w / 18
+    doc.add(path("M0,0 L%d,0 L%d,14 " % (w, w) + " ".join(
+        "Q%g,26 %g,14" % (w - (i + 0.5) * step, w - (i + 1) * step) for i in range(scallops)) + " L0,14 Z",
         doc.vgrad([(0, "#E03131"), (1, "#A61E4D")]), "#7C1D1D", 1.5))
-    doc.add(rect(0, 0, 690, 5, "#FCC419"))
+    doc.add(rect(0, 0, w, 5, "#FCC419"))
     for x, y in ((30, 500), (770, 520), (150, 540), (650, 580)):
         doc.add(star(x, y, 6, "#FFF3BF", "#A0522D", 1))
     return doc
@@ -1096,7 +1098,9 @@ def all_pictures():
 
     # Playback screen (1695 x 1455 twips).
     pair(p, "imgPlayUp", "imgPlayDown", lambda st: big_control(st, "Play", GREEN, icon_play))
-    pair(p, "imgPauseUp", "imgPauseDown", lambda st: big_control(st, "Pause", AMBER, icon_pause))
+    # Pressed, Pause holds the story: the button then shows the way on, Play's sign.
+    p["imgPauseUp"] = big_control("up", "Pause", AMBER, icon_pause)
+    p["imgPauseDown"] = big_control("down", "Go on", AMBER, icon_play)
     pair(p, "imgStopUp", "imgStopDown", lambda st: big_control(st, "Stop", RED, icon_stop))
     pair(p, "imgExitUp", "imgExitDown", b(105, 30, "Exit", RED))
 

@@ -58,6 +58,22 @@ private slots:
         QVERIFY2(apart(paused, sign("imgPauseUp")) > 200, qPrintable(QString::number(apart(paused, sign("imgPauseUp")))));
     }
 
+    // The playback stage's pelmet runs along the whole top, the exit button's corner too:
+    // while a story is chosen that corner has no button over it.
+    void playbackPelmetRunsAlongTheWholeTop()
+    {
+        ScratchAppFolder app;
+        const QImage stage = frmGraphics::Picture(QStringLiteral("bg_playback"), QSize(798, 598)).toImage();
+        const QColor night = stage.pixelColor(400, 300 - 280);   // the sky behind, below the pelmet
+        for (const int x : {20, 400, 700, 750, 790}) {
+            const QColor top = stage.pixelColor(x, 2), pelmet = stage.pixelColor(x, 9);
+            QVERIFY2(top.red() > 200 && top.green() > 150, qPrintable(QStringLiteral("gold edge at x=%1").arg(x)));
+            QVERIFY2(pelmet.red() > 150 && pelmet.red() > 2 * pelmet.blue(),
+                     qPrintable(QStringLiteral("red pelmet at x=%1").arg(x)));
+            QVERIFY(pelmet != night);
+        }
+    }
+
     void missingOrBrokenArtGivesAnEmptyPicture()
     {
         ScratchAppFolder app;
