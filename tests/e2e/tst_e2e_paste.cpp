@@ -110,7 +110,8 @@ private slots:
         Click(s->imgPaste);
         QVERIFY2(messages.shown.isEmpty(), messages.shown.isEmpty() ? "" : qPrintable(messages.shown[0].text));
         QCOMPARE(s->lblPicName->text(), QStringLiteral("From clipboard"));
-        QCOMPARE(s->lblPicNumber->text(), QStringLiteral("Picture 1 of 1"));   // left as it was
+        // Not one of the set's pictures until it is saved: no place among them is shown.
+        QCOMPARE(s->lblPicNumber->text(), QStringLiteral("Pasted picture"));
         QCOMPARE(s->CurrentPicPath, set + "/a.bmp");
         QVERIFY(s->imgSavePics->isEnabled());
         QCOMPARE(s->picGetPicSize.size(), held);
