@@ -88,10 +88,11 @@ StoryRemoval RemoveStoryWhole(const QString& storyFolder)
     const auto giveBack = [&] { stories.RenameFolderInto(hidden, stories, name); };
     if (moved.kind != StoryHandle::Kind::Folder || moved.inode != quint64(own.st_ino) ||
         moved.device != quint64(own.st_dev)) {
-        // Swapped for something else between opening and moving: that goes back untouched
-        // (a link planted meanwhile loses its name only when it cannot).
+        // Swapped for something else between opening and moving: another folder goes back
+        // untouched; a link or file planted under the story's name loses that name, as it
+        // does when it is there from the start (nothing it points to is touched).
         if (moved.kind == StoryHandle::Kind::Folder) giveBack();
-        else if (stories.RenameAside(hidden, name) != 0) stories.RemoveFile(hidden);
+        else stories.RemoveFile(hidden);
         return Stopped(EAGAIN, QStringLiteral("The story folder was changed while it was being removed."));
     }
     // Looked at once more: nothing new came in under its old name before it moved.
