@@ -16,6 +16,7 @@
 #include "listening/frmPlayStory.h"
 #include "listening/frmTypeIt.h"
 #include "platform/sound/MMControl.h"
+#include "tests/support/SpeakerEar.h"
 
 #include <QApplication>
 #include <QDir>
@@ -79,63 +80,6 @@ bool MakeStory(const QString& saved, bool photos)
     return true;
 }
 
-// Hears the speakers: the moments at which loud sound begins after a quiet stretch.
-class SpeakerEar {
-public:
-    SpeakerEar()
-    {
-        pa_sample_spec format{PA_SAMPLE_S16LE, 44100, 1};
-        pa_buffer_attr attr{};
-        attr.maxlength = uint32_t(-1);
-        attr.fragsize = uint32_t(Block * 2);
-        int error = 0;
-        m_stream = pa_simple_new(nullptr, "bench ear", PA_STREAM_RECORD, "virtual_speaker.monitor", "ear", &format,
-                                 nullptr, &attr, &error);
-        if (m_stream) m_thread = std::thread([this] { run(); });
-    }
-    ~SpeakerEar()
-    {
-        m_stop = true;
-        if (m_thread.joinable()) m_thread.join();
-        if (m_stream) pa_simple_free(m_stream);
-    }
-    bool ok() const { return m_stream != nullptr; }
-    std::vector<qint64> onsets()
-    {
-        const std::lock_guard<std::mutex> lock(m_lock);
-        return m_onsets;
-    }
-
-private:
-    static constexpr int Block = 44100 / 200;
-    void run()
-    {
-        std::vector<short> block(Block);
-        qint64 quietSince = 0;
-        while (!m_stop) {
-            int error = 0;
-            if (pa_simple_read(m_stream, block.data(), block.size() * sizeof(short), &error) < 0) break;
-            const qint64 endNs = Clock.nsecsElapsed() - qint64(pa_simple_get_latency(m_stream, &error)) * 1000;
-            for (size_t i = 0; i < block.size(); ++i) {
-                const qint64 atNs = endNs - qint64(block.size() - 1 - i) * 1'000'000'000 / 44100;
-                if (std::abs(int(block[i])) < 3000) {
-                    if (quietSince == 0) quietSince = atNs;
-                    continue;
-                }
-                if (quietSince != 0 && atNs - quietSince > 200'000'000) {
-                    const std::lock_guard<std::mutex> lock(m_lock);
-                    m_onsets.push_back(atNs);
-                }
-                quietSince = 0;
-            }
-        }
-    }
-    pa_simple* m_stream = nullptr;
-    std::thread m_thread;
-    std::atomic<bool> m_stop{false};
-    std::mutex m_lock;
-    std::vector<qint64> m_onsets;
-};
 
 struct Run {
     std::vector<double> lateness;   // ms, picture shown - click heard
@@ -184,7 +128,7 @@ template <typename Screen> Run PlayOnce(double speed, bool typing)
             typist.start();
         }
     }
-    SpeakerEar ear;
+    SpeakerEar ear(Clock, 3000, 200'000'000);
     if (!ear.ok()) {
         std::printf("the speakers cannot be heard: is the test command's sound server running (PULSE_SERVER)?\n");
         std::exit(1);
@@ -196,7 +140,7 @@ template <typename Screen> Run PlayOnce(double speed, bool typing)
     while (screen->State().IsPlaying && playing.elapsed() < 30000) RunEvents(20);
     typist.stop();
     RunEvents(300);
-    const std::vector<qint64> heard = ear.onsets();
+    const std::vector<qint64> heard = ear.onsetsNs();
     for (size_t i = 0; i < ChangeMs.size(); ++i) {
         if (i >= heard.size() || shownNs[i] < 0) {
             ++run.missing;

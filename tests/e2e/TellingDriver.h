@@ -211,6 +211,22 @@ inline bool NextPicture(const QString& telling, int picture)
 
 inline qint64 RecordedMs(const QString& wav) { return SoundTestKit::ReadSamples(wav).durationMs(); }
 
+// Space on the telling screen until the naming screen comes up (the finished message
+// takes it); the naming screen's window, or empty after 30 s.
+inline QString FinishForNaming(QProcess& program, const QString& telling)
+{
+    QString naming;
+    WaitUntil(
+        [&] {
+            Space(telling);
+            QTest::qWait(500);
+            naming = WindowsOf(program, "Fablewick").value(0);
+            return !naming.isEmpty();
+        },
+        30000);
+    return naming;
+}
+
 // Tells the rest of a sequence story from its first picture (after the recording was
 // asked to begin) and finishes it: the naming screen, or empty. Holds each picture for
 // holdMs: of sound in the story's recording when it is given (a busy machine begins and
@@ -232,16 +248,7 @@ inline QString TellToTheEnd(QProcess& program, const QString& telling, int holdM
     }
     hold();
     // The finished message is up with the last picture of a sequence.
-    QString naming;
-    WaitUntil(
-        [&] {
-            Space(telling);
-            QTest::qWait(500);
-            naming = WindowsOf(program, "Fablewick").value(0);
-            return !naming.isEmpty();
-        },
-        30000);
-    return naming;
+    return FinishForNaming(program, telling);
 }
 
 // With no window manager a window comes to the front only when asked.

@@ -99,15 +99,7 @@ private slots:
         // Finished and named: the story on the share holds the sound and both times.
         const qint64 before = RecordedMs(wav);
         QVERIFY(WaitUntil([&] { return RecordedMs(wav) >= before + 1500; }));
-        QString naming;
-        WaitUntil(
-            [&] {
-                Space(telling);
-                QTest::qWait(500);
-                naming = WindowsOf(program, "Fablewick").value(0);
-                return !naming.isEmpty();
-            },
-            30000);
+        const QString naming = FinishForNaming(program, telling);
         QVERIFY(!naming.isEmpty());
         GiveName(naming, "Far away");
         const QString story = saved + "/Far away.story";

@@ -18,6 +18,7 @@
 #include "telling/StoryNaming.h"
 #include "telling/TellingMark.h"
 #include "tests/support/DesktopDriver.h"
+#include "tests/support/PlantedFiles.h"
 #include "tests/support/TestSupport.h"
 
 #include <QImage>
@@ -30,19 +31,11 @@
 namespace {
 const QByteArray kSecret = "the teacher's private notes: password hint\r\n";
 
-enum class Planted { PrivateLink, DanglingLink, Pipe, HardLink, Folder };
 enum class Action { Play, Tell, Type, Name, Export, Delete };
 }
-Q_DECLARE_METATYPE(Planted)
 Q_DECLARE_METATYPE(Action)
 
 namespace {
-struct stat Lstat(const QString& path)
-{
-    struct stat st {};
-    ::lstat(QFile::encodeName(path).constData(), &st);
-    return st;
-}
 
 QByteArray JpegBytes(QColor colour)
 {
@@ -69,21 +62,7 @@ class TestPlantedFiles : public QObject {
         QDir(at).removeRecursively();
         // A picture's place gets a link to a private photo, every other place a private text.
         const QString target = place.endsWith(".jpg") ? m_privatePhoto : m_privateText;
-        const QByteArray a = QFile::encodeName(at);
-        switch (what) {
-        case Planted::PrivateLink: return ::symlink(QFile::encodeName(target).constData(), a.constData()) == 0 ? "" : "link";
-        case Planted::DanglingLink:
-            return ::symlink(QFile::encodeName(m_dangling).constData(), a.constData()) == 0 ? "" : "link";
-        case Planted::Pipe:
-            if (::mkfifo(a.constData(), 0666) == 0) return {};
-            return errno == EPERM ? "this file system makes no pipes" : "mkfifo";
-        case Planted::HardLink:
-            if (::link(QFile::encodeName(target).constData(), a.constData()) != 0) return "link";
-            return Lstat(target).st_nlink < 2 ? "this file system does not count a file's names" : QString();
-        case Planted::Folder:
-            return QDir().mkdir(at) && QFile(at + "/inside").open(QIODevice::WriteOnly) ? QString() : "mkdir";
-        }
-        return {};
+        return PlantAt(what, at, target, m_dangling);
     }
 
     // A recording that is not a plain file of one name would be played or exported.

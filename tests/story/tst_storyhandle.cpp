@@ -6,6 +6,7 @@
 // write through a link would show.
 #include "story/StoryHandle.h"
 #include "tests/support/DesktopDriver.h"
+#include "tests/support/PlantedFiles.h"
 #include "tests/support/TestSupport.h"
 
 #include <QtConcurrent>
@@ -19,21 +20,9 @@ const QByteArray kSecret = "the teacher's private notes\n";
 constexpr uid_t kTeacherUid = 4321;
 constexpr gid_t kTeacherGid = 4322;
 
-enum class Planted { PrivateLink, DanglingLink, Pipe, HardLink, Folder };
 enum class Action { Kind, Open, Read, Written, Write, Create, RenameFrom, RenameTo, Remove };
 }
-Q_DECLARE_METATYPE(Planted)
 Q_DECLARE_METATYPE(Action)
-
-namespace {
-
-struct stat Lstat(const QString& path)
-{
-    struct stat st {};
-    ::lstat(QFile::encodeName(path).constData(), &st);
-    return st;
-}
-}
 
 class TestStoryHandle : public QObject {
     Q_OBJECT
@@ -43,24 +32,8 @@ class TestStoryHandle : public QObject {
     // Plants the thing; what keeps this file system from holding it, if anything.
     QString Plant(Planted what, const QString& name)
     {
-        const QByteArray at = QFile::encodeName(m_story + "/" + name);
-        switch (what) {
-        case Planted::PrivateLink: return Made(::symlink(QFile::encodeName(m_private).constData(), at.constData()) == 0);
-        case Planted::DanglingLink: return Made(::symlink(QFile::encodeName(m_dangling).constData(), at.constData()) == 0);
-        case Planted::Pipe:
-            // A share's file transfer protocol makes no pipes (a pupil on the server could).
-            if (::mkfifo(at.constData(), 0666) != 0) return errno == EPERM ? "this file system makes no pipes" : "mkfifo";
-            return {};
-        case Planted::HardLink:
-            if (::link(QFile::encodeName(m_private).constData(), at.constData()) != 0) return "link";
-            // sshfs reports one link for every file: a second name cannot be told there.
-            return Lstat(m_private).st_nlink < 2 ? "this file system does not count a file's names" : QString();
-        case Planted::Folder:
-            return Made(QDir().mkdir(QFile::decodeName(at)) && QFile(QFile::decodeName(at) + "/inside").open(QIODevice::WriteOnly));
-        }
-        return {};
+        return PlantAt(what, m_story + "/" + name, m_private, m_dangling);
     }
-    static QString Made(bool made) { return made ? QString() : QStringLiteral("could not plant"); }
 
 private slots:
     void init()
