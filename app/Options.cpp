@@ -1,5 +1,5 @@
 #include "app/Options.h"
-#include "app/MessageBoxes.h"
+#include "app/StandardMessage.h"
 #include "app/modFiling.h"
 #include "app/UserFolders.h"
 #include "platform/FileOwnership.h"

@@ -1,5 +1,5 @@
 #include "app/modFileCopy.h"
-#include "app/MessageBoxes.h"
+#include "app/StandardMessage.h"
 #include "app/modItemExist.h"
 #include "platform/files/TreeCopy.h"
 

@@ -1,5 +1,5 @@
 #include "app/modFiling.h"
-#include "app/MessageBoxes.h"
+#include "app/StandardMessage.h"
 #include "app/modItemExist.h"
 #include "platform/drives.h"
 #include "platform/files/WriteCheck.h"
