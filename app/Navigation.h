@@ -21,6 +21,7 @@
 //     ever holds on to a closed screen.
 // Clicks and keys made while a prompt plays or a modal box shows are dropped by
 // InputHold (app/InputHold.h), so they cannot act on whatever screen shows next.
+#include <QStringList>
 #include <QWidget>
 #include <functional>
 
@@ -32,6 +33,15 @@ bool ShowCheckMic();    // the microphone check
 bool ShowOptions();     // the teacher's options screen
 bool ShowBrowsPics();   // the picture organiser
 bool ShowNetworking();  // the network setup screen (from the options screen)
+// The options screen again, which waited hidden behind another, with its story list read
+// afresh (opened anew when it is not loaded).
+void ShowOptionsAgain();
+// The problems window with what the last check of the data folders found.
+void ShowStartupProblems();
+// The export of saved stories, modal over the parent: the stories it offers and those
+// chosen at first.
+void ShowExportStories(const QString& savedStoriesFolder, const QStringList& stories, const QStringList& chosen,
+                       QWidget* parent);
 
 // The menu while it is loaded (shown or hidden); null once it has been unloaded.
 QWidget* MenuWindow();

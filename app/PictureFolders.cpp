@@ -73,3 +73,10 @@ QList<PictureSet> PictureSets(const QString& picSetsFolder)
               [](const PictureSet& a, const PictureSet& b) { return CaseIgnoredLess(a.name, b.name); });
     return sets;
 }
+
+bool IsEndingPicture(const QString& path, const QString& endingsFolder)
+{
+    const QString folder = CleanPath(endingsFolder);
+    if (folder.isEmpty()) return false;
+    return CleanPath(path).contains(folder, Qt::CaseInsensitive);
+}

@@ -56,3 +56,7 @@ QString PictureSetName(const QString& path);
 // The picture sets in a picture-sets folder, sorted by name with case ignored; hidden
 // folders are left out.
 QList<PictureSet> PictureSets(const QString& picSetsFolder);
+
+// True when the path is an ending picture: it lies in the endings folder (the folder's
+// path found in it, case ignored). An empty endings folder makes nothing an ending.
+bool IsEndingPicture(const QString& path, const QString& endingsFolder);

@@ -1,4 +1,6 @@
 #include "app/admin.h"
+#include "app/PathFile.h"
+#include "app/DataFolders.h"
 #include "app/Globals.h"
 #include "app/MessageBoxes.h"
 #include "app/Navigation.h"
@@ -18,74 +20,6 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QWidget>
-
-namespace {
-const QString kPathFileName = QStringLiteral("FWpath.fwp");
-
-QString WithoutTrailingSlash(QString folder)
-{
-    if (folder.size() > 1 && folder.endsWith(QLatin1Char('/'))) folder.chop(1);
-    return folder;
-}
-}
-
-namespace {
-// The path file in the folder, its name matched without regard to case; empty when none.
-QString PathFileIn(const QString& folder)
-{
-    // The name as the program writes it is looked at first, with no listing of the folder.
-    const QString exact = CleanPath(folder + QLatin1Char('/') + kPathFileName);
-    if (QFileInfo(exact).isFile()) return exact;
-    const QDir dir(folder);
-    const QStringList found = dir.entryList({kPathFileName}, QDir::Files | QDir::Hidden | QDir::System);
-    for (const QString& name : found) {
-        if (name.compare(kPathFileName, Qt::CaseInsensitive) == 0) return CleanPath(dir.filePath(name));
-    }
-    return {};
-}
-}
-
-QString PathFileFolder() { return CleanPath(ApplicationFolder + QStringLiteral("/school")); }
-
-QString PathFileWritePath()
-{
-    const QString there = PathFileIn(PathFileFolder());
-    return there.isEmpty() ? CleanPath(PathFileFolder() + QLatin1Char('/') + kPathFileName) : there;
-}
-
-QString PathFilePath()
-{
-    const QString own = PathFileIn(PathFileFolder());
-    if (!own.isEmpty()) return own;
-    const QString earlier = PathFileIn(ApplicationFolder);
-    return earlier.isEmpty() ? PathFileWritePath() : earlier;
-}
-
-QString ParsePathFile(const QByteArray& text)
-{
-    const int end = text.indexOf('\n');
-    const QByteArray line = end < 0 ? text : text.left(end);
-    const int open = line.indexOf('"');
-    const int close = open < 0 ? -1 : line.indexOf('"', open + 1);
-    if (close < 0) return {};
-    return WithoutTrailingSlash(QString::fromUtf8(line.mid(open + 1, close - open - 1)).trimmed());
-}
-
-bool WritePathFile(const QString& folder)
-{
-    // Written beside the old file and renamed over it, as the options file is: never
-    // written in place, where a half-written file or a link put in its place would do harm.
-    // Its folder is made with the first one, where the application folder allows it.
-    if (!QFileInfo(PathFileFolder()).isDir()) QDir().mkdir(PathFileFolder());
-    const QString path = PathFileWritePath();
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    if (!KeepOwnershipAndMode(file.handle(), path).ok || file.write('"' + folder.toUtf8() + "\"\r\n") < 0) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
-}
 
 namespace {
 // An installation in a place the user cannot write (a system folder), with no path file
@@ -138,7 +72,7 @@ void ReadPathFile()
                                  "network, please see the Network Options via the Options screen, and \"Installing on a desktop "
                                  "or for a whole school\" in the README file that comes with Fablewick."),
                   MsgIcon::Exclamation, QStringLiteral("Fablewick "));
-    AdminFolder = WithoutTrailingSlash(CleanPath(ApplicationFolder));
+    AdminFolder = CleanFolderPath(ApplicationFolder);
     if (!WritePathFile(AdminFolder)) {
         StdMessageBox(QStringLiteral("Fablewick could not write the file that remembers where its data are kept "
                                      "(FWpath.fwp) in this folder:\r\n%1\r\nIt will use this folder for now. Please ask "
@@ -164,34 +98,7 @@ void Initialise()
 
 void CheckFolders()
 {
-    struct Check {
-        QString* field;
-        const char* name;
-        const char* first;
-        const char* second;
-    };
-    const Check checks[] = {
-        {&Options.SymbolsFolder, "symbols",
-         "Unable to find the symbols folder in the current location. Changing to original installed location.",
-         "Unable to find symbols folder in the original location. Recommend you re-install Fablewick"},
-        {&Options.EndingsFolder, "endings",
-         "Unable to find the endings folder in the current location. Changing to original installed location.",
-         "Unable to find endings folder in the original location. Recommend you re-install Fablewick"},
-        {&Options.PicSetsFolder, "storypicsets",
-         "Unable to find the picture sets folder in the current location. Changing to original installed location.",
-         "Unable to find picture sets folder in the original location. Recommend you re-install Fablewick"},
-        {&Options.SavedStoriesFolder, "saved stories",
-         "Unable to find the save stories folder in the current location. Changing to original installed location.",
-         "Unable to find save stories folder in the original location. Recommend you re-install Fablewick"},
-    };
-    StartupProblems.clear();
-    for (const Check& c : checks) {
-        if (ItemExists(*c.field)) continue;
-        *c.field = CleanPath(ApplicationFolder + QLatin1Char('/') + QLatin1String(c.name));
-        StartupProblems += QStringLiteral("\r\n") + QLatin1String(c.first);
-        if (!ItemExists(*c.field)) StartupProblems += QStringLiteral("\r\n") + QLatin1String(c.second);
-    }
-    if (!StartupProblems.isEmpty()) frmErrors::ShowProblems();
+    if (CheckDataFolders()) frmErrors::ShowProblems();
 }
 
 void EndProgram()

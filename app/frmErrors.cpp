@@ -57,6 +57,8 @@ void frmErrors::Form_Load()
 
 frmErrors* frmErrors::Current() { return FindOne<frmErrors>(); }
 
+void ShowStartupProblems() { frmErrors::ShowProblems(); }
+
 frmErrors* frmErrors::ShowProblems()
 {
     if (frmErrors* open = Current()) open->Form_Load();

@@ -8,6 +8,7 @@
 #include "app/Globals.h"
 #include "app/Options.h"
 #include "app/admin.h"
+#include "app/PathFile.h"
 
 #include <QCoreApplication>
 #include <QDir>

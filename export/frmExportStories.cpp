@@ -1,4 +1,5 @@
 #include "export/frmExportStories.h"
+#include "app/Navigation.h"
 #include "app/MessageBoxes.h"
 #include "export/ExportBatch.h"
 #include "teacher/StoryManagement.h"
@@ -179,4 +180,11 @@ void frmExportStories::reject()
         return;
     }
     QDialog::reject();
+}
+
+void ShowExportStories(const QString& savedStoriesFolder, const QStringList& stories, const QStringList& chosen,
+                       QWidget* parent)
+{
+    frmExportStories dialog(savedStoriesFolder, stories, chosen, parent);
+    dialog.exec();
 }

@@ -3,7 +3,9 @@
 #include "app/MessageBoxes.h"
 #include "app/Options.h"
 #include "app/UserFolders.h"
-#include "app/admin.h"
+#include "app/PathFile.h"
+#include "app/DataFolders.h"
+#include "app/Navigation.h"
 #include "app/modFiling.h"
 #include "app/modItemExist.h"
 #include "platform/files/FolderSharing.h"
@@ -125,7 +127,7 @@ void NetworkSetup::UseApplicationFolder()
         StdMessageBox(QStringLiteral("Everything is fine."), MsgIcon::Information,
                       QStringLiteral("Fablewick admin message"));
         SetDataFoldersUnder(AdminFolder);
-        CheckFolders();
+        if (CheckDataFolders()) ShowStartupProblems();
         return;
     }
     if (Location() == ChosenFolder) Options.SavedStoriesFolder = Under(AdminFolder, "saved stories");
@@ -136,7 +138,7 @@ void NetworkSetup::UseApplicationFolder()
         return;
     }
     SetDataFoldersUnder(AdminFolder);
-    CheckFolders();
+    if (CheckDataFolders()) ShowStartupProblems();
     const QString title = QStringLiteral("Fablewick Admin/Save folder");
     StdMessageBox(QStringLiteral("Plotweave's admin. folder is: ") + ApplicationFolder, MsgIcon::Information, title);
     StdMessageBox(QStringLiteral("Plotweave's Story Save folder is: ") + Options.SavedStoriesFolder,

@@ -9,7 +9,6 @@
 #include "app/modFiling.h"
 #include "network/CopyProgressWindow.h"
 #include "network/DriveFolderLists.h"
-#include "teacher/frmOptions.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -395,10 +394,7 @@ void frmNetworking::closeEvent(QCloseEvent* event)
     if (event->spontaneous()) m_setup.Cancel();
     event->accept();
     // Back to the options screen, which waited hidden, with its story list read afresh.
-    if (frmOptions* options = FindOne<frmOptions>())
-        options->ShowAgain();
-    else
-        ShowOptions();
+    ShowOptionsAgain();
 }
 
 bool ShowNetworking()

@@ -1,6 +1,5 @@
 #include "teacher/frmOptions.h"
 #include "app/DesktopClose.h"
-#include "export/frmExportStories.h"
 #include "app/Fonts.h"
 #include "app/FrameTitle.h"
 #include "app/Globals.h"
@@ -556,9 +555,7 @@ void frmOptions::comExportStories_Click()
     ListStories();   // stories told since the screen opened can be exported too
     QStringList names;
     for (int i = 0; i < lstGetStory->count(); ++i) names << lstGetStory->item(i)->text();
-    frmExportStories dialog(Options.SavedStoriesFolder, names, selected.isEmpty() ? QStringList() : QStringList{selected},
-                            this);
-    dialog.exec();
+    ShowExportStories(Options.SavedStoriesFolder, names, selected.isEmpty() ? QStringList() : QStringList{selected}, this);
 }
 
 void frmOptions::OpenFolder(const QString& path)
@@ -575,6 +572,14 @@ void frmOptions::closeEvent(QCloseEvent* e)
     // The desktop's close is "Save and use", the screen's only way out.
     if (SendDesktopCloseTo(e, this, [this] { Command1_Click(); })) return;
     QWidget::closeEvent(e);
+}
+
+void ShowOptionsAgain()
+{
+    if (frmOptions* options = FindOne<frmOptions>())
+        options->ShowAgain();
+    else
+        ShowOptions();
 }
 
 bool ShowOptions()

@@ -167,13 +167,6 @@ QString PictureChooser::NextInSequencePath(int pictureNumber) const
     return m_pictures.FullPath(pictureNumber - 1);
 }
 
-bool PictureChooser::IsEndingPicture(const QString& path, const QString& endingsFolder)
-{
-    const QString folder = CleanPath(endingsFolder);
-    if (folder.isEmpty()) return false;
-    return CleanPath(path).contains(folder, Qt::CaseInsensitive);
-}
-
 void ResetUsedPictures()
 {
     UsedPictures = QStringList{QString(), QString()};

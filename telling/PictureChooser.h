@@ -89,10 +89,6 @@ public:
     // After picture number pictureNumber - 1 was saved: the set's last picture is showing.
     bool SequenceFinished(int pictureNumber) const { return m_pictures.ListCount() < pictureNumber; }
 
-    // True when the path is an ending picture: it lies in the endings folder (the folder's
-    // path found in it, case ignored). An empty endings folder makes nothing an ending.
-    static bool IsEndingPicture(const QString& path, const QString& endingsFolder);
-
 private:
     QString DrawFrom(const PictureFileList& list) const;
     bool IsRepeat(const QString& candidate, int slot) const;

@@ -4,7 +4,7 @@
 #include "app/modFiling.h"
 #include "platform/files/FolderSharing.h"
 #include "story/StoryHandle.h"
-#include "telling/PictureChooser.h"
+#include "app/PictureFolders.h"
 #include "telling/TellingMark.h"
 
 #include <QDir>
@@ -128,7 +128,7 @@ SavePictureResult SaveCurrentPicture(const QString& currentPicture)
     }
     result.ok = true;
     result.plainWords.clear();
-    result.isEnding = PictureChooser::IsEndingPicture(currentPicture, Options.EndingsFolder);
+    result.isEnding = IsEndingPicture(currentPicture, Options.EndingsFolder);
     return result;
 }
 

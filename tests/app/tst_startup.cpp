@@ -3,6 +3,7 @@
 #include "app/Globals.h"
 #include "app/Options.h"
 #include "app/admin.h"
+#include "app/PathFile.h"
 #include "app/frmErrors.h"
 #include "tests/support/TestSupport.h"
 

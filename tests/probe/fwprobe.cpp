@@ -43,6 +43,7 @@
 #include "app/VoiceSetting.h"
 #include "app/Options.h"
 #include "app/admin.h"
+#include "app/PathFile.h"
 #include "app/Navigation.h"
 #include "app/frmListstorytypes.h"
 #include "app/frmSplash.h"

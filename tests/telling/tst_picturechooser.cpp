@@ -428,11 +428,11 @@ private slots:
 
     void endings()
     {
-        QVERIFY(PictureChooser::IsEndingPicture("/Admin/Endings/e1.bmp", "/admin/endings"));
-        QVERIFY(PictureChooser::IsEndingPicture("/admin/endings/e1.bmp", "/admin//endings/"));
-        QVERIFY(PictureChooser::IsEndingPicture("/admin/endings2/x.storypics/a.jpg", "/admin/endings"));
-        QVERIFY(!PictureChooser::IsEndingPicture("/admin/storypicsets/x.storypics/a.jpg", "/admin/endings"));
-        QVERIFY(!PictureChooser::IsEndingPicture("/admin/storypicsets/x.storypics/a.jpg", ""));
+        QVERIFY(IsEndingPicture("/Admin/Endings/e1.bmp", "/admin/endings"));
+        QVERIFY(IsEndingPicture("/admin/endings/e1.bmp", "/admin//endings/"));
+        QVERIFY(IsEndingPicture("/admin/endings2/x.storypics/a.jpg", "/admin/endings"));
+        QVERIFY(!IsEndingPicture("/admin/storypicsets/x.storypics/a.jpg", "/admin/endings"));
+        QVERIFY(!IsEndingPicture("/admin/storypicsets/x.storypics/a.jpg", ""));
     }
 };
 
