@@ -31,6 +31,8 @@ constexpr qint64 HeadBytes = 64 * 1024;
 // With `enough` given, a file longer than HeadBytes is read in two steps: its start is
 // offered to `enough`, and when that answers true the start alone is returned (on a
 // share the rest of a photo's megabytes is never fetched).
+QByteArray ReadBoundedFrom(QFile& file, QString& problem, const std::function<bool(const QByteArray& head)>& enough);
+
 QByteArray ReadBounded(const QString& path, QString& problem,
                        const std::function<bool(const QByteArray& head)>& enough = {})
 {
@@ -48,6 +50,12 @@ QByteArray ReadBounded(const QString& path, QString& problem,
         problem = QStringLiteral("The picture file could not be opened (%1).").arg(file.errorString());
         return {};
     }
+    return ReadBoundedFrom(file, problem, enough);
+}
+
+// The picture's bytes from a file open for reading, bounded as above.
+QByteArray ReadBoundedFrom(QFile& file, QString& problem, const std::function<bool(const QByteArray& head)>& enough)
+{
     const qint64 size = file.size();
     if (size == 0) {
         problem = QStringLiteral("The picture file is empty.");
@@ -379,7 +387,9 @@ QSize DecodeSizeFor(const QSize& full, const QSize& fitInto)
     return QSize(std::clamp(w, 1, full.width()), std::clamp(h, 1, full.height()));
 }
 
-LoadedPicture LoadPictureFile(const QString& path, const QSize& fitInto)
+namespace {
+LoadedPicture LoadPicture(const std::function<QByteArray(QString&, const std::function<bool(const QByteArray&)>&)>& read,
+                          const QSize& fitInto)
 {
     // The decoders' memory limit is one setting for the whole process, read by every
     // reader in every thread: it is set once, to the limit for the largest picture read,
@@ -393,9 +403,8 @@ LoadedPicture LoadPictureFile(const QString& path, const QSize& fitInto)
         fromHead = FromHeadThumbnail(head, fitInto);
         return fromHead.ok();
     };
-    QByteArray bytes = ReadBounded(path, out.problem,
-                                   ThumbnailSized(fitInto) ? std::function<bool(const QByteArray&)>(cameraThumbnail)
-                                                           : std::function<bool(const QByteArray&)>());
+    QByteArray bytes = read(out.problem, ThumbnailSized(fitInto) ? std::function<bool(const QByteArray&)>(cameraThumbnail)
+                                                                 : std::function<bool(const QByteArray&)>());
     if (!out.problem.isEmpty()) return out;
     if (fromHead.ok()) return fromHead;
     if (LooksLikeWmf(bytes)) {
@@ -408,4 +417,24 @@ LoadedPicture LoadPictureFile(const QString& path, const QSize& fitInto)
     }
     out = ReadThroughQt(bytes, fitInto);
     return out;
+}
+}
+
+LoadedPicture LoadPictureFile(const QString& path, const QSize& fitInto)
+{
+    return LoadPicture([&](QString& problem, const std::function<bool(const QByteArray&)>& enough) {
+        return ReadBounded(path, problem, enough);
+    }, fitInto);
+}
+
+LoadedPicture LoadOpenPictureFile(int fd, const QSize& fitInto)
+{
+    return LoadPicture([&](QString& problem, const std::function<bool(const QByteArray&)>& enough) {
+        QFile file;
+        if (fd < 0 || !file.open(fd, QIODevice::ReadOnly, QFileDevice::DontCloseHandle)) {
+            problem = QStringLiteral("The picture file could not be opened.");
+            return QByteArray();
+        }
+        return ReadBoundedFrom(file, problem, enough);
+    }, fitInto);
 }

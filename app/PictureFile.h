@@ -20,6 +20,9 @@ struct LoadedPicture {
 // picture's proportions that fits), and never larger than the picture itself; a
 // metafile is drawn at that size. Without it, the whole picture is decoded.
 LoadedPicture LoadPictureFile(const QString& path, const QSize& fitInto = QSize());
+// The same from a file already open for reading (a story's picture, opened through its
+// folder's handle); the descriptor stays open, its reading position moves.
+LoadedPicture LoadOpenPictureFile(int fd, const QSize& fitInto = QSize());
 
 // Limits on what is read. Photos from cameras and phones lie well inside them.
 namespace PictureLimits {

@@ -1,4 +1,5 @@
 #include "export/ExportStory.h"
+#include "story/StoryHandle.h"
 #include "app/modFiling.h"
 #include "listening/PlaybackState.h"
 #include "listening/StoryFolder.h"
@@ -54,7 +55,7 @@ StoryForExport ReadStoryForExport(const QString& storyFolder)
     const QStringList recordings = StoryRecordings(story.folder);
     if (!recordings.isEmpty()) {
         const QString path = CleanPath(story.folder + QLatin1Char('/') + recordings.first());
-        const WaveFileInfo wave = ReadWaveFileInfo(path);
+        const WaveFileInfo wave = ReadWaveFileInfo(OpenStoryFile(path).fd());
         if (wave.valid && wave.frames > 0) {
             story.recordingPath = path;
             story.lengthMs = wave.durationMs();

@@ -1,4 +1,5 @@
 #include "export/ExportVideo.h"
+#include "story/StoryHandle.h"
 #include "export/ExportPictures.h"
 #include "export/video/VideoEncoder.h"
 #include "platform/modules/ModuleLoader.h"
@@ -53,8 +54,11 @@ QString WriteVideo(const StoryForExport& story, const QString& mp4Path, const Ex
         return QStringLiteral("Fablewick could not make the video (%1). Please ask whoever looks after the computers "
                               "to reinstall Fablewick.")
             .arg(problem);
+    // Read through the story folder's handle: a link or pipe in its place is no recording.
+    const Handle recording = OpenStoryFile(story.recordingPath);
+    if (!recording.ok()) return QStringLiteral("The story's recording could not be read.");
     QString answer;
-    encode(story, mp4Path, progress,
+    encode(story, recording.fd(), mp4Path, progress,
            [&story](const QString& path, bool withTitle) {
                const QImage frame = PictureOnBackground(path, VideoFormat::FrameSize);
                return withTitle ? WithTitle(frame, story.name) : frame;

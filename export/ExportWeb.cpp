@@ -1,4 +1,5 @@
 #include "export/ExportWeb.h"
+#include "story/StoryHandle.h"
 #include "export/ExportPictures.h"
 #include "platform/sound/SoundModule.h"
 
@@ -170,7 +171,10 @@ QString WriteMp3(const QString& wavePath, const QString& mp3Path, const ExportPr
     if (!sound)
         return QStringLiteral("Fablewick could not make the MP3 sound: its sound part could not be loaded. Please "
                               "ask whoever looks after the computers to reinstall Fablewick.");
-    return sound->writeMp3(wavePath, mp3Path, progress);
+    // Read through the story folder's handle: a link or pipe in its place is no recording.
+    const Handle recording = OpenStoryFile(wavePath);
+    if (!recording.ok()) return QStringLiteral("The story's recording could not be read.");
+    return sound->writeMp3FromOpen(recording.fd(), mp3Path, progress);
 }
 
 QString WriteWebPage(const StoryForExport& story, const QString& folder, const ExportProgress& progress)

@@ -1,6 +1,7 @@
 #include "listening/LoudnessReader.h"
 #include "platform/sound/Loudness.h"
 #include "platform/sound/SoundModule.h"
+#include "story/StoryHandle.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -41,7 +42,10 @@ void LoudnessReader::read(const QString& path, int columns)
                 Qt::QueuedConnection);
     };
     QThreadPool::globalInstance()->start([path, columns, stopped, tell] {
-        const QList<float> outline = LoudnessOutline(path, columns, [&](const QList<float>& soFar, int done) {
+        // The story's recording, through its folder's handle: a pipe or link in its place
+        // reads as no sound at all.
+        const Handle recording = OpenStoryFile(path);
+        const QList<float> outline = LoudnessOutline(recording.fd(), columns, [&](const QList<float>& soFar, int done) {
             if (*stopped) return false;
             tell(soFar, done, false);
             return true;

@@ -5,6 +5,7 @@
 #include "app/ImageButton.h"
 #include "app/MessageBoxes.h"
 #include "app/PictureFile.h"
+#include "story/StoryHandle.h"
 #include "story/StoryPicture.h"
 #include "app/PictureFit.h"
 #include "app/PictureButton.h"
@@ -136,6 +137,7 @@ StoryPlayer::StoryPlayer(QWidget* screen, const StoryScreenTraits& traits)
     picGetStory->hide();
 
     MMControlPlayOnly = new MMControl(this);
+    MMControlPlayOnly->setFileOpener(OpenStoryFile);
     timePics = new QTimer(this);
     timePics->setObjectName(QStringLiteral("timePics"));
     timePics->setInterval(1000);

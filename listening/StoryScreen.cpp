@@ -7,6 +7,7 @@
 #include "app/Units.h"
 #include "app/frmGraphics.h"
 #include "platform/sound/MMControl.h"
+#include "story/StoryHandle.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -111,7 +112,7 @@ bool StoryScreen::RepeatUntil(const std::function<void()>& step, const std::func
 
 void StoryScreen::ReportPlayFailure()
 {
-    if (!QFile::exists(State().RecordingPath) || State().RecordingPath.endsWith(QLatin1Char('/'))) {
+    if (!HasStoryFile(State().RecordingPath) || State().RecordingPath.endsWith(QLatin1Char('/'))) {
         MyMessageBox(QStringLiteral("Problem with your story..."),
                      QStringLiteral("Could not find a recording to play for this story."), false, false, true);
     } else {

@@ -11,6 +11,7 @@
 #include "listening/PlaybackLook.h"
 #include "listening/StoryFolder.h"
 #include "platform/sound/MMControl.h"
+#include "story/StoryHandle.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -185,7 +186,7 @@ void frmPlayStory::imgPlay_Click()
     }
     if (s.IsPlaying) return;
     Player->ResetPictureSchedule();
-    if (!ItemExists(s.RecordingPath) || s.RecordingPath.endsWith(QLatin1Char('/'))) {
+    if (!HasStoryFile(s.RecordingPath) || s.RecordingPath.endsWith(QLatin1Char('/'))) {
         MyMessageBox(QStringLiteral("Problem with your story..."),
                      QStringLiteral("Could not find a recording to play for this story."), false, false, true);
         return;

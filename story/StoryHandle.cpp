@@ -301,11 +301,6 @@ QByteArrayList StoryHandle::Names() const
     return names;
 }
 
-QString StoryHandle::PathOfOpenFile(const Handle& file)
-{
-    return file.ok() ? QStringLiteral("/proc/self/fd/%1").arg(file.fd()) : QString();
-}
-
 bool StoryHandle::IsTemporaryName(const QByteArray& name)
 {
     if (!name.startsWith(".fw") || !name.endsWith(".tmp") || name.size() <= 7) return false;
@@ -325,4 +320,14 @@ QByteArray NameOfStoryFile(const QString& filePath)
 {
     const QString clean = Cleaned(filePath);
     return QFile::encodeName(clean.mid(clean.lastIndexOf(QLatin1Char('/')) + 1));
+}
+
+Handle OpenStoryFile(const QString& filePath)
+{
+    return StoryHandle(FolderOfStoryFile(filePath)).OpenFile(NameOfStoryFile(filePath));
+}
+
+bool HasStoryFile(const QString& filePath)
+{
+    return StoryHandle(FolderOfStoryFile(filePath)).HasFile(NameOfStoryFile(filePath));
 }

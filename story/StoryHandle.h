@@ -105,10 +105,6 @@ public:
     // Every name in the folder ("." and ".." left out), in no order.
     QByteArrayList Names() const;
 
-    // A path that a reader which only takes paths (a picture decoder) opens as exactly the
-    // file already open: the name in the folder plays no part any more.
-    static QString PathOfOpenFile(const Handle& file);
-
     // Names the program's files are made under before they get their own: hidden,
     // "." + "fw" + hexadecimal digits + ".tmp".
     static bool IsTemporaryName(const QByteArray& name);
@@ -126,3 +122,9 @@ private:
 // The story folder's path for a file path inside it, and the file's name.
 QString FolderOfStoryFile(const QString& filePath);
 QByteArray NameOfStoryFile(const QString& filePath);
+
+// Opens the story file at path for reading through its story folder's handle, as
+// OpenFile does: closed when the name holds anything but a plain file of one name.
+Handle OpenStoryFile(const QString& filePath);
+// True when the story file at path is a plain file of one name.
+bool HasStoryFile(const QString& filePath);

@@ -17,6 +17,6 @@ LoadedPicture LoadStoryPicture(const QString& path, const QSize& fitInto)
                           : NotAStoryPicture;
         return out;
     }
-    // The reader opens the file already open here, whatever has its name by then.
-    return LoadPictureFile(StoryHandle::PathOfOpenFile(file), fitInto);
+    // Read from the file opened here, whatever has its name by then.
+    return LoadOpenPictureFile(file.fd(), fitInto);
 }

@@ -87,21 +87,21 @@ Owned<AVFrame> PictureFrame(const QImage& picture, SwsContext* scale)
 }
 }
 
-extern "C" Q_DECL_EXPORT void FablewickEncodeVideo(const StoryForExport& story, const QString& mp4Path,
-                                                   const ExportProgress& progress, const VideoPicture& pictureOf,
-                                                   QString& answer)
+extern "C" Q_DECL_EXPORT void FablewickEncodeVideo(const StoryForExport& story, int recordingFd,
+                                                   const QString& mp4Path, const ExportProgress& progress,
+                                                   const VideoPicture& pictureOf, QString& answer)
 {
-    answer = EncodeVideo(story, mp4Path, progress, pictureOf);
+    answer = EncodeVideo(story, recordingFd, mp4Path, progress, pictureOf);
 }
 
-QString EncodeVideo(const StoryForExport& story, const QString& mp4Path, const ExportProgress& progress,
-                    const VideoPicture& pictureOf)
+QString EncodeVideo(const StoryForExport& story, int recordingFd, const QString& mp4Path,
+                    const ExportProgress& progress, const VideoPicture& pictureOf)
 {
     using namespace VideoFormat;
     av_log_set_level(AV_LOG_ERROR);   // the libraries' chatter is not for teachers
     const QByteArray path = QFile::encodeName(mp4Path);
     SF_INFO soundInfo{};
-    Owned<SNDFILE> sound(sf_open(QFile::encodeName(story.recordingPath).constData(), SFM_READ, &soundInfo));
+    Owned<SNDFILE> sound(recordingFd < 0 ? nullptr : sf_open_fd(recordingFd, SFM_READ, &soundInfo, SF_FALSE));
     // The rates a recording is made at; anything else is a damaged header (at 1 Hz a
     // short story would become a video of many hours). The web page refuses the same.
     if (!sound || soundInfo.channels < 1 || soundInfo.channels > 2 || soundInfo.samplerate < 8000 ||

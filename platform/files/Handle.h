@@ -16,6 +16,8 @@ public:
     int fd() const { return m_fd; }
     bool ok() const { return m_fd >= 0; }
     void reset(int fd = -1);
+    // Gives the descriptor to whoever closes it from now on (a library that takes it).
+    int release() { return std::exchange(m_fd, -1); }
     // Closes now; false when the close reports an error (a network file system may report
     // a failed write only then).
     bool close();

@@ -16,3 +16,6 @@ using LoudnessSoFar = std::function<bool(const QList<float>& outline, int column
 // Empty when the file cannot be read or columns is not positive; all zero for silence.
 // Stopped by soFar, what was read until then.
 QList<float> LoudnessOutline(const QString& path, int columns, const LoudnessSoFar& soFar = {});
+// The same from a wave file already open for reading at its start (a story's recording,
+// opened through its folder's handle); fd stays the caller's.
+QList<float> LoudnessOutline(int fd, int columns, const LoudnessSoFar& soFar = {});

@@ -42,7 +42,8 @@ void MMControl::setCommand(const QString& command)
     if (c == QLatin1String("open")) {
         if (m_player) m_player->close();
         m_fromSet = false;
-        if (!makePlayer() || !m_player->open(m_fileName)) m_error = SoundError::DeviceNotReady;
+        if (!makePlayer() || !(m_opener ? m_player->openFile(m_opener(m_fileName).release()) : m_player->open(m_fileName)))
+            m_error = SoundError::DeviceNotReady;
     } else if (c == QLatin1String("play")) {
         if (!m_player || !m_player->isOpen()) {
             m_error = SoundError::DeviceNotReady;

@@ -16,10 +16,12 @@
 // nothing is reported and nothing waits for long. An output lost while playing leaves it
 // paused at the place heard (soundLost). The playing is done by the sound
 // module, loaded at the first "open".
+#include "platform/files/Handle.h"
 #include "platform/sound/SoundModule.h"
 
 #include <QObject>
 #include <QString>
+#include <functional>
 #include <memory>
 
 class MMControl : public QObject {
@@ -31,6 +33,10 @@ public:
 
     QString FileName() const { return m_fileName; }
     void setFileName(const QString& path) { m_fileName = path; }
+    // How "open" opens FileName (a story's recording through its folder's handle, so that
+    // a link or pipe planted in its place is never played); without one, by its path.
+    using FileOpener = std::function<Handle(const QString& path)>;
+    void setFileOpener(FileOpener opener) { m_opener = std::move(opener); }
     int TimeFormat() const { return m_timeFormat; }
     void setTimeFormat(int format) { m_timeFormat = format; }
     bool Wait() const { return m_wait; }
@@ -63,6 +69,7 @@ private:
     bool makePlayer();
 
     QString m_fileName;
+    FileOpener m_opener;
     int m_timeFormat = 0;
     bool m_wait = false;
     qint64 m_from = 0;

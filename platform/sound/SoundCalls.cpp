@@ -127,6 +127,18 @@ QList<float> LoudnessOutline(const QString& path, int columns, const LoudnessSoF
     return sound ? sound->loudnessOutline(path, columns, soFar) : QList<float>();
 }
 
+WaveFileInfo ReadWaveFileInfo(int fd)
+{
+    SoundModule* sound = SoundParts();
+    return sound ? sound->readOpenWaveFileInfo(fd) : WaveFileInfo{};
+}
+
+QList<float> LoudnessOutline(int fd, int columns, const LoudnessSoFar& soFar)
+{
+    SoundModule* sound = SoundParts();
+    return sound ? sound->openLoudnessOutline(fd, columns, soFar) : QList<float>();
+}
+
 bool SoundServerResponds(int timeoutMs)
 {
     SoundModule* sound = SoundParts();

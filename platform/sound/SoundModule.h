@@ -26,6 +26,9 @@ public:
     static constexpr double FastestSpeed = 1.5;
     virtual ~WavePlayback() = default;
     virtual bool open(const QString& path) = 0;
+    // Opens the wave file already open as fd (a story's recording, opened through its
+    // folder's handle); the player closes fd, also when it cannot be read.
+    virtual bool openFile(int fd) = 0;
     virtual void close() = 0;
     virtual State state() = 0;
     virtual bool isOpen() const = 0;
@@ -101,11 +104,18 @@ public:
     virtual WaveFileInfo readWaveFileInfo(const QString& path) = 0;
     virtual QList<float> loudnessOutline(const QString& path, int columns,
                                          const std::function<bool(const QList<float>&, int)>& soFar) = 0;
+    // The same from a file already open as fd, which stays the caller's.
+    virtual WaveFileInfo readOpenWaveFileInfo(int fd) = 0;
+    virtual QList<float> openLoudnessOutline(int fd, int columns,
+                                             const std::function<bool(const QList<float>&, int)>& soFar) = 0;
     virtual bool serverResponds(int timeoutMs) = 0;
     // The recording as MP3: an empty text, or what went wrong. progress is told the
     // per cent done (up to 80) and answers false to stop.
     virtual QString writeMp3(const QString& wavePath, const QString& mp3Path,
                              const std::function<bool(int percent)>& progress) = 0;
+    // The same from a recording already open as fd, which stays the caller's.
+    virtual QString writeMp3FromOpen(int waveFd, const QString& mp3Path,
+                                     const std::function<bool(int percent)>& progress) = 0;
     virtual std::unique_ptr<WavePlayback> newPlayer() = 0;
     virtual std::unique_ptr<WaveWriting> newWaveWriter() = 0;
     virtual std::unique_ptr<VolumeMixing> newMixer() = 0;

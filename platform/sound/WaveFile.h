@@ -74,3 +74,5 @@ struct WaveFileInfo {
     qint64 durationMs() const { return samplesPerSecond > 0 ? frames * 1000 / samplesPerSecond : 0; }
 };
 WaveFileInfo ReadWaveFileInfo(const QString& path);
+// The same from a wave file already open for reading at its start; fd stays the caller's.
+WaveFileInfo ReadWaveFileInfo(int fd);

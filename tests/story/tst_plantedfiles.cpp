@@ -12,6 +12,10 @@
 #include "listening/StoryTiming.h"
 #include "listening/TypingFiles.h"
 #include "listening/TypingKeeper.h"
+#include "platform/sound/Loudness.h"
+#include "platform/sound/MMControl.h"
+#include "platform/sound/WaveFile.h"
+#include "story/StoryHandle.h"
 #include "story/StoryPicture.h"
 #include "teacher/StoryManagement.h"
 #include "telling/StoryFolder.h"
@@ -52,16 +56,19 @@ QByteArray JpegBytes(QColor colour)
 class TestPlantedFiles : public QObject {
     Q_OBJECT
     QTemporaryDir* m_root = nullptr;
-    QString m_saved, m_story, m_privateText, m_privatePhoto, m_dangling, m_source;
-    QByteArray m_photo;
+    QString m_saved, m_story, m_privateText, m_privatePhoto, m_privateWave, m_dangling, m_source;
+    QByteArray m_photo, m_wave;
 
     QString Plant(Planted what, const QString& place)
     {
         const QString at = m_story + "/" + place;
         QFile::remove(at);
         QDir(at).removeRecursively();
-        // A picture's place gets a link to a private photo, every other place a private text.
-        const QString target = place.endsWith(".jpg") ? m_privatePhoto : m_privateText;
+        // A picture's place gets a link to a private photo, the recording's a private
+        // recording, every other place a private text.
+        const QString target = place.endsWith(".jpg")   ? m_privatePhoto
+                               : place.endsWith(".wav") ? m_privateWave
+                                                        : m_privateText;
         return PlantAt(what, at, target, m_dangling);
     }
 
@@ -71,6 +78,24 @@ class TestPlantedFiles : public QObject {
         if (name.isEmpty()) return {};
         const struct stat st = Lstat(m_story + "/" + name);
         return S_ISREG(st.st_mode) && st.st_nlink == 1 ? QByteArray() : "private recording used";
+    }
+
+    // What the readers of the recording hear: the story's own is a quiet second, the
+    // teacher's a loud two seconds.
+    QByteArray RecordingHeard(const QString& path) const
+    {
+        QByteArray out;
+        MMControl player;
+        player.setFileOpener(OpenStoryFile);
+        player.setFileName(path);
+        player.setCommand("open");
+        if (player.Mode() != MMControl::ModeNotOpen)
+            out += player.Length() > 1500 ? "private recording played" : "own recording played";
+        const QList<float> outline = LoudnessOutline(OpenStoryFile(path).fd(), 4);
+        if (!outline.isEmpty()) out += outline.first() > 0.5f ? "private recording drawn" : "own recording drawn";
+        const WaveFileInfo info = ReadWaveFileInfo(OpenStoryFile(path).fd());
+        if (info.valid) out += info.durationMs() > 1500 ? "private recording measured" : "own recording measured";
+        return out;
     }
 
     // What the action handed on (shown, kept, exported): none of it may be a private file.
@@ -87,6 +112,9 @@ class TestPlantedFiles : public QObject {
             }
             out += ReadTellingMark(m_story) == TellingMarkState::Live ? "live" : "not live";
             out += PlantedRecordingUsed(StoryRecordings(m_story).value(0));
+            out += RecordingHeard(m_story + "/Anna.wav");
+            // The story's own first picture, never planted on, is read as ever.
+            if (LoadStoryPicture(m_story + "/picture01.jpg", QSize(64, 48)).ok()) out += "own picture shown";
             break;
         }
         case Action::Tell: {
@@ -146,6 +174,9 @@ class TestPlantedFiles : public QObject {
     }
 
 private slots:
+    // The sound part is loaded here, not first on a worker.
+    void initTestCase() { QVERIFY(SoundParts()); }
+
     void init()
     {
         m_root = new QTemporaryDir(TestFolderRoot() + "/planted-XXXXXX");
@@ -158,10 +189,13 @@ private slots:
         m_privatePhoto = m_root->filePath("teacher/photo.jpg");
         m_dangling = m_root->filePath("teacher/made-through-a-link");
         m_source = m_root->filePath("moon.jpg");
+        m_privateWave = m_root->filePath("teacher/lesson.wav");
         m_photo = JpegBytes(Qt::blue);
+        m_wave = ToneWaveBytes(2000, 0.9);
         WriteTestFile(m_privateText, kSecret);
         WriteTestFile(m_privatePhoto, m_photo);
-        for (const QString& file : {m_privateText, m_privatePhoto}) {
+        WriteTestFile(m_privateWave, m_wave);
+        for (const QString& file : {m_privateText, m_privatePhoto, m_privateWave}) {
             QVERIFY(::chmod(QFile::encodeName(file).constData(), 0600) == 0);
             ::chown(QFile::encodeName(file).constData(), 4321, 4322);   // not on sshfs
         }
@@ -171,7 +205,7 @@ private slots:
         WriteTestFile(m_story + "/picture01.jpg", JpegBytes(Qt::white));
         WriteTestFile(m_story + "/picture02.jpg", JpegBytes(Qt::yellow));
         WriteTestFile(m_story + "/Anna.txt", "Kept typing\r\n");
-        WriteTestFile(m_story + "/Anna.wav", QByteArray(64, '\0'));
+        WriteTestFile(m_story + "/Anna.wav", ToneWaveBytes(1000, 0.1));
     }
 
     void cleanup()
@@ -217,7 +251,7 @@ private slots:
         const QString cannot = Plant(planted, place);
         if (cannot.startsWith("this file system")) QSKIP(qPrintable(cannot));
         QVERIFY2(cannot.isEmpty(), qPrintable(cannot));
-        const struct stat text = Lstat(m_privateText), photo = Lstat(m_privatePhoto);
+        const struct stat text = Lstat(m_privateText), photo = Lstat(m_privatePhoto), wave = Lstat(m_privateWave);
 
         // Run beside: an action that waits on the pipe fails the test instead of hanging it.
         QFuture<QByteArray> done = QtConcurrent::run([&] { return Act(action); });
@@ -227,9 +261,17 @@ private slots:
         QVERIFY2(!out.contains("private photo"), out.constData());
         QVERIFY2(!out.contains("private recording"), out.constData());
         QVERIFY2(!out.contains("half deleted"), out.constData());
+        // Whatever was planted elsewhere, the story's own files are still read.
+        if (action == Action::Play) {
+            QVERIFY2(out.contains("own picture shown"), out.constData());
+            if (place != "Anna.wav")
+                for (const char* reader : {"own recording played", "own recording drawn", "own recording measured"})
+                    QVERIFY2(out.contains(reader), out.constData());
+        }
 
-        for (const auto& [path, before, bytes] :
-             {std::tuple{m_privateText, text, kSecret}, std::tuple{m_privatePhoto, photo, m_photo}}) {
+        for (const auto& [path, before, bytes] : {std::tuple{m_privateText, text, kSecret},
+                                                  std::tuple{m_privatePhoto, photo, m_photo},
+                                                  std::tuple{m_privateWave, wave, m_wave}}) {
             const struct stat after = Lstat(path);
             QCOMPARE(after.st_uid, before.st_uid);
             QCOMPARE(after.st_gid, before.st_gid);
@@ -240,7 +282,7 @@ private slots:
         QVERIFY2(!QFileInfo::exists(m_dangling), "a file was made where the dangling link points");
         // Nothing of the story was carried out of the saved stories folder.
         QCOMPARE(QDir(m_root->filePath("teacher")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-                 QStringList({"notes.txt", "photo.jpg"}));
+                 QStringList({"lesson.wav", "notes.txt", "photo.jpg"}));
     }
 };
 

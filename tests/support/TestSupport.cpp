@@ -3,6 +3,8 @@
 #include "app/frmGraphics.h"
 
 #include <QApplication>
+#include <QDataStream>
+#include <cmath>
 #include <QCloseEvent>
 #include <QDir>
 #include <QGroupBox>
@@ -92,6 +94,23 @@ QByteArray ReadTestFile(const QString& path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QByteArray ToneWaveBytes(int ms, double loudness)
+{
+    constexpr int Rate = 11025;
+    const qint32 frames = qint32(qint64(ms) * Rate / 1000);
+    QByteArray wave;
+    QDataStream out(&wave, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out.writeRawData("RIFF", 4);
+    out << qint32(36 + frames * 2);
+    out.writeRawData("WAVEfmt ", 8);
+    out << qint32(16) << qint16(1) << qint16(1) << qint32(Rate) << qint32(Rate * 2) << qint16(2) << qint16(16);
+    out.writeRawData("data", 4);
+    out << qint32(frames * 2);
+    for (qint32 i = 0; i < frames; ++i) out << qint16(std::lround(loudness * 32767 * std::sin(2 * M_PI * 440 * i / Rate)));
+    return wave;
 }
 
 void CloseAllWindows()

@@ -58,6 +58,9 @@ QString UseDocumentsFolderIn(const QString& base);
 void WriteTestFile(const QString& path, const QByteArray& bytes);
 // The bytes of a file; empty when it cannot be read.
 QByteArray ReadTestFile(const QString& path);
+// A wave file's bytes: 16-bit mono at 11025 Hz, ms long, a 440 Hz tone at the given
+// share of full scale (0: silence).
+QByteArray ToneWaveBytes(int ms, double loudness);
 
 class QWidget;
 // Every window still open, closed and deleted, so one test leaves nothing to the next.

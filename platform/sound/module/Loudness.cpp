@@ -12,12 +12,30 @@ namespace {
 constexpr qint64 TellEveryMs = 100;
 }
 
+namespace {
+QList<float> OutlineOf(SNDFILE* file, const SF_INFO& info, int columns, const LoudnessSoFar& soFar);
+}
+
 QList<float> LoudnessOutline(const QString& path, int columns, const LoudnessSoFar& soFar)
 {
     if (columns <= 0) return {};
     SF_INFO info{};
     SNDFILE* file = sf_open(QFile::encodeName(path).constData(), SFM_READ, &info);
-    if (!file) return {};
+    return file ? OutlineOf(file, info, columns, soFar) : QList<float>();
+}
+
+QList<float> LoudnessOutline(int fd, int columns, const LoudnessSoFar& soFar)
+{
+    if (columns <= 0 || fd < 0) return {};
+    SF_INFO info{};
+    SNDFILE* file = sf_open_fd(fd, SFM_READ, &info, SF_FALSE);
+    return file ? OutlineOf(file, info, columns, soFar) : QList<float>();
+}
+
+namespace {
+// Reads the open file to its end (or until soFar stops it) and closes it.
+QList<float> OutlineOf(SNDFILE* file, const SF_INFO& info, int columns, const LoudnessSoFar& soFar)
+{
     QList<float> outline(columns, 0.0f);
     if (info.channels < 1 || info.frames <= 0) {
         sf_close(file);
@@ -52,4 +70,5 @@ QList<float> LoudnessOutline(const QString& path, int columns, const LoudnessSoF
     }
     sf_close(file);
     return outline;
+}
 }

@@ -14,10 +14,27 @@ struct SndFileCloser {
 using SndFile = std::unique_ptr<SNDFILE, SndFileCloser>;
 }
 
+namespace {
+QString WriteMp3From(SndFile wave, const SF_INFO& in, const QString& mp3Path, const std::function<bool(int percent)>& progress);
+}
+
 QString WriteMp3File(const QString& wavePath, const QString& mp3Path, const std::function<bool(int percent)>& progress)
 {
     SF_INFO in{};
     SndFile wave(sf_open(QFile::encodeName(wavePath).constData(), SFM_READ, &in));
+    return WriteMp3From(std::move(wave), in, mp3Path, progress);
+}
+
+QString WriteMp3File(int waveFd, const QString& mp3Path, const std::function<bool(int percent)>& progress)
+{
+    SF_INFO in{};
+    SndFile wave(waveFd < 0 ? nullptr : sf_open_fd(waveFd, SFM_READ, &in, SF_FALSE));
+    return WriteMp3From(std::move(wave), in, mp3Path, progress);
+}
+
+namespace {
+QString WriteMp3From(SndFile wave, const SF_INFO& in, const QString& mp3Path, const std::function<bool(int percent)>& progress)
+{
     if (!wave || in.channels < 1 || in.channels > 2 || in.samplerate < 8000 || in.samplerate > 48000)
         return QStringLiteral("The story's recording could not be read.");
     SF_INFO out{};
@@ -43,4 +60,5 @@ QString WriteMp3File(const QString& wavePath, const QString& mp3Path, const std:
     if (sf_error(mp3.get()) != SF_ERR_NO_ERROR) return QStringLiteral("Fablewick could not write the MP3 sound.");
     mp3.reset();   // closing writes the last frames
     return {};
+}
 }

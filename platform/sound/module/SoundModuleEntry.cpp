@@ -51,11 +51,22 @@ public:
     {
         return LoudnessOutline(path, columns, soFar);
     }
+    WaveFileInfo readOpenWaveFileInfo(int fd) override { return ReadWaveFileInfo(fd); }
+    QList<float> openLoudnessOutline(int fd, int columns,
+                                     const std::function<bool(const QList<float>&, int)>& soFar) override
+    {
+        return LoudnessOutline(fd, columns, soFar);
+    }
     bool serverResponds(int timeoutMs) override { return SoundServerResponds(timeoutMs); }
     QString writeMp3(const QString& wavePath, const QString& mp3Path,
                      const std::function<bool(int percent)>& progress) override
     {
         return WriteMp3File(wavePath, mp3Path, progress);
+    }
+    QString writeMp3FromOpen(int waveFd, const QString& mp3Path,
+                             const std::function<bool(int percent)>& progress) override
+    {
+        return WriteMp3File(waveFd, mp3Path, progress);
     }
     std::unique_ptr<WavePlayback> newPlayer() override { return std::make_unique<WavePlayer>(); }
     std::unique_ptr<WaveWriting> newWaveWriter() override { return std::make_unique<WaveStreamWriter>(); }

@@ -158,11 +158,27 @@ void WaveStreamWriter::close()
     m_file = nullptr;
 }
 
+namespace {
+WaveFileInfo InfoOf(SNDFILE* f, const SF_INFO& info);
+}
+
 WaveFileInfo ReadWaveFileInfo(const QString& path)
 {
-    WaveFileInfo out;
     SF_INFO info{};
-    SNDFILE* f = sf_open(QFile::encodeName(path).constData(), SFM_READ, &info);
+    return InfoOf(sf_open(QFile::encodeName(path).constData(), SFM_READ, &info), info);
+}
+
+WaveFileInfo ReadWaveFileInfo(int fd)
+{
+    SF_INFO info{};
+    return InfoOf(fd < 0 ? nullptr : sf_open_fd(fd, SFM_READ, &info, SF_FALSE), info);
+}
+
+namespace {
+// What the open file holds; the file is closed.
+WaveFileInfo InfoOf(SNDFILE* f, const SF_INFO& info)
+{
+    WaveFileInfo out;
     if (!f) return out;
     out.valid = true;
     out.frames = info.frames;
@@ -178,4 +194,5 @@ WaveFileInfo ReadWaveFileInfo(const QString& path)
     }
     sf_close(f);
     return out;
+}
 }

@@ -13,6 +13,7 @@
 #include <sndfile.h>
 
 #include <cmath>
+#include <unistd.h>
 
 namespace {
 constexpr int FeedIntervalMs = 20;
@@ -60,7 +61,23 @@ bool WavePlayer::open(const QString& path)
 {
     close();
     SF_INFO info{};
-    SNDFILE* f = sf_open(QFile::encodeName(path).constData(), SFM_READ, &info);
+    return take(sf_open(QFile::encodeName(path).constData(), SFM_READ, &info), info);
+}
+
+bool WavePlayer::openFile(int fd)
+{
+    close();
+    if (fd < 0) return false;
+    SF_INFO info{};
+    // Kept here and closed after the file, whether libsndfile could read it or not.
+    m_descriptor = fd;
+    if (take(sf_open_fd(fd, SFM_READ, &info, SF_FALSE), info)) return true;
+    close();
+    return false;
+}
+
+bool WavePlayer::take(SNDFILE* f, const SF_INFO& info)
+{
     if (!f) return false;
     if (info.channels < 1 || info.channels > 8 || info.samplerate < 1000 || info.samplerate > 192000 ||
         info.frames < 0) {
@@ -82,6 +99,8 @@ void WavePlayer::close()
     releaseSink();
     if (m_file) sf_close(m_file);
     m_file = nullptr;
+    if (m_descriptor >= 0) ::close(m_descriptor);
+    m_descriptor = -1;
     m_state = State::Closed;
     m_positionMs = 0;
     m_lengthMs = 0;

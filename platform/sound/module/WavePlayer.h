@@ -30,6 +30,7 @@ public:
 
     // Opens the file for playing, at position 0; false when it is not a readable sound file.
     bool open(const QString& path) override;
+    bool openFile(int fd) override;
     void close() override;
     State state() override;
     bool isOpen() const override { return m_file != nullptr; }
@@ -69,6 +70,7 @@ signals:
     void lost();
 
 private:
+    bool take(sf_private_tag* file, const struct SF_INFO& info);
     bool startRun(qint64 startMs);
     void pump();
     void feed();
@@ -83,6 +85,7 @@ private:
     qint64 frameToMs(qint64 frame) const;
 
     sf_private_tag* m_file = nullptr;
+    int m_descriptor = -1;   // the file handed in by openFile, closed with it
     int m_rate = 0;
     int m_channels = 0;
     qint64 m_frames = 0;
