@@ -8,12 +8,11 @@
 #include "app/PictureButton.h"
 #include "app/Navigation.h"
 #include "app/ScreenPlacement.h"
-#include "app/StoryCount.h"
-#include "app/SubfolderReading.h"
 #include "app/Units.h"
 #include "app/admin.h"
 #include "app/frmGraphics.h"
 #include "app/frmListstorytypes.h"
+#include "story/StoryListing.h"
 #include "teacher/TeacherPassword.h"
 
 #include <QApplication>
@@ -99,8 +98,6 @@ frmSplash::frmSplash(QWidget* parent)
     connect(ideas, &ClickLabel::clicked, this, &frmSplash::Label1_Click);
 
     connect(imgStartTelling, &ImageButton::activated, this, &frmSplash::imgStartTelling_MouseUp);
-    m_storyReading = new SubfolderReading(this);
-    connect(m_storyReading, &SubfolderReading::read, this, &frmSplash::SavedStoriesRead);
     connect(imgListen, &ImageButton::activated, this, &frmSplash::imgListen_MouseUp);
     connect(imgType, &ImageButton::activated, this, &frmSplash::imgType_MouseUp);
     connect(imgCheckMic, &ImageButton::activated, this, &frmSplash::imgCheckMic_MouseUp);
@@ -155,30 +152,38 @@ void frmSplash::OpenInPlaceOfMenu(bool (*show)())
 {
     // The saved stories folder is read beside the menu, which answers meanwhile (on a
     // share the reading may take a while); another click then only changes which screen
-    // comes once it is read.
+    // comes. The screen opens with the first story found and lists the rest as they come.
     m_screenToOpen = show;
-    if (m_storyReading->Busy()) return;
+    if (m_storyListing) return;
     setCursor(Qt::BusyCursor);
-    m_storyReading->Start(Options.SavedStoriesFolder);
+    m_storyListing = new StoryListing(this);
+    connect(m_storyListing, &StoryListing::namesCame, this, &frmSplash::StoriesFound);
+    connect(m_storyListing, &StoryListing::finished, this, &frmSplash::StoriesFound);
+    m_storyListing->Start(Options.SavedStoriesFolder);
 }
 
-void frmSplash::SavedStoriesRead(const QString& folder, const QStringList& paths)
+void frmSplash::StoriesFound()
 {
+    StoryListing* listing = m_storyListing;
+    if (!listing || (listing->Names().isEmpty() && listing->Busy())) return;
+    m_storyListing = nullptr;
+    listing->disconnect(this);
     unsetCursor();
     bool (*show)() = std::exchange(m_screenToOpen, nullptr);
     // The menu has gone on to something else meanwhile (telling, the end).
-    if (!show || !isVisible()) return;
-    dirStoryList = paths;
-    if (CountStoryPaths(dirStoryList) < 1) {
-        MyMessageBox(QStringLiteral("No Stories!"), QStringLiteral("You haven't saved any stories yet"), false, false,
-                     true);
+    if (!show || !isVisible() || listing->Names().isEmpty()) {
+        listing->deleteLater();
+        if (show && isVisible())
+            MyMessageBox(QStringLiteral("No Stories!"), QStringLiteral("You haven't saved any stories yet"), false,
+                         false, true);
         return;
     }
     CurrentStoryFolder.clear();
-    // The screen shows the stories just counted; a screen opened later lists them anew.
-    HandOverSubfolders(folder, dirStoryList);
+    // The screen goes on with this listing; a screen opened later lists the folder anew.
+    listing->setParent(nullptr);
+    StoryListing::HandOver(listing);
     ReplaceMenuWith(show);
-    HandOverSubfolders({}, {});
+    StoryListing::HandOver(nullptr);
 }
 
 void frmSplash::imgStartTelling_MouseUp()

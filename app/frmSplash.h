@@ -6,7 +6,7 @@
 class ImageButton;
 class QLabel;
 class QPushButton;
-class SubfolderReading;
+class StoryListing;
 class frmListstorytypes;
 
 class frmSplash : public QWidget {
@@ -31,7 +31,6 @@ public:
     QLabel* Image3;
     QLabel* Image4;
     QLabel* imgBackground;
-    QStringList dirStoryList;   // the hidden folder list over the saved stories folder
 
     void imgStartTelling_MouseUp();
     void imgListen_MouseUp();
@@ -53,9 +52,9 @@ private:
     void Form_Load();
     // Opens a screen that takes the menu's place (Listen, Type) when a story exists: the
     // menu is unloaded only when that screen answers that it shows. The stories are
-    // counted once the saved stories folder has been read, beside the menu.
+    // looked for beside the menu: the screen opens once one is found.
     void OpenInPlaceOfMenu(bool (*show)());
-    void SavedStoriesRead(const QString& folder, const QStringList& paths);
-    SubfolderReading* m_storyReading = nullptr;
+    void StoriesFound();
+    StoryListing* m_storyListing = nullptr;
     bool (*m_screenToOpen)() = nullptr;
 };

@@ -35,8 +35,10 @@ inline QListWidget* ShownStoryList()
 
 // Milliseconds from the click until the list holds `stories` names and is drawn; -1 when
 // it does not within timeoutMs. longestStallMs, when given, gets the longest time the
-// event loop was held up meanwhile (the screen not answering).
-inline double Click(const QString& saved, int stories, int timeoutMs = 120000, double* longestStallMs = nullptr)
+// event loop was held up meanwhile (the screen not answering); firstNamesMs the time until
+// the screen showed its list with names in it (the rest still coming).
+inline double Click(const QString& saved, int stories, int timeoutMs = 120000, double* longestStallMs = nullptr,
+                    double* firstNamesMs = nullptr)
 {
     Options.SavedStoriesFolder = saved;
     CurrentStoryFolder.clear();
@@ -51,8 +53,10 @@ inline double Click(const QString& saved, int stories, int timeoutMs = 120000, d
     emit listen->activated(Qt::LeftButton);
     stall = std::max(stall, double(turn.nsecsElapsed()) / 1e6);
     QListWidget* list = nullptr;
+    double first = -1;
     while (clock.elapsed() < timeoutMs) {
         list = ShownStoryList();
+        if (first < 0 && list && list->count() > 0) first = double(clock.nsecsElapsed()) / 1e6;
         if (list && list->count() == stories) break;
         turn.restart();
         QCoreApplication::processEvents(QEventLoop::AllEvents);
@@ -63,6 +67,7 @@ inline double Click(const QString& saved, int stories, int timeoutMs = 120000, d
     const double ms = double(clock.nsecsElapsed()) / 1e6;
     const bool filled = list && list->count() == stories;
     if (longestStallMs) *longestStallMs = stall;
+    if (firstNamesMs) *firstNamesMs = first;
     CloseEverything();
     return filled ? ms : -1;
 }

@@ -1,12 +1,11 @@
 // How long the story list takes for a saved stories folder holding 5,000 stories on the
 // network share, beside the same folder on a local disk: the listing the listening and
-// typing screens and the menu do (ListSubfolders, then the story names).
+// typing screens and the menu do (the story names, in list order).
 //   bench_share_listing [SHARE]     SHARE defaults to FW_SHARE_DIR (scripts/servers.sh start
 //                                mounts a share with sshfs and exports it there)
 // Prints, for each place, the first listing after the stories were made and the median
 // of the next five (the share's client may answer those from its cache).
-#include "app/StoryCount.h"
-#include "listening/StoryFolder.h"
+#include "story/StoryList.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -34,7 +33,7 @@ double ListOnce(const QString& saved)
 {
     QElapsedTimer clock;
     clock.start();
-    const QStringList names = StoryNamesIn(ListSubfolders(saved));
+    const QStringList names = ListStoryNames(saved);
     const double ms = double(clock.nsecsElapsed()) / 1e6;
     return names.size() == Stories ? ms : -1;
 }

@@ -51,6 +51,22 @@ RowHeightFit::RowHeightFit(QListWidget* list) : QObject(list), m_list(list)
 
 void RowHeightFit::NamesChanged() { Fit(); }
 
+void RowHeightFit::NamesAdded(const QStringList& added)
+{
+    // Measured afresh when the list's width changed since, or nothing was measured yet.
+    if (!m_list->isVisible() || m_fittedWidth != TextWidth() || m_fittedNames.isEmpty()) {
+        Fit();
+        return;
+    }
+    const QFontMetrics metrics(m_list->font());
+    m_fittedLines = qMax(m_fittedLines, WrappedLinesNeeded(added, metrics, m_fittedWidth));
+    m_fittedHeight = m_fittedLines * metrics.lineSpacing() + RowPadding;
+    m_fittedNames.clear();
+    m_fittedNames.reserve(m_list->count());
+    for (int row = 0; row < m_list->count(); ++row) m_fittedNames << m_list->item(row)->text();
+    Apply();
+}
+
 int RowHeightFit::TextWidth() const
 {
     // A scroll bar may come with the rows: room is kept for it, so the rows never wrap anew.
@@ -83,14 +99,23 @@ void RowHeightFit::Fit()
         ++m_measurements;
         m_fittedWidth = width;
         m_fittedNames = std::move(names);
+        m_fittedLines = lines;
         m_fittedHeight = lines * metrics.lineSpacing() + RowPadding;
     }
+    Apply();
+}
+
+void RowHeightFit::Apply()
+{
+    if (m_list->count() == 0) return;
+    const int width = m_fittedWidth;
     // With uniform rows the list takes every row's size from one sample row (Qt takes the
     // last; the first is given it too).
     const QSize hint(width, m_fittedHeight);
+    QListWidgetItem* first = m_list->item(0);
     QListWidgetItem* last = m_list->item(m_list->count() - 1);
-    if (last->data(Qt::SizeHintRole).toSize() == hint) return;
-    m_list->item(0)->setData(Qt::SizeHintRole, hint);
+    if (first->data(Qt::SizeHintRole).toSize() == hint && last->data(Qt::SizeHintRole).toSize() == hint) return;
+    first->setData(Qt::SizeHintRole, hint);
     last->setData(Qt::SizeHintRole, hint);
     // A sample row's new size is no new layout to the list; with uniform rows it is cheap.
     m_list->doItemsLayout();

@@ -19,6 +19,8 @@ public:
     explicit RowHeightFit(QListWidget* list);
     // The list's items were replaced (the same names again measure nothing).
     void NamesChanged();
+    // These names were put into the list beside those it had: only they are measured.
+    void NamesAdded(const QStringList& added);
     // The width the rows' text has, as the list stands now.
     int TextWidth() const;
     // Times the names were measured (each a pass over all of them).
@@ -29,9 +31,11 @@ protected:
 
 private:
     void Fit();
+    void Apply();
     QListWidget* m_list;
     int m_fittedWidth = -1;
     QStringList m_fittedNames;
+    int m_fittedLines = 1;
     int m_fittedHeight = 0;
     int m_measurements = 0;
 };

@@ -5,21 +5,7 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFile>
 #include <QFileInfo>
-
-QStringList StoryNamesIn(const QStringList& folderEntries)
-{
-    static const QString suffix = QStringLiteral(".story");
-    QStringList names;
-    for (const QString& entry : folderEntries) {
-        if (entry.isEmpty()) break;   // the list ends at its first empty entry
-        if (!entry.endsWith(suffix, Qt::CaseSensitive)) continue;
-        const QString last = entry.mid(entry.lastIndexOf(QLatin1Char('/')) + 1);
-        names << last.left(last.size() - suffix.size());
-    }
-    return names;
-}
 
 QString StoryNameOf(const QString& storyFolder)
 {

@@ -5,11 +5,6 @@
 #include <QString>
 #include <QStringList>
 
-// The story names among a folder list's entries (full paths, in the list's order): the
-// entries whose last six characters are exactly ".story" (case counts), as the text
-// after their last "/" less those six characters, in the same order.
-QStringList StoryNamesIn(const QStringList& folderEntries);
-
 // The story's name: the folder's last part less ".story" (the whole last part without it).
 QString StoryNameOf(const QString& storyFolder);
 
@@ -24,6 +19,6 @@ QStringList StoryRecordings(const QString& storyFolder);
 QStringList StoryPictures(const QString& storyFolder);
 
 // Whether the story folder is a folder of its own: reached without a link at its last
-// step, and no file. The story list takes some names on trust (see ListSubfolders); a
+// step, and no file. The story list takes some names on trust (story/StoryList.h); a
 // story is opened only when this holds.
 bool IsStoryFolder(const QString& storyFolder);

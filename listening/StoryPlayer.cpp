@@ -9,8 +9,6 @@
 #include "story/StoryPicture.h"
 #include "app/PictureFit.h"
 #include "app/PictureButton.h"
-#include "app/StoryCount.h"
-#include "app/SubfolderReading.h"
 #include "app/Units.h"
 #include "app/frmGraphics.h"
 #include "app/PanelHeading.h"
@@ -19,8 +17,10 @@
 #include "listening/PictureAhead.h"
 #include "listening/RowHeights.h"
 #include "listening/StoryFolder.h"
+#include "listening/StoryListFill.h"
 #include "listening/StoryTiming.h"
 #include "platform/sound/MMControl.h"
+#include "story/StoryListing.h"
 #include "teacher/StoryManagement.h"
 
 #include <QDir>
@@ -154,23 +154,31 @@ StoryPlayer::StoryPlayer(QWidget* screen, const StoryScreenTraits& traits)
     ChooseWithArrows(lstGetStory);
     connect(imgOK_new_story, &ImageButton::activated, this, [this] { OpenChosenStory(); });
     connect(imgGoBack, &ImageButton::activated, this, [this] { emit backToMenu(); });
-    m_reading = new SubfolderReading(this);
-    connect(m_reading, &SubfolderReading::read, this, [this](const QString&, const QStringList& paths) {
-        dirStoryList = paths;
-        if (ChooserShows()) UpDateStoryList();
-    });
+    m_fill = new StoryListFill(lstGetStory, RowFit);
 }
 
-bool StoryPlayer::ReadingStories() const { return m_reading->Busy(); }
+bool StoryPlayer::ReadingStories() const { return m_listing && m_listing->Busy(); }
+
+void StoryPlayer::FollowListing(StoryListing* listing)
+{
+    delete m_listing;
+    m_listing = listing;
+    connect(m_listing, &StoryListing::finished, this, [this] {
+        if (ChooserShows() && !m_listing->FolderRead()) FolderNotFound();
+    });
+}
 
 StoryPlayer::~StoryPlayer() = default;
 
 void StoryPlayer::PrepareChooser()
 {
-    // The stories the menu has just counted, or the folder read now beside the screen.
-    if (!TakeHandedOverSubfolders(Options.SavedStoriesFolder, dirStoryList)) {
-        dirStoryList.clear();
-        m_reading->Start(Options.SavedStoriesFolder);
+    // The listing the menu began (the stories come on as it goes), or the folder read now
+    // beside the screen.
+    if (StoryListing* handed = StoryListing::TakeHandedOver(Options.SavedStoriesFolder, this)) {
+        FollowListing(handed);
+    } else {
+        FollowListing(new StoryListing(this));
+        m_listing->Start(Options.SavedStoriesFolder);
     }
     MainPicTop = imgMainPic->y();
     MainPicLeft = imgMainPic->x();
@@ -194,19 +202,15 @@ void StoryPlayer::PrepareChooser()
 
 void StoryPlayer::UpDateStoryList()
 {
-    lstGetStory->clear();
-    // The list fills when the folder has been read.
-    if (m_reading->Busy()) return;
-    if (!QDir(Options.SavedStoriesFolder).exists()) {
-        StdMessageBox(m_traits.listingErrorLead + QStringLiteral("Error 76 (Path not found) in procedure ") +
-                      m_traits.listingErrorRoutine + QStringLiteral(" of Form ") + m_traits.formName);
-        return;
-    }
-    lstGetStory->addItems(StoryNamesIn(dirStoryList));
-    RowFit->NamesChanged();
-    // Nothing looks chosen until the pupil chooses; the first arrow key chooses the first
-    // story, even when it is the only one.
-    lstGetStory->setCurrentRow(-1);
+    // The names read so far; the list fills on as the folder is read.
+    m_fill->Show(m_listing);
+    if (m_listing && !m_listing->Busy() && !m_listing->FolderRead()) FolderNotFound();
+}
+
+void StoryPlayer::FolderNotFound()
+{
+    StdMessageBox(m_traits.listingErrorLead + QStringLiteral("Error 76 (Path not found) in procedure ") +
+                  m_traits.listingErrorRoutine + QStringLiteral(" of Form ") + m_traits.formName);
 }
 
 void StoryPlayer::GetStory()

@@ -21,7 +21,8 @@ class QFrame;
 class QLabel;
 class QListWidget;
 class RowHeightFit;
-class SubfolderReading;
+class StoryListFill;
+class StoryListing;
 class QTimer;
 class QWidget;
 
@@ -91,7 +92,6 @@ public:
     PlaybackState State;
     int MainPicTop = 0;
     int MainPicLeft = 0;
-    QStringList dirStoryList;   // the saved stories folder's subfolders, read at load
     QStringList filFindWav;     // the story's recordings
     QStringList filListPics;    // the story's pictures
 
@@ -100,9 +100,9 @@ public:
     std::function<void()> showControlButtons;
 
     // Reads the saved stories folder (as the screen loads, beside it, unless the menu has
-    // just read it) and the panel's look.
+    // begun reading it) and the panel's look.
     void PrepareChooser();
-    // The saved stories folder is being read: the list fills when it has been.
+    // The saved stories folder is being read: the list fills as it is.
     bool ReadingStories() const;
     void UpDateStoryList();
     void GetStory();
@@ -157,6 +157,9 @@ private:
     PictureAhead* m_ahead = nullptr;
     int m_wantedIndex = -1;   // a picture due on screen, still being read
     QString m_wantedPath;
-    SubfolderReading* m_reading = nullptr;
+    void FollowListing(StoryListing* listing);
+    void FolderNotFound();
+    StoryListing* m_listing = nullptr;   // the saved stories, read as the screen loads
+    StoryListFill* m_fill = nullptr;
     StoryScreenTraits m_traits;
 };

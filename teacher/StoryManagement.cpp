@@ -5,18 +5,6 @@
 
 #include <cerrno>
 
-QStringList StoryNames(const QStringList& folderPaths)
-{
-    static const QLatin1String kEnding(".story");
-    QStringList names;
-    for (const QString& path : folderPaths) {
-        if (!path.endsWith(kEnding, Qt::CaseSensitive)) continue;
-        const QString own = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
-        names << own.chopped(kEnding.size());
-    }
-    return names;
-}
-
 QString StoryFolderPath(const QString& savedStoriesFolder, const QString& name)
 {
     return CleanPath(savedStoriesFolder + QLatin1Char('/') + name + QStringLiteral(".story"));

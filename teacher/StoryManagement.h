@@ -1,13 +1,9 @@
 #pragma once
-// The saved stories as the teacher manages them: their names, and deleting one.
+// The saved stories as the teacher manages them (story/StoryList.h lists them): their
+// folders, and deleting one.
 #include <QString>
 #include <QStringList>
 #include <optional>
-
-// The story names among folder paths, in the order given: a path names a story when its
-// last six characters are exactly ".story" (lower case); the name is the folder's own
-// name without them.
-QStringList StoryNames(const QStringList& folderPaths);
 
 // The folder of the named story in a saved stories folder.
 QString StoryFolderPath(const QString& savedStoriesFolder, const QString& name);

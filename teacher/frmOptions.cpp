@@ -7,13 +7,14 @@
 #include "app/Navigation.h"
 #include "app/Options.h"
 #include "app/ScreenPlacement.h"
-#include "app/StoryCount.h"
 #include "app/UpDown.h"
 #include "app/Units.h"
 #include "app/VoiceSetting.h"
 #include "app/modFiling.h"
 #include "app/modItemExist.h"
 #include "listening/RowHeights.h"
+#include "listening/StoryListFill.h"
+#include "story/StoryListing.h"
 #include "teacher/OptionsRules.h"
 #include "teacher/PasswordChoice.h"
 #include "teacher/StoryManagement.h"
@@ -211,6 +212,9 @@ frmOptions::frmOptions(QWidget* parent)
     lstGetStory->setResizeMode(QListView::Adjust);
     lstGetStory->setUniformItemSizes(true);
     StoryRowFit = new RowHeightFit(lstGetStory);
+    m_storyListing = new StoryListing(this);
+    m_storyFill = new StoryListFill(lstGetStory, StoryRowFit);
+    connect(m_storyListing, &StoryListing::finished, this, &frmOptions::StoriesListed);
     comDeleteStory = MakeCommand(frmManageStories, "comDeleteStory", QStringLiteral("Delete story"), TwRect(2880, 720, 1935, 495));
     comOpenStory = MakeCommand(frmManageStories, "comOpenStory", QStringLiteral("Open story"), TwRect(2880, 1320, 1935, 495));
     comOpenAll = MakeCommand(frmManageStories, "comOpenAll", QStringLiteral("Open all"), TwRect(2880, 1920, 1935, 495));
@@ -493,10 +497,24 @@ void frmOptions::ShowAgain()
 
 void frmOptions::ListStories()
 {
-    dirStoryList = ListSubfolders(Options.SavedStoriesFolder);
-    lstGetStory->clear();
-    lstGetStory->addItems(StoryNames(dirStoryList));
-    StoryRowFit->NamesChanged();
+    // Read beside the screen: the names come into the list as the folder gives them.
+    m_storyListing->Start(Options.SavedStoriesFolder);
+    m_storyFill->Show(m_storyListing);
+}
+
+bool frmOptions::ListingStories() const { return m_storyListing->Busy(); }
+
+void frmOptions::StoriesListed()
+{
+    if (!m_exportWaits) return;
+    m_exportWaits = false;
+    unsetCursor();
+    if (!isVisible()) return;
+    // The story chosen stays chosen in the list read again.
+    if (const auto found = lstGetStory->findItems(m_exportChosen, Qt::MatchExactly); !found.isEmpty())
+        lstGetStory->setCurrentItem(found.first());
+    ShowExportStories(Options.SavedStoriesFolder, m_storyListing->Names(),
+                      m_exportChosen.isEmpty() ? QStringList() : QStringList{m_exportChosen}, this);
 }
 
 QString frmOptions::SelectedStory() const
@@ -551,11 +569,13 @@ void frmOptions::comOpenAll_Click() { OpenFolder(CleanPath(Options.SavedStoriesF
 
 void frmOptions::comExportStories_Click()
 {
-    const QString selected = SelectedStory();
-    ListStories();   // stories told since the screen opened can be exported too
-    QStringList names;
-    for (int i = 0; i < lstGetStory->count(); ++i) names << lstGetStory->item(i)->text();
-    ShowExportStories(Options.SavedStoriesFolder, names, selected.isEmpty() ? QStringList() : QStringList{selected}, this);
+    // Stories told since the screen opened can be exported too: the export offers the
+    // stories once the folder has been read again, and the screen answers meanwhile.
+    m_exportChosen = SelectedStory();
+    if (m_exportWaits) return;
+    m_exportWaits = true;
+    setCursor(Qt::BusyCursor);
+    ListStories();
 }
 
 void frmOptions::OpenFolder(const QString& path)

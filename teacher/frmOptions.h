@@ -13,6 +13,8 @@ class QListWidget;
 class QPushButton;
 class QRadioButton;
 class RowHeightFit;
+class StoryListFill;
+class StoryListing;
 class UpDown;
 
 class frmOptions : public QWidget {
@@ -54,7 +56,6 @@ public:
     QPushButton* comOpenStory;
     QPushButton* comOpenAll;
     QPushButton* comExportStories;   // "Export...": web page, video or storybook
-    QStringList dirStoryList;   // the hidden folder list over the saved stories folder
 
     QGroupBox* frmTypeFont;
     QPushButton* Command2;
@@ -75,8 +76,10 @@ public:
     QPushButton* Command5;   // "Change network options"
     QPushButton* Command1;   // "Save and use"
 
-    // Re-reads the saved stories folder and refills the story list.
+    // Re-reads the saved stories folder beside the screen and refills the story list.
     void ListStories();
+    // The saved stories folder is being read: the list fills as it is.
+    bool ListingStories() const;
     // Shown again after the network screen: the story list is read afresh.
     void ShowAgain();
 
@@ -98,6 +101,13 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+
+private:
+    void StoriesListed();
+    StoryListing* m_storyListing = nullptr;
+    StoryListFill* m_storyFill = nullptr;
+    bool m_exportWaits = false;   // Export was clicked: the dialog opens once the stories are read
+    QString m_exportChosen;       // the story chosen when it was
 
 private:
     void Form_Load();

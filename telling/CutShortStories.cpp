@@ -1,9 +1,9 @@
 #include "telling/CutShortStories.h"
 #include "app/Globals.h"
 #include "app/PictureFolders.h"
-#include "app/StoryCount.h"
 #include "app/modFiling.h"
 #include "story/StoryHandle.h"
+#include "story/StoryList.h"
 #include "telling/StoryFolder.h"
 #include "telling/TellingMark.h"
 
@@ -118,14 +118,20 @@ std::optional<CutShortStory> CutShortStoryAt(const QString& storyFolder)
 
 QList<CutShortStory> FindCutShortStories(const QString& savedStoriesFolder)
 {
+    return FindCutShortStories(savedStoriesFolder, LeftUnnamedStories);
+}
+
+QList<CutShortStory> FindCutShortStories(const QString& savedStoriesFolder, const QStringList& left)
+{
     QList<CutShortStory> found;
     if (savedStoriesFolder.isEmpty()) return found;
     // Names are looked at first: only folders with a random name are opened (a link
     // among them is turned away there).
-    for (const QString& folder : ListSubfolders(CleanFolderPath(savedStoriesFolder))) {
-        const QString fileName = folder.mid(folder.lastIndexOf(QLatin1Char('/')) + 1);
-        if (!fileName.endsWith(StorySuffix) || !IsRandomStoryName(fileName.chopped(StorySuffix.size()))) continue;
-        if (LeftUnnamedStories.contains(folder)) continue;
+    const QString saved = CleanFolderPath(savedStoriesFolder);
+    for (const QString& name : ListStoryNames(saved)) {
+        if (!IsRandomStoryName(name)) continue;
+        const QString folder = CleanPath(saved + QLatin1Char('/') + name + StorySuffix);
+        if (left.contains(folder)) continue;
         if (const std::optional<CutShortStory> story = CutShortStoryAt(folder)) found << *story;
     }
     std::stable_sort(found.begin(), found.end(),

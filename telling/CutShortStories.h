@@ -9,6 +9,7 @@
 // one, so naming leaves a note of its own in the folder.
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 struct CutShortStory {
@@ -37,6 +38,9 @@ std::optional<CutShortStory> CutShortStoryAt(const QString& storyFolder);
 // The cut-short stories in the saved stories folder that the pupil has not left this
 // time the program runs, the newest first.
 QList<CutShortStory> FindCutShortStories(const QString& savedStoriesFolder);
+// The same, leaving out the story folders left (as LeftUnnamedStories holds them): for a
+// worker, which never reads what the screen changes.
+QList<CutShortStory> FindCutShortStories(const QString& savedStoriesFolder, const QStringList& left);
 
 // Takes a cut-short story for this program, before it is offered: of several programs
 // taking it at the same moment, here or on other computers sharing the folder, exactly

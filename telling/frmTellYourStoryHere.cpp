@@ -26,6 +26,7 @@
 #include "telling/SetCovers.h"
 #include "telling/ShownPicture.h"
 #include "story/StoryHandle.h"
+#include "story/StoryListing.h"
 #include "story/StoryRemoval.h"
 #include "telling/TellingMark.h"
 #include "telling/UnnamedStoryOffer.h"
@@ -43,6 +44,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QTimer>
+#include <QtConcurrent/QtConcurrentRun>
 #include <utility>
 
 namespace {
@@ -317,6 +319,7 @@ frmTellYourStoryHere::frmTellYourStoryHere(QWidget* parent)
 
 frmTellYourStoryHere::~frmTellYourStoryHere()
 {
+    *m_cutShortWanted = false;
     if (m_recording != 0 && OpenRecordingSerial() == m_recording) CloseRecording();
 }
 
@@ -369,18 +372,47 @@ void frmTellYourStoryHere::Form_Load()
 
 void frmTellYourStoryHere::OfferCutShortStory()
 {
-    // Only where a story can be named: the saved stories folder takes new names.
-    if (!OkToWrite(Options.SavedStoriesFolder, true)) return;
-    // Taken before it is offered, so that of programs opening this screen together only
-    // one offers it; it stays marked as being told here while the offer shows.
-    for (const CutShortStory& story : FindCutShortStories(Options.SavedStoriesFolder)) {
-        if (!TakeCutShortStory(story.folder)) continue;
-        m_markedFolder = story.folder;
-        m_markTimer->start();
-        picChoosePicSet->hide();
-        picUnnamedStory->Offer(story);
+    // Looked for beside the screen, which answers meanwhile: every story cut short found is
+    // opened to be sure of it, a round trip or more each on a share.
+    const QString saved = Options.SavedStoriesFolder;
+    const QStringList left = LeftUnnamedStories;
+    const std::shared_ptr<std::atomic_bool> wanted = m_cutShortWanted;
+    auto* watcher = new QFutureWatcher<CutShortStory>(this);
+    m_cutShortSearch = watcher;
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher] {
+        watcher->deleteLater();
+        if (m_cutShortSearch == watcher) m_cutShortSearch = nullptr;
+        const CutShortStory story = watcher->result();
+        if (!story.folder.isEmpty()) OfferTakenStory(story);
+    });
+    watcher->setFuture(QtConcurrent::run(&StoryFolderWorkers(), [saved, left, wanted] {
+        // Only where a story can be named: the saved stories folder takes new names.
+        if (!OkToWrite(saved, true)) return CutShortStory{};
+        // Taken before it is offered, so that of programs opening this screen together
+        // only one offers it; it stays marked as being told here while the offer shows.
+        for (const CutShortStory& story : FindCutShortStories(saved, left)) {
+            if (!*wanted) break;
+            if (!TakeCutShortStory(story.folder)) continue;
+            if (*wanted) return story;
+            UnmarkTelling(story.folder);   // the screen has closed meanwhile
+            break;
+        }
+        return CutShortStory{};
+    }));
+}
+
+void frmTellYourStoryHere::OfferTakenStory(const CutShortStory& story)
+{
+    // The pupil has gone on meanwhile (a set chosen, a story begun, the screen closing):
+    // the story is left for another time.
+    if (m_closing || picChoosePicSet->isHidden() || !m_markedFolder.isEmpty()) {
+        UnmarkTelling(story.folder);
         return;
     }
+    m_markedFolder = story.folder;
+    m_markTimer->start();
+    picChoosePicSet->hide();
+    picUnnamedStory->Offer(story);
 }
 
 void frmTellYourStoryHere::LetGoOfOfferedStory()
@@ -1112,6 +1144,7 @@ void frmTellYourStoryHere::closeEvent(QCloseEvent* e)
     // dropped half told without the pupil's answer.
     if (!m_closing && SendDesktopCloseTo(e, this, [this] { DesktopClose(); })) return;
     m_closing = true;
+    *m_cutShortWanted = false;
     timStage->stop();
     timerRecord->stop();
     m_markTimer->stop();

@@ -4,11 +4,15 @@
 // the recorder) live beneath it; this screen shows them and reacts to the pupil.
 #include "telling/PictureChooser.h"
 #include "telling/ShownPicture.h"
+#include "telling/CutShortStories.h"
 #include "telling/StoryFolder.h"
 
+#include <QFutureWatcher>
 #include <QList>
 #include <QWidget>
 #include <array>
+#include <atomic>
+#include <memory>
 
 class ClickLabel;
 class ImageButton;
@@ -76,8 +80,11 @@ public:
     // The chooser's lists and draws (filePictureFolder, fileSymbolsfolder, fileEndingsFolder).
     PictureChooser Chooser;
     ThumbnailRow Thumbnails{QSize(PictureChooser::ThumbSide, PictureChooser::ThumbSide)};
-    // The next row's pictures are being read (the row shows once they are, if asked for).
-    bool RowBeingRead() const { return m_rowReading; }
+    // A row's pictures are being read: the next row's (it shows once they are, if asked
+    // for), or the first row's, which the story's first picture comes from.
+    bool RowBeingRead() const { return m_rowReading || m_firstRowReading; }
+    // The stories cut short are being looked for (one found is offered once they are).
+    bool LookingForCutShortStory() const { return m_cutShortSearch != nullptr; }
     TimingList Timing;
 
     // Screen state.
@@ -147,12 +154,16 @@ private:
     void Form_Load();
     void GoBackToMenu();
     void OfferCutShortStory();
+    void OfferTakenStory(const CutShortStory& story);
     // The offered story is no longer this screen's: its mark goes.
     void LetGoOfOfferedStory();
     void ShowSetPanel();
     void StorySavedGoToPlayback();
     void StartNewStory();
     void ChooseFirstPicture();
+    void ContinueFirstRow();
+    // The rest of a new story's start, once its first picture shows (or none can).
+    void FirstPictureShown();
     void NextInSequence();
     bool SaveShownPicture();
     void CannotHear();
@@ -177,6 +188,8 @@ private:
     // The next row, read beside the screen once a stage has passed.
     bool m_rowReading = false;       // its pictures are being read
     bool m_rowWanted = false;        // the pupil asked for it meanwhile: shown once read
+    bool m_firstRowReading = false;  // the row the first picture comes from is being read
+    bool m_startWanted = false;      // the pupil clicked to begin meanwhile
     bool m_rowNotStarted = false, m_rowEndingsDue = false;   // what it is drawn for
     void ReadNextRow();
     void ContinueRow();
@@ -186,6 +199,10 @@ private:
     bool m_soundNotWrittenTold = false;
     bool m_timingProblemTold = false;
     QString m_markedFolder;          // the story folder this screen marks as being told
+    // The search for a story cut short, while it runs beside the screen; it offers what it
+    // finds only while the screen still wants it.
+    QFutureWatcher<CutShortStory>* m_cutShortSearch = nullptr;
+    std::shared_ptr<std::atomic_bool> m_cutShortWanted = std::make_shared<std::atomic_bool>(true);
     class QTimer* m_markTimer = nullptr;
     SetCoverLoader* m_covers = nullptr;   // the set list's pictures, read in the background
 };

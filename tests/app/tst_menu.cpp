@@ -1,9 +1,8 @@
 // The main menu, driven with real mouse events on the offscreen platform, in a scratch
-// application folder with real folders; and the counting of saved stories.
+// application folder with real folders.
 #include "app/Globals.h"
 #include "app/ImageButton.h"
 #include "app/Navigation.h"
-#include "app/StoryCount.h"
 #include "app/Units.h"
 #include "app/frmErrors.h"
 #include "app/frmGraphics.h"
@@ -71,65 +70,6 @@ private slots:
     {
         MessageSeam::clearScript();
         CloseAllWindows();
-    }
-
-    // ---- counting saved stories
-    void countStories_data()
-    {
-        QTest::addColumn<QStringList>("folders");
-        QTest::addColumn<QStringList>("files");
-        QTest::addColumn<int>("stories");
-        QTest::newRow("empty") << QStringList{} << QStringList{} << 0;
-        QTest::newRow("one story") << QStringList{"tale.story"} << QStringList{} << 1;
-        QTest::newRow("several, with others") << QStringList{"a.story", "B.story", "old", "Anna's dragon.story"}
-                                              << QStringList{} << 3;
-        QTest::newRow("only old and x.STORY") << QStringList{"old", "x.STORY"} << QStringList{} << 0;
-        QTest::newRow("case counts") << QStringList{"tale.Story", "tale.STORY", "tale.storY"} << QStringList{} << 0;
-        QTest::newRow("story not at the end") << QStringList{"tale.story.old", "tale.stories", "story"}
-                                              << QStringList{} << 0;
-        QTest::newRow("files are not stories") << QStringList{} << QStringList{"tale.story", "x.story.wav"} << 0;
-        QTest::newRow("a story with a space") << QStringList{"my best tale.story"} << QStringList{} << 1;
-        QTest::newRow("a hidden folder named .story") << QStringList{".story"} << QStringList{} << 0;
-        QTest::newRow("folders inside stories do not count")
-            << QStringList{"tale.story", "tale.story/inner.story"} << QStringList{} << 1;
-    }
-    void countStories()
-    {
-        QFETCH(QStringList, folders);
-        QFETCH(QStringList, files);
-        QFETCH(int, stories);
-        QTemporaryDir dir;
-        for (const QString& f : folders) QVERIFY(QDir(dir.path()).mkpath(f));
-        for (const QString& f : files) {
-            QFile file(dir.filePath(f));
-            QVERIFY(file.open(QIODevice::WriteOnly));
-        }
-        QCOMPARE(CountStoryFolders(dir.path()), stories);
-        QCOMPARE(CountStoryFolders(dir.path() + QLatin1Char('/')), stories);   // a trailing separator too
-    }
-
-    void countStoriesInAMissingFolder_data()
-    {
-        QTest::addColumn<QString>("folder");
-        QTest::newRow("never made") << "never made";
-        QTest::newRow("empty path") << "";
-        QTest::newRow("a file, not a folder") << "plain file";
-    }
-    void countStoriesInAMissingFolder()
-    {
-        QFETCH(QString, folder);
-        QTemporaryDir dir;
-        QFile file(dir.filePath("plain file"));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        QCOMPARE(CountStoryFolders(folder.isEmpty() ? QString() : dir.filePath(folder)), 0);
-    }
-
-    void listsSubfoldersAsAFolderListDoes()
-    {
-        QTemporaryDir dir;
-        for (const char* f : {"beta.story", "Alpha.story", "gamma", ".hidden.story"}) QVERIFY(QDir(dir.path()).mkdir(f));
-        const QString d = dir.path();
-        QCOMPARE(ListSubfolders(d), (QStringList{d + "/Alpha.story", d + "/beta.story", d + "/gamma"}));
     }
 
     // ---- the menu screen

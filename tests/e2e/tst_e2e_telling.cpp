@@ -3,7 +3,7 @@
 // pictures land in the story folder in order, and "timing" holds the logged times. Two
 // programs telling at once never share a folder; a program killed mid-telling leaves a
 // playable story under its random name.
-#include "app/StoryCount.h"
+#include "story/StoryList.h"
 #include "tests/e2e/TellingDriver.h"
 
 #include <QDir>
@@ -333,7 +333,7 @@ private slots:
         QCOMPARE(folders.size(), 1);
         const QString folder = app.saved() + "/" + folders.first();
         // The story lists count it, under its random name.
-        QCOMPARE(CountStoryPaths(ListSubfolders(app.saved())), 1);
+        QCOMPARE(ListStoryNames(app.saved()).size(), 1);
         const QStringList files = QDir(folder).entryList(QDir::Files, QDir::Name);
         QVERIFY2(files.contains("picture01.jpg") && files.contains("picture02.jpg"), qPrintable(files.join(",")));
         QCOMPARE(TimingTimes(folder).size(), 1);

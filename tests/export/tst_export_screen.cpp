@@ -59,20 +59,28 @@ void TestExportScreen::manageStoriesOpensTheWindowWithTheSelectedStory()
     QVERIFY(options);
     QCOMPARE(options->comExportStories->text(), QStringLiteral("Export..."));
     QVERIFY(options->frmManageStories->rect().contains(options->comExportStories->geometry()));
+    QTRY_VERIFY(!options->ListingStories());
     const auto items = options->lstGetStory->findItems("Zoo trip", Qt::MatchExactly);
     QCOMPARE(items.size(), 1);
     options->lstGetStory->setCurrentItem(items.first());
     StoryFixture::MakeStory(s.folder(), QStringLiteral("Told just now"), 1, 1.0, " ");
 
+    // The window opens once the saved stories have been read again, beside the screen.
     QStringList listed, ticked;
-    QTimer::singleShot(0, [&] {
+    bool seen = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
         auto* dialog = qobject_cast<frmExportStories*>(QApplication::activeModalWidget());
         if (!dialog) return;
+        poll.stop();
+        seen = true;
         for (int i = 0; i < dialog->lstExportStories->count(); ++i) listed << dialog->lstExportStories->item(i)->text();
         ticked = Ticked(*dialog);
         dialog->comCancel->click();
     });
+    poll.start(5);
     options->comExportStories->click();
+    QTRY_VERIFY(seen);
     QCOMPARE(listed, QStringList({"Anna's dragon", "Ben", "Told just now", "Zoo trip"}));
     QCOMPARE(ticked, QStringList({"Zoo trip"}));
 }

@@ -5,7 +5,6 @@
 #include "listening/StoryFolder.h"
 #include "listening/StoryTiming.h"
 #include "listening/TypingFiles.h"
-#include "app/StoryCount.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
@@ -279,34 +278,6 @@ private slots:
             QCOMPARE(s.PictureAt(s.ChangeMs(p)) >= p, true);
             QVERIFY(s.PictureAt(s.ChangeMs(p) - 1) < p);
         }
-    }
-
-    void storyList_data()
-    {
-        QTest::addColumn<QStringList>("entries");
-        QTest::addColumn<QStringList>("names");
-        QTest::newRow("only exact .story") << QStringList{"/s/Anna's dragon.story", "/s/notes", "/s/Tim.STORY"}
-                                           << QStringList{"Anna's dragon"};
-        QTest::newRow("order kept") << QStringList{"/s/b.story", "/s/A.story"} << QStringList{"b", "A"};
-        QTest::newRow("stops at an empty entry") << QStringList{"/s/a.story", "", "/s/c.story"} << QStringList{"a"};
-        QTest::newRow("none") << QStringList{} << QStringList{};
-        QTest::newRow("just .story") << QStringList{"/s/.story"} << QStringList{""};
-    }
-    void storyList()
-    {
-        QFETCH(QStringList, entries);
-        QFETCH(QStringList, names);
-        QCOMPARE(StoryNamesIn(entries), names);
-    }
-
-    // The story list over a real folder: hidden folders and files are not stories.
-    void storyListOfAFolder()
-    {
-        QTemporaryDir dir;
-        for (const char* n : {"Anna's dragon.story", "notes", "Tim.STORY", ".hidden.story", "zed.story"})
-            QVERIFY(QDir(dir.path()).mkdir(n));
-        Touch(dir.filePath("loose.story"));
-        QCOMPARE(StoryNamesIn(ListSubfolders(dir.path())), (QStringList{"Anna's dragon", "zed"}));
     }
 
     // The recording and the pictures: case ignored, alphabetical, hidden and other files left out.

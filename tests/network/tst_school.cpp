@@ -317,11 +317,13 @@ void DeleteAStory(MessageRecorder& messages, const QString& name)
     ShowOptions();
     frmOptions* f = frmOptions::Current();
     if (!f) return;
+    QTest::qWaitFor([f] { return !f->ListingStories(); });
     const auto items = f->lstGetStory->findItems(name, Qt::MatchExactly);
     if (items.size() != 1) return;
     f->lstGetStory->setCurrentItem(items.first());
     messages.answers = {0};
     Click(f->comDeleteStory);
+    QTest::qWaitFor([f] { return !f->ListingStories(); });
     QStringList listed;
     for (int i = 0; i < f->lstGetStory->count(); ++i) listed << f->lstGetStory->item(i)->text();
     std::printf("listed=%s\n", qPrintable(listed.join(',')));

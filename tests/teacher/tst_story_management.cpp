@@ -70,10 +70,14 @@ struct Stories {
     frmOptions* open()
     {
         ShowOptions();
-        return frmOptions::Current();
+        frmOptions* f = frmOptions::Current();
+        // The list fills beside the screen.
+        if (f) QTest::qWaitFor([f] { return !f->ListingStories(); });
+        return f;
     }
     QStringList listed(frmOptions* f) const
     {
+        QTest::qWaitFor([f] { return !f->ListingStories(); });
         QStringList out;
         for (int i = 0; i < f->lstGetStory->count(); ++i) out << f->lstGetStory->item(i)->text();
         return out;
@@ -96,10 +100,8 @@ class TestStoryManagement : public QObject {
 private slots:
     void cleanup() { CloseAllWindows(); }
 
-    void storyNames()
+    void storyFolderPath()
     {
-        QCOMPARE(StoryNames({"/s/Story1.story", "/s/Story2.STORY", "/s/Notes", "/s/a.story.old", "/s/x.y.story"}),
-                 QStringList({"Story1", "x.y"}));
         QCOMPARE(StoryFolderPath("/school/saved stories/", "Ben"), QStringLiteral("/school/saved stories/Ben.story"));
     }
 

@@ -112,7 +112,10 @@ frmTellYourStoryHere* OpenScreen()
 {
     ShowMenu();
     Click(frmSplash::Current()->imgStartTelling);
-    return FindOne<frmTellYourStoryHere>();
+    auto* s = FindOne<frmTellYourStoryHere>();
+    // Stories cut short are looked for beside the screen.
+    if (s) QTest::qWaitFor([s] { return !s->LookingForCutShortStory(); });
+    return s;
 }
 
 void ChooseSet(frmTellYourStoryHere* s, const QString& name)
