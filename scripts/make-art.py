@@ -858,17 +858,15 @@ def telling_background():
     doc.add(circle(53, 54, 17, "#D0EBFF"))
     for x, y, r in ((30, 130, 8), (62, 190, 6), (24, 250, 5), (60, 310, 8), (30, 380, 6)):
         doc.add(star(x, y, r, "#FFD43B", "#E67700", 1))
-    # A golden frame round the picture.
-    doc.add(rect(84, 4, 624, 449, "#000000", rx=14, extra=' fill-opacity="0.12"'))
-    doc.add(rect(86, 6, 620, 445, doc.vgrad([(0, "#FFD43B"), (0.5, "#F59F00"), (1, "#E67700")]), rx=12,
-                 stroke="#A0522D", sw=2))
-    doc.add(rect(94, 14, 604, 429, "#FFFFFF", stroke="#A0522D", sw=1.5))
-    for x, y in ((90, 10), (702, 10), (90, 447), (702, 447)):
-        doc.add(star(x, y, 6, "#FFF3BF", "#A0522D", 1))
-    # A band at the bottom for the key hints and the recording sign.
+    # A golden frame round the picture (96,16 600x425), ending above y 448 where the
+    # messages and the row of thumbnails begin, so they never cover its bottom edge.
+    doc.add(rect(88, 8, 616, 439, "#000000", rx=8, extra=' fill-opacity="0.12"'))
+    doc.add(rect(90, 10, 612, 436, doc.vgrad([(0, "#FFD43B"), (0.5, "#F59F00"), (1, "#E67700")]), rx=6,
+                 stroke="#A0522D", sw=1.5))
+    doc.add(rect(95, 15, 602, 427, "#FFFFFF", stroke="#A0522D", sw=1))
+    # A band at the bottom for the key hints and the recording sign. The speech and pause
+    # buttons have no box of their own: an empty one would show before they do.
     doc.add(rect(0, 566, w, 34, "#FFD8A8", extra=' fill-opacity="0.6"'))
-    # The right-hand column where the speech and pause buttons sit.
-    doc.add(rect(712, 278, 66, 172, "#FFFFFF", rx=18, stroke="#F59F00", sw=2, extra=' fill-opacity="0.6"'))
     return doc
 
 

@@ -25,9 +25,13 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QRect& place, const Q
     label->setGeometry(place);
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setFont(FwFont(QStringLiteral("MS Sans Serif"), 8.25));
+    // The three steps read alike: one font and size for all of them.
+    label->setFont(FwFont(QStringLiteral("MS Sans Serif"), 9.75));
     return label;
 }
+
+// Under Play, as wide as the room beside the steps allows: two lines of a hint.
+const QRect StatusStrip(184, 202, 154, 30);
 
 QPushButton* MakeButton(QWidget* parent, const char* name, const QRect& place, const QString& text)
 {
@@ -35,9 +39,13 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QRect& place, c
     button->setObjectName(QLatin1String(name));
     button->setGeometry(place);
     button->setFont(FwFont(QStringLiteral("Comic Sans MS"), 12));
+    // Round corners and a darker edge; the focus turns the edge amber at the same width,
+    // so the caption keeps its room ("Check speakers" nearly fills the button).
     button->setStyleSheet(QStringLiteral("QPushButton { background-color: rgb(0, 255, 0); color: black; "
-                                         "border: 2px outset rgb(0, 200, 0); }"
-                                         "QPushButton:pressed { border-style: inset; }"));
+                                         "border: 3px solid rgb(0, 150, 0); border-radius: 8px; padding: 0px; }"
+                                         "QPushButton:pressed { background-color: rgb(0, 205, 0); }"
+                                         "QPushButton:focus { border-color: rgb(255, 193, 7); }"));
+    button->setAutoDefault(true);   // Enter presses the button with the focus, as Space does
     return button;
 }
 }
@@ -58,7 +66,6 @@ frmCheckMic::frmCheckMic(QWidget* owner)
     Label3 = MakeLabel(this, "Label3", TwRect(120, 120, 2535, 1215),
                        QStringLiteral("First check that your speakers are working. Click this button, if you hear "
                                       "nothing you need to check leads, volume etc."));
-    Label3->setFont(FwFont(QStringLiteral("MS Sans Serif"), 9.75));
     Command3 = MakeButton(this, "Command3", TwRect(2880, 120, 1815, 735), QStringLiteral("Check speakers"));
     Label1 = MakeLabel(this, "Label1", TwRect(120, 1440, 2535, 615),
                        QStringLiteral("Press the record button and say a few words."));
@@ -73,14 +80,16 @@ frmCheckMic::frmCheckMic(QWidget* owner)
     connect(Command2, &QPushButton::clicked, this, &frmCheckMic::Command2_Click);
     OnEscape(this, [this] { close(); });
 
-    // Signs of what is happening: a live level while recording, a notice while playing.
+    // Signs of what is happening: a live level while recording between Record and Play,
+    // and under Play a hint while recording or a notice while playing.
     lvlMicrophone = new LevelMeter(this, QStringLiteral("lvlMicrophone"), [] { return SoundDevice::inputLevel(); });
     lvlMicrophone->setGeometry(TwRect(2880, 2100, 1815, 240));
     lvlMicrophone->setToolTip(QStringLiteral("How loud the microphone hears you"));
     lvlMicrophone->hide();
     lblMicHint = new QLabel(this);
     lblMicHint->setObjectName(QStringLiteral("lblMicHint"));
-    lblMicHint->setGeometry(TwRect(120, 2070, 2640, 300));
+    lblMicHint->setGeometry(StatusStrip);
+    lblMicHint->setAlignment(Qt::AlignCenter);
     lblMicHint->setWordWrap(true);
     lblMicHint->setFont(FwFont(QStringLiteral("Comic Sans MS"), 8.25, true));
     lblMicHint->setStyleSheet(QStringLiteral("QLabel { color: rgb(128, 0, 0); }"));
@@ -91,7 +100,7 @@ frmCheckMic::frmCheckMic(QWidget* owner)
     m_clock.start();
     lblPlaying = new QLabel(QStringLiteral("Playing back what you said..."), this);
     lblPlaying->setObjectName(QStringLiteral("lblPlaying"));
-    lblPlaying->setGeometry(TwRect(2400, 2085, 2700, 270));
+    lblPlaying->setGeometry(StatusStrip);
     lblPlaying->setAlignment(Qt::AlignCenter);
     lblPlaying->setFont(FwFont(QStringLiteral("Comic Sans MS"), 8.25, true));
     lblPlaying->setStyleSheet(QStringLiteral("QLabel { background: rgb(27, 31, 59); color: rgb(255, 193, 7); "

@@ -208,7 +208,8 @@ frmTellYourStoryHere::frmTellYourStoryHere(QWidget* parent)
         m->hide();
         return m;
     };
-    imgStartMessage = message("imgStartMessage", QStringLiteral("msg_start"), QRect(56, 456, 700, 120),
+    // Level with the finished message, so the Space bar's hint under it does not cover its edge.
+    imgStartMessage = message("imgStartMessage", QStringLiteral("msg_start"), QRect(56, 448, 700, 120),
                               QStringLiteral("Click here when you're ready to start recording your story"));
     imgNextPicMessage = message("imgNextPicMessage", QStringLiteral("msg_nextpicture"), QRect(48, 448, 700, 120),
                                 QStringLiteral("Click here when you're ready for a new picture"));
@@ -217,7 +218,8 @@ frmTellYourStoryHere::frmTellYourStoryHere(QWidget* parent)
                 QStringLiteral("Click here when you've finished telling your story"));
 
     imgEndNow = new ImageButton(this, QStringLiteral("imgEndNow"));
-    imgEndNow->setGeometry(692, 0, 105, 30);   // clear of the right edge at every scale
+    // A pixel narrower than 105, so it stays inside the window and clear of the picture's box.
+    imgEndNow->setGeometry(696, 0, 104, 30);
     imgEndNow->setToolTip(QStringLiteral("Click to stop now and keep your story"));
     imgEndNow->hide();
     imgEsc2 = Hint(this, "imgEsc2", QStringLiteral("imgEsc"), QRect(736, 32, 44, 33));

@@ -74,6 +74,43 @@ private slots:
         }
     }
 
+    // Where the screens put controls over a background, the background is plain sky (each
+    // row one colour): no frame edge under a message or a thumbnail, no empty box waiting
+    // for buttons that are not there yet.
+    void backgroundIsPlainUnderControls_data()
+    {
+        QTest::addColumn<QString>("art");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QRect>("area");
+        QTest::addColumn<int>("scale");
+        const QRect belowFrame(0, 448, 800, 118), rightOfFrame(704, 0, 96, 566);
+        for (const int scale : {1, 2}) {
+            const QByteArray at = " at " + QByteArray::number(scale) + "x";
+            QTest::newRow("telling, messages and thumbnails" + at) << "bg_telling" << QSize(800, 600) << belowFrame << scale;
+            QTest::newRow("telling, speech and pause" + at) << "bg_telling" << QSize(800, 600) << rightOfFrame << scale;
+        }
+    }
+    void backgroundIsPlainUnderControls()
+    {
+        QFETCH(QString, art);
+        QFETCH(QSize, size);
+        QFETCH(QRect, area);
+        QFETCH(int, scale);
+        ScratchAppFolder app;
+        const QImage image = frmGraphics::Picture(art, size * scale).toImage();
+        QCOMPARE(image.size(), size * scale);
+        const QRect pixels(area.topLeft() * scale, area.size() * scale);
+        for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
+            const QColor sky = image.pixelColor(pixels.right(), y);
+            for (int x = pixels.left(); x < pixels.right(); ++x) {
+                const QColor here = image.pixelColor(x, y);
+                const int apart = qAbs(here.red() - sky.red()) + qAbs(here.green() - sky.green()) +
+                                  qAbs(here.blue() - sky.blue());
+                QVERIFY2(apart <= 6, qPrintable(QStringLiteral("drawing at %1,%2").arg(x / scale).arg(y / scale)));
+            }
+        }
+    }
+
     void missingOrBrokenArtGivesAnEmptyPicture()
     {
         ScratchAppFolder app;

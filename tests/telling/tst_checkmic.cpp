@@ -5,6 +5,7 @@
 #include "platform/sound/SoundDevice.h"
 #include "telling/Recorder.h"
 #include "app/LevelMeter.h"
+#include "telling/MicrophoneHint.h"
 #include "telling/frmCheckMic.h"
 #include "tests/platform/SoundTestKit.h"
 #include "tests/support/TestSupport.h"
@@ -167,6 +168,12 @@ private slots:
             QCOMPARE(w->geometry(), c.place);
             if (auto* label = qobject_cast<QLabel*>(w)) {
                 QCOMPARE(label->text(), c.text);
+                // The steps read alike, each whole inside its label.
+                QCOMPARE(label->font().family(), QStringLiteral("MS Sans Serif"));
+                QCOMPARE(label->font().pointSizeF(), 9.75);
+                const QRect words = label->fontMetrics().boundingRect(QRect(0, 0, label->width(), 1000),
+                                                                      Qt::TextWordWrap, label->text());
+                QVERIFY2(words.height() <= label->height(), qPrintable(QStringLiteral("%1: %2 high").arg(c.name).arg(words.height())));
             } else {
                 auto* button = qobject_cast<QPushButton*>(w);
                 QVERIFY(button);
@@ -174,10 +181,36 @@ private slots:
                 QCOMPARE(button->font().family(), QStringLiteral("Comic Sans MS"));
                 QCOMPARE(button->font().pointSizeF(), 12.0);
                 QVERIFY(button->styleSheet().contains(QStringLiteral("rgb(0, 255, 0)")));
+                // The caption fits inside the button's edge, with the focus on it too.
+                button->setFocus();
+                QVERIFY2(button->sizeHint().width() <= button->width(), c.name);
             }
         }
-        QCOMPARE(form->Label3->font().family(), QStringLiteral("MS Sans Serif"));
-        QCOMPARE(form->Label3->font().pointSizeF(), 9.75);
+        // The hints and the playing notice are whole in their place.
+        const struct {
+            QLabel* label;
+            QString text;
+        } notices[] = {{form->lblMicHint, MicrophoneHint::TooQuiet},
+                       {form->lblMicHint, MicrophoneHint::TooLoud},
+                       {form->lblPlaying, form->lblPlaying->text()}};
+        for (const auto& n : notices) {
+            const int flags = n.label->wordWrap() ? Qt::TextWordWrap : 0;
+            const QRect words = n.label->fontMetrics().boundingRect(QRect(0, 0, n.label->width(), 1000), flags, n.text);
+            QVERIFY2(words.width() <= n.label->width() && words.height() <= n.label->height(), qPrintable(n.text));
+        }
+        // No control lies over another; only the hint and the playing notice share a place,
+        // and they never show together.
+        QList<QWidget*> placed;
+        for (QWidget* w : form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (!w->objectName().isEmpty() && w != form->lblPlaying) placed << w;
+        QVERIFY(placed.size() >= 8);
+        for (int i = 0; i < placed.size(); ++i)
+            for (int j = i + 1; j < placed.size(); ++j)
+                QVERIFY2(!placed[i]->geometry().intersects(placed[j]->geometry()),
+                         qPrintable(placed[i]->objectName() + " and " + placed[j]->objectName()));
+        QCOMPARE(form->lblPlaying->geometry(), form->lblMicHint->geometry());
+        const QStringList outside = ControlsOutsideTheirHolders(form);
+        QVERIFY2(outside.isEmpty(), qPrintable(outside.join(", ")));
         QCOMPARE(form->findChild<MMControl*>(QStringLiteral("MMControlPlayOnly")), form->MMControlPlayOnly);
         delete form;
     }

@@ -17,6 +17,7 @@
 #include "telling/TellingMark.h"
 #include "telling/CutShortStories.h"
 #include "platform/ThisMachine.h"
+#include "app/PictureButton.h"
 #include "telling/UnnamedStoryOffer.h"
 #include "tests/platform/SoundTestKit.h"
 #include "tests/support/TestPictures.h"
@@ -152,6 +153,24 @@ QStringList StoryFiles(const QString& folder)
 
 bool Shows(QWidget* w) { return w && !w->isHidden(); }
 
+// Pairs of the screen's visible controls (and the picture's box) that overlap; the
+// outlines round the thumbnails and what is decoration lie under the rest by design.
+QStringList Overlaps(frmTellYourStoryHere* s)
+{
+    QList<QPair<QString, QRect>> shown{{QStringLiteral("the picture's box"), QRect(s->MainPicLeft, s->MainPicTop, 600, 425)}};
+    for (QWidget* w : s->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (w->isHidden() || w->isWindow() || PictureButton::IsDecoration(w) ||
+            w->objectName().startsWith(QLatin1String("shpThumbBorder")) || w == s->imgMainPic)
+            continue;
+        shown.append({w->objectName(), w->geometry()});
+    }
+    QStringList overlaps;
+    for (int i = 0; i < shown.size(); ++i)
+        for (int j = i + 1; j < shown.size(); ++j)
+            if (shown[i].second.intersects(shown[j].second)) overlaps << shown[i].first + " and " + shown[j].first;
+    return overlaps;
+}
+
 QByteArray ReadFile(const QString& path)
 {
     QFile f(path);
@@ -234,6 +253,55 @@ private slots:
         for (const QRect& star : stars) QVERIFY2(!heading.intersects(star), qPrintable(QString::number(star.x())));
         const QRect text = QFontMetrics(s->Label13->font()).boundingRect(s->Label13->text());
         QVERIFY2(text.width() <= heading.width(), qPrintable(QString::number(text.width())));
+    }
+
+    // At every stage of a telling nothing visible covers another control or the picture's
+    // box: no message or thumbnail over the frame, no key hint over a message, End now
+    // clear of the picture.
+    void stagesKeepTheirControlsApart_data()
+    {
+        QTest::addColumn<int>("thumbs");
+        QTest::addColumn<bool>("keys");
+        QTest::newRow("six thumbnails, key hints") << 6 << true;
+        QTest::newRow("three thumbnails") << 3 << false;
+    }
+    void stagesKeepTheirControlsApart()
+    {
+        QFETCH(int, thumbs);
+        QFETCH(bool, keys);
+        TellingFixture fx;
+        Options.NumberOfThumbs = thumbs;
+        Options.KbdSupport = keys;
+        auto* s = OpenScreen();
+        ChooseSet(s, "Animals");
+        const auto check = [s](const char* stage) {
+            const QStringList overlaps = Overlaps(s);
+            QVERIFY2(overlaps.isEmpty(), qPrintable(QString::fromLatin1(stage) + ": " + overlaps.join(", ")));
+        };
+        Click(s->imgOK_new_story);
+        QVERIFY(Shows(s->imgStartMessage) && Shows(s->imgEndNow));
+        check("before recording");
+        Click(s->imgStartMessage);
+        QVERIFY(Shows(s->imgAnimateRecording));
+        check("recording");
+        Click(s->imgPause);
+        QVERIFY(Shows(s->imgAnimatePaused));
+        check("paused");
+        Click(s->imgPause);
+        Click(s->lblshowendings);   // the row offered next ends with an ending
+        VirtualClock::Advance(15000);
+        QVERIFY(Shows(s->imgNextPicMessage));
+        check("next picture offered");
+        AskForRow(s);
+        QVERIFY(s->ThumbsShowing);
+        check("thumbnails");
+        int ending = 0;
+        for (int j = 1; j <= thumbs; ++j)
+            if (s->Chooser.ThumbPath(j).startsWith(Options.EndingsFolder)) ending = j;
+        QVERIFY(ending > 0);
+        Click(s->imgThumb[ending]);
+        QVERIFY(Shows(s->imgFinishedStoryMessage));
+        check("ending chosen");
     }
 
     void panelListsTheSets()
