@@ -3,6 +3,7 @@
 #include "app/modFiling.h"
 #include "platform/files/FolderSharing.h"
 #include "story/StoryHandle.h"
+#include "story/StoryLocks.h"
 
 #include <QDir>
 #include <QFile>
@@ -97,7 +98,6 @@ KeptFile ReadKeptFile(const QString& path)
 }
 
 namespace {
-const QString LockName = QStringLiteral(".typing-lock");
 
 QString InFolder(const QString& folder, const QString& name)
 {
@@ -109,7 +109,7 @@ TypingLock::TypingLock(const QString& storyFolder)
 {
     const StoryHandle story(storyFolder);
     if (!story.ok()) return;   // the folder itself has gone
-    const QByteArray lock = LockName.toUtf8();
+    const QByteArray& lock = TypingLockName;
     // Held by another program for a moment while it writes: wait a little for it.
     for (int attempt = 0; attempt < 40; ++attempt) {
         switch (story.MakeFolder(lock)) {
@@ -136,19 +136,21 @@ TypingLock::TypingLock(const QString& storyFolder)
 
 bool TypingLock::TakeOver(const StoryHandle& story, const StoryHandle::Entry& stale)
 {
-    // Left by a program that stopped while it wrote. A claim made beside is renamed over
-    // it in one step, and only while it is still the lock that was found stale: of several
-    // programs finding it so, the later ones find the claim in its place, fresh, and wait.
-    const QByteArray lock = LockName.toUtf8();
-    const QByteArray claim = lock + "-" + QByteArray::number(QRandomGenerator::global()->generate(), 16);
-    if (story.MakeFolder(claim) != StoryHandle::NewFolder::Made) return false;
-    const StoryHandle::Entry made = story.Look(claim);
-    if (!story.Look(lock).sameAs(stale) || ::renameat(story.fd(), claim.constData(), story.fd(), lock.constData()) != 0) {
-        story.RemoveFolder(claim);
-        return false;
-    }
+    // Left by a program that stopped while it wrote. Taken by making a claim inside that
+    // very folder, named by the time it was found left over at: every program that found it
+    // so makes the same name, and one only succeeds. The claim makes the lock fresh again,
+    // and a folder that is not empty is never replaced by a rename nor removed, so no one
+    // else takes it meanwhile.
+    const QByteArray& lock = TypingLockName;
+    const StoryHandle held(story, lock);
+    const StoryHandle::Entry now = held.Self();
+    // Still the folder found left over, unchanged since (no one has claimed it meanwhile).
+    if (!now.sameAs(stale) || now.writtenMs != stale.writtenMs) return false;
+    const qint64 second = stale.writtenMs / 1000;
+    if (held.MakeFolder(TypingLockClaimName(second)) != StoryHandle::NewFolder::Made) return false;
     m_folder = story.path();
-    m_lock = made;
+    m_lock = stale;
+    m_claim = second;
     m_held = true;
     return true;
 }
@@ -156,10 +158,18 @@ bool TypingLock::TakeOver(const StoryHandle& story, const StoryHandle::Entry& st
 TypingLock::~TypingLock()
 {
     if (!m_held) return;
-    // Only the lock this program made or took: one taken over meanwhile is another's now.
+    // Only the lock this program made or took: one taken over meanwhile holds a later claim
+    // and stays (it cannot be removed while not empty).
     const StoryHandle story(m_folder);
-    const QByteArray lock = LockName.toUtf8();
-    if (story.Look(lock).sameAs(m_lock)) story.RemoveFolder(lock);
+    const QByteArray& lock = TypingLockName;
+    if (!story.Look(lock).sameAs(m_lock)) return;
+    if (m_claim >= 0) {
+        // This program's claim and those of programs that took it before and stopped.
+        const StoryHandle held(story, lock);
+        for (const QByteArray& name : held.Names())
+            if (const qint64 second = TypingLockClaimSecond(name); second >= 0 && second <= m_claim) held.RemoveFolder(name);
+    }
+    story.RemoveFolder(lock);
 }
 
 KeepOutcome WriteIfUnchanged(const QString& storyFolder, const QString& path, const std::optional<QByteArray>& seen,

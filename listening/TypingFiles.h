@@ -41,7 +41,7 @@ KeptFile ReadKeptFile(const QString& path);
 // the kept typing at the same moment: a folder made exclusively (which holds on a
 // network share too) and removed again. One left by a program that stopped is taken
 // over once it is StaleLockSeconds old by the clock of the folder's file system, by
-// renaming a claim over it; a program removes no lock but its own.
+// making a claim inside it (see TakeOver); a program removes no lock but its own.
 class TypingLock {
 public:
     static constexpr int StaleLockSeconds = 10;
@@ -55,6 +55,7 @@ private:
     bool TakeOver(const StoryHandle& story, const StoryHandle::Entry& stale);
     QString m_folder;
     StoryHandle::Entry m_lock;
+    qint64 m_claim = -1;   // the claim this program took the lock over with
     bool m_held = false;
 };
 

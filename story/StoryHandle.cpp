@@ -87,6 +87,18 @@ StoryHandle::Entry StoryHandle::Look(const QByteArray& name) const
     return entry;
 }
 
+StoryHandle::Entry StoryHandle::Self() const
+{
+    Entry entry;
+    struct stat st {};
+    if (!ok() || ::fstat(fd(), &st) != 0) return entry;
+    entry.kind = S_ISDIR(st.st_mode) ? Kind::Folder : Kind::Other;
+    entry.writtenMs = MsOf(st);
+    entry.device = quint64(st.st_dev);
+    entry.inode = quint64(st.st_ino);
+    return entry;
+}
+
 Handle StoryHandle::OpenFile(const QByteArray& name) const
 {
     if (!ok() || name.isEmpty() || name.contains('/')) return {};

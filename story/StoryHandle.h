@@ -45,6 +45,8 @@ public:
         bool sameAs(const Entry& other) const { return kind != Kind::None && device == other.device && inode == other.inode; }
     };
     Entry Look(const QByteArray& name) const;
+    // The same for the open folder itself, whatever has its name now.
+    Entry Self() const;
 
     // Opens a story file for reading (blocking reads from then on); closed when the name
     // holds anything but a plain file with one name.

@@ -1,5 +1,6 @@
 #include "story/StoryRemoval.h"
 #include "story/StoryHandle.h"
+#include "story/StoryLocks.h"
 
 #include <QFile>
 #include <QRandomGenerator>
@@ -17,11 +18,31 @@ bool IsTakingClaim(const QByteArray& name)
 }
 
 // The typing lock and the claims of taking one over.
-bool IsOwnHiddenFolder(const QByteArray& name) { return name == ".typing-lock" || name.startsWith(".typing-lock-"); }
+// The typing lock and the claims of taking one over that programs before made beside it.
+bool IsOwnHiddenFolder(const QByteArray& name) { return name == TypingLockName || name.startsWith(TypingLockName + "-"); }
 
 StoryRemoval Stopped(int error, const QString& reason, const QByteArray& name = {})
 {
     return StoryRemoval{error, reason, name};
+}
+
+// Whether this program may take the name out of the folder: in a folder whose owner
+// alone (with each file's own) may remove its files, as a pupil can set on a story, a
+// file of someone else's stays. Checked for every name before anything goes, so that a
+// story is never left half removed.
+bool MayRemoveFrom(const StoryHandle& folder, const QByteArray& name)
+{
+    struct stat own {}, st {};
+    if (::fstatat(folder.fd(), name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) return errno == ENOENT;
+    if (::fstat(folder.fd(), &own) != 0) return false;
+    const uid_t me = ::geteuid();
+    return !(own.st_mode & S_ISVTX) || me == 0 || st.st_uid == me || own.st_uid == me;
+}
+
+StoryRemoval MayNotRemove(const QByteArray& name)
+{
+    return Stopped(EACCES, QStringLiteral("Fablewick may not remove %1 from this story: it belongs to someone else.")
+                               .arg(QFile::decodeName(name)), name);
 }
 
 // What is in the story: every name removable, or the first that is not.
@@ -34,14 +55,23 @@ StoryRemoval CheckContents(const StoryHandle& story, QByteArrayList* names)
             if (!IsOwnHiddenFolder(name))
                 return Stopped(ENOTEMPTY, QStringLiteral("It holds a folder that is not part of a story: %1")
                                               .arg(QFile::decodeName(name)), name);
-            if (!StoryHandle(story, name).Names().isEmpty())
-                return Stopped(ENOTEMPTY, QStringLiteral("Its folder %1 is not empty.").arg(QFile::decodeName(name)),
-                               name);
-            continue;
-        }
-        if (name.startsWith('.') && !IsOwnHiddenStoryName(name))
+            // Empty but for the claims of programs that took the lock over (empty folders).
+            const StoryHandle inside(story, name);
+            const QByteArrayList held = inside.Names();
+            for (const QByteArray& claim : held)
+                if (name != TypingLockName || !IsTypingLockClaim(claim) ||
+                    inside.KindOf(claim) != StoryHandle::Kind::Folder || !StoryHandle(inside, claim).Names().isEmpty())
+                    return Stopped(ENOTEMPTY, QStringLiteral("Its folder %1 is not empty.").arg(QFile::decodeName(name)),
+                                   name);
+            if (!held.isEmpty() && ::faccessat(story.fd(), name.constData(), W_OK | X_OK, AT_EACCESS) != 0)
+                return MayNotRemove(name);
+            for (const QByteArray& claim : held)
+                if (!MayRemoveFrom(inside, claim)) return MayNotRemove(name);
+        } else if (name.startsWith('.') && !IsOwnHiddenStoryName(name)) {
             return Stopped(ENOTEMPTY, QStringLiteral("It holds a hidden file that Fablewick did not make: %1")
                                           .arg(QFile::decodeName(name)), name);
+        }
+        if (!MayRemoveFrom(story, name)) return MayNotRemove(name);
     }
     return {};
 }
@@ -102,6 +132,10 @@ StoryRemoval RemoveStoryWhole(const QString& storyFolder)
     }
     for (const QByteArray& entryName : names) {
         const bool folder = story.KindOf(entryName) == StoryHandle::Kind::Folder;
+        if (folder) {
+            const StoryHandle inside(story, entryName);
+            for (const QByteArray& claim : inside.Names()) inside.RemoveFolder(claim);
+        }
         if (folder ? story.RemoveFolder(entryName) : story.RemoveFile(entryName)) continue;
         if (errno == ENOENT) continue;
         const int error = errno;

@@ -34,6 +34,12 @@
 //                                       takes one before offering it; prints "took NAME"
 //                                       for each and "done", then holds them until the
 //                                       next line)
+//   fwprobe typinglock STORYFOLDER    (prints "ready"; for each line on standard input, a
+//                                       moment in ms since the epoch, takes the story's
+//                                       typing lock at that moment and holds it 50 ms,
+//                                       marking the holding with a file made exclusively;
+//                                       prints "held", "overlap" when another held it at
+//                                       the same time, or "waited" when it was not had)
 //   fwprobe loadmodule FILE ENTRY      (prints "ready"; after a line on standard input
 //                                       loads the module's entry as the program does and
 //                                       prints "found", or what the user is told)
@@ -66,8 +72,10 @@
 #include <QDateTime>
 #include <QPushButton>
 #include <QSocketNotifier>
+#include <QThread>
 #include <QTimer>
 #include <csignal>
+#include <fcntl.h>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -217,6 +225,34 @@ int main(int argc, char* argv[])
         // Held (its marks name this running process) until the parent lets go: a line, or
         // the end of its input.
         [[maybe_unused]] const char* letGo = std::fgets(line, sizeof line, stdin);
+        return 0;
+    } else if (args[1] == QLatin1String("typinglock") && args.size() > 2) {
+        const QByteArray holding = QFile::encodeName(args[2] + QStringLiteral("/holding"));
+        Say(QStringLiteral("ready"));
+        char line[32];
+        while (std::fgets(line, sizeof line, stdin)) {
+            const qint64 at = QByteArray(line).trimmed().toLongLong();
+            while (QDateTime::currentMSecsSinceEpoch() < at) {
+            }
+            int mark = -2;   // not held
+            {
+                const TypingLock lock(args[2]);
+                if (lock.held()) {
+                    mark = ::open(holding.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+                    QThread::msleep(50);
+                    if (mark >= 0) {
+                        ::close(mark);
+                        ::unlink(holding.constData());
+                    }
+                }
+            }
+            // Told once the lock is let go.
+            if (mark == -2) {
+                Say(QStringLiteral("waited"));
+                continue;
+            }
+            Say(mark >= 0 ? QStringLiteral("held") : QStringLiteral("overlap"));
+        }
         return 0;
     } else if (args[1] == QLatin1String("dosave") && args.size() > 4) {
         Options.SavedStoriesFolder = args[2];

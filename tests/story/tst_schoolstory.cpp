@@ -51,7 +51,9 @@ int RunStep(const QStringList& arguments)
         TempStoryName = "qwertyu";
         out << "named:" << DoSaveFiles("Bella").ok << "\n";
     } else if (step == "delete") {
-        out << "deleted:" << !DeleteStoryFolder(saved + "/Anna.story").has_value() << "\n";
+        const auto problem = DeleteStoryFolder(saved + "/Anna.story");
+        out << "deleted:" << !problem.has_value() << "\n";
+        if (problem) out << "why:" << problem->why << "\n";
     }
     return 0;
 }
@@ -152,6 +154,53 @@ private slots:
             QCOMPARE(QDir(m_saved).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                      QStringList{"qwertyu.story"});
         }
+    }
+
+    // A removal the teacher cannot finish (a file or folder in the story that only its
+    // pupil may remove) stops before anything goes: the story stays whole and listed, and
+    // the teacher is told why in plain words.
+    void removalThatCannotFinishLeavesTheStoryWhole_data()
+    {
+        QTest::addColumn<QString>("keptBack");
+        // Which of the pupil's files is named first depends on the folder's order.
+        QTest::newRow("a story whose files only their owners may remove") << "";
+        QTest::newRow("a typing lock only its pupil may empty") << ".typing-lock";
+    }
+    void removalThatCannotFinishLeavesTheStoryWhole()
+    {
+        QFETCH(QString, keptBack);
+        const QString anna = m_saved + "/Anna.story";
+        // Files the teacher made there, which the teacher could remove, come first and last.
+        for (const QString& name : {"Anna 2.txt", "picture02.jpg", "Anna 3.txt"}) {
+            WriteTestFile(anna + "/" + name, "the teacher's");
+            Own(anna + "/" + name, kTeacher, kPupils, 0664);
+        }
+        if (keptBack == ".typing-lock") {
+            QVERIFY(QDir().mkdir(anna + "/.typing-lock/taken-1765000000"));
+            Own(anna + "/.typing-lock", kPupil, kPupils, 0555);
+        } else {
+            Own(anna, kPupil, kPupils, 03775);
+        }
+        const auto contents = [&] {
+            QStringList names;
+            QDirIterator it(anna, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                            QDirIterator::Subdirectories);
+            while (it.hasNext()) names << it.next().mid(anna.size());
+            names.sort();
+            return names;
+        };
+        const QStringList before = contents();
+        QByteArray out;
+        QCOMPARE(RunAsIds(kTeacher, kTeachers, {kTeachers, kPupils}, QCoreApplication::applicationFilePath(),
+                          {"--step", "delete", m_saved}, &out),
+                 0);
+        QVERIFY2(out.contains("deleted:0"), out.constData());
+        QVERIFY2(out.contains(("why:Fablewick may not remove " + keptBack).toUtf8()), out.constData());
+        QVERIFY2(out.contains(" from this story: it belongs to someone else."), out.constData());
+        QVERIFY2(!out.contains("may not remove Anna 2.txt") && !out.contains("may not remove picture02.jpg"), out.constData());
+        QCOMPARE(contents(), before);
+        QCOMPARE(QDir(m_saved).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList({"Anna.story", "qwertyu.story"}));
     }
 };
 

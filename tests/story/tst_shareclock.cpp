@@ -12,6 +12,7 @@
 #include "telling/TellingMark.h"
 #include "tests/support/DesktopDriver.h"
 
+#include <QProcess>
 #include <QtTest>
 #include <atomic>
 #include <ctime>
@@ -194,9 +195,11 @@ private slots:
         {
             const TypingLock mine(m_story);
             QCOMPARE(mine.held(), takenOver);
-            // Waiting never removed the other program's lock; taking over put a new one there.
+            // Waiting never removed the other program's lock; taking over put a claim in it.
             QVERIFY(QFileInfo(lock).isDir());
-            QCOMPARE(InodeOf(lock) == other, !takenOver);
+            QCOMPARE(InodeOf(lock), other);
+            QCOMPARE(QDir(lock).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(),
+                     takenOver ? 1 : 0);
             if (takenOver) {
                 // A second program finds the lock just taken over fresh, and waits.
                 const TypingLock second(m_story);
@@ -208,6 +211,68 @@ private slots:
         QCOMPARE(QFileInfo::exists(lock), !takenOver);
         const QStringList left = QDir(m_story).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
         QCOMPARE(left, takenOver ? QStringList() : QStringList{".typing-lock"});
+    }
+
+    // Programs that find one lock left over at the same moment: one takes it over, the
+    // others wait for it; never do two hold it at once. Round after round, each on a lock
+    // left over afresh.
+    void programsRacingForALeftOverLock()
+    {
+        const QString lock = m_story + "/.typing-lock";
+        std::vector<std::unique_ptr<QProcess>> programs;
+        for (int i = 0; i < 3; ++i) {
+            programs.push_back(std::make_unique<QProcess>());
+            programs.back()->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            programs.back()->start(FW_PROBE, {"typinglock", m_story});
+        }
+        for (const auto& p : programs) {
+            QVERIFY(p->waitForReadyRead(10000));
+            QCOMPARE(p->readLine().trimmed(), QByteArray("ready"));
+        }
+        int held = 0;
+        for (int round = 0; round < 15; ++round) {
+            QVERIFY(QDir().mkdir(lock));
+            QVERIFY(MakeOlder(lock, qint64(TypingLock::StaleLockSeconds + 60) * 1000));
+            const QByteArray at = QByteArray::number(QDateTime::currentMSecsSinceEpoch() + 100) + "\n";
+            for (const auto& p : programs) p->write(at);
+            for (const auto& p : programs) {
+                QVERIFY(p->canReadLine() || p->waitForReadyRead(15000));
+                const QByteArray answer = p->readLine().trimmed();
+                QVERIFY2(answer == "held" || answer == "waited", answer.constData());
+                held += answer == "held";
+            }
+            // Every holder let go, and took its claim with it.
+            QVERIFY2(!QFileInfo::exists(lock), qPrintable(QString::number(round)));
+            QVERIFY(!QFileInfo::exists(m_story + "/holding"));
+        }
+        // Each round one took the lock over and the others had it after, in turn.
+        QVERIFY2(held >= 15, qPrintable(QString::number(held)));
+        for (const auto& p : programs) {
+            p->closeWriteChannel();
+            QVERIFY(p->waitForFinished(10000));
+            QCOMPARE(p->exitCode(), 0);
+        }
+    }
+
+    // A program that found the lock left over a moment before another took it over, and
+    // comes late with its own claim renamed over the lock (as programs before did), cannot
+    // replace it: the lock taken over stays its taker's, and the late claim is not a lock.
+    void lateClaimCannotReplaceALockTakenOver()
+    {
+        const QString lock = m_story + "/.typing-lock";
+        QVERIFY(QDir().mkdir(lock));
+        QVERIFY(MakeOlder(lock, qint64(TypingLock::StaleLockSeconds + 60) * 1000));
+        const TypingLock taker(m_story);
+        QVERIFY(taker.held());
+        const QString late = m_story + "/.typing-lock-late";
+        QVERIFY(QDir().mkdir(late));
+        QVERIFY(::rename(QFile::encodeName(late).constData(), QFile::encodeName(lock).constData()) != 0);
+        QVERIFY(QFileInfo(late).isDir());
+        QCOMPARE(QDir(lock).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(), 1);
+        // Nor does a program that finds it now take it: it is fresh.
+        const TypingLock waiter(m_story);
+        QVERIFY(!waiter.held());
+        QVERIFY(QDir().rmdir(late));
     }
 
     // A lock taken from its holder meanwhile (it was held past the stale time) is the

@@ -306,6 +306,7 @@ private slots:
         QTest::addColumn<bool>("isFolder");
         QTest::newRow("typing lock") << ".typing-lock" << true;
         QTest::newRow("claim of the typing lock") << ".typing-lock-3fa9" << true;
+        QTest::newRow("typing lock taken over") << ".typing-lock/taken-1765000000" << true;
         QTest::newRow("half-made file") << ".fw3A9F00.tmp" << false;
         QTest::newRow("claim of taking it") << ".taking2" << false;
     }
@@ -315,7 +316,7 @@ private slots:
         QFETCH(bool, isFolder);
         Stories s;
         const QString story = s.saved() + "/Ben.story";
-        if (isFolder) QVERIFY(QDir(story).mkdir(own));
+        if (isFolder) QVERIFY(QDir(story).mkpath(own));
         else Touch(story + '/' + own);
         frmOptions* f = s.open();
         s.select(f, "Ben");
