@@ -27,6 +27,8 @@ frmListstorytypes::frmListstorytypes(QWidget* owner)
     Text1->setGeometry(0, 0, 1, 1);
     Text1->setFrame(false);
     Text1->setReadOnly(true);
+    // Where the focus rests while the document shows: read as the document, by its title.
+    Text1->setAccessibleName(QStringLiteral("Kinds of story"));
 
     RichTextBox1 = new QTextEdit(this);
     RichTextBox1->setObjectName(QStringLiteral("RichTextBox1"));
@@ -72,6 +74,7 @@ void frmListstorytypes::Form_Load()
         doc->clear();
         RichTextBox1->setCurrentFont(FwFont(QStringLiteral("Comic Sans MS"), 14));
         RichTextBox1->setPlainText(UnavailableText());
+        Text1->setAccessibleDescription(doc->toPlainText());
         return;
     }
     if (!result.complete) {
@@ -81,6 +84,7 @@ void frmListstorytypes::Form_Load()
         end.insertText(result.cutShort ? TooLongNote() : DamagedNote());
     }
     RichTextBox1->moveCursor(QTextCursor::Start);
+    Text1->setAccessibleDescription(doc->toPlainText());   // what a screen reader reads on
 }
 
 bool frmListstorytypes::eventFilter(QObject* watched, QEvent* event)

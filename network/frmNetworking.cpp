@@ -99,6 +99,7 @@ frmNetworking::frmNetworking(QWidget* parent)
                        QStringLiteral("Select a Network Admin folder:"), false);
     drvAdminFolder = Make<DriveList>(Frame1, "drvAdminFolder", TwRect(240, 2640, 4575, 315));
     DirAdminFolder = Make<FolderList>(Frame1, "DirAdminFolder", TwRect(240, 3120, 4575, 1890));
+    DirAdminFolder->setAccessibleName(QStringLiteral("Select a Network Admin folder"));   // as the words above it
     txtNewAdminFolder = Make<QLineEdit>(Frame1, "txtNewAdminFolder", TwRect(240, 5160, 4575, 285));
     // Characters a folder name cannot take are dropped as they are typed or pasted.
     connect(txtNewAdminFolder, &QLineEdit::textEdited, this, [this](const QString& text) {
@@ -150,6 +151,7 @@ frmNetworking::frmNetworking(QWidget* parent)
                                           QStringLiteral("Use it"));
     drvStories = Make<DriveList>(Frame2, "drvStories", TwRect(480, 3840, 3855, 315));
     dirStories = Make<FolderList>(Frame2, "dirStories", TwRect(480, 4200, 3855, 1890));
+    dirStories->setAccessibleName(QStringLiteral("Choose an existing folder location"));   // as its option reads
     for (QWidget* w : {static_cast<QWidget*>(lblBasePath), static_cast<QWidget*>(Label4), static_cast<QWidget*>(Label3),
                        static_cast<QWidget*>(drvAdminFolder), static_cast<QWidget*>(DirAdminFolder),
                        static_cast<QWidget*>(txtNewAdminFolder), static_cast<QWidget*>(Label14),

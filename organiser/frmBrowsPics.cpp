@@ -116,6 +116,7 @@ frmBrowsPics::frmBrowsPics(QWidget* parent)
     lstCurrentStoryPicFolders->setObjectName(QStringLiteral("lstCurrentStoryPicFolders"));
     lstCurrentStoryPicFolders->setGeometry(TwRect(240, 840, 2055, 2700));
     lstCurrentStoryPicFolders->setFont(FwFont(QStringLiteral("MS Sans Serif"), 8.25));
+    lstCurrentStoryPicFolders->setAccessibleName(QStringLiteral("Select a picture set to browse"));   // as above it
     Label8 = MakeLabel(this, "Label8", QStringLiteral("or..."), TwRect(1080, 3600, 975, 255));
     imgBrowseSym = MakeButton(this, "imgBrowseSym", TwRect(240, 3960, 1935, 495));
     imgBrowseEnds = MakeButton(this, "imgBrowseEnds", TwRect(240, 4560, 1935, 495));

@@ -204,6 +204,7 @@ frmOptions::frmOptions(QWidget* parent)
     Label6 = label(frmManageStories, "Label6", QStringLiteral("Select a story"), TwRect(240, 360, 2415, 315));
     lstGetStory = Place(new QListWidget(frmManageStories), "lstGetStory", TwRect(240, 720, 2415, 1740));
     lstGetStory->setFont(FwFont(QStringLiteral("MS Sans Serif"), 9.75));
+    lstGetStory->setAccessibleName(Label6->text());
     // A long name wraps onto the lines it needs, as in the pupils' lists, never behind a
     // sideways scroll bar.
     lstGetStory->setWordWrap(true);

@@ -30,8 +30,8 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QRect& place, const Q
     return label;
 }
 
-// Under Play, as wide as the room beside the steps allows: two lines of a hint.
-const QRect StatusStrip(184, 202, 154, 30);
+// Centred under Play, as wide as the room beside the steps allows: two lines of a hint.
+const QRect StatusStrip(178, 202, 150, 30);
 
 QPushButton* MakeButton(QWidget* parent, const char* name, const QRect& place, const QString& text)
 {

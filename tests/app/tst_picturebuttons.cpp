@@ -6,6 +6,7 @@
 #include "app/Globals.h"
 #include "app/ImageButton.h"
 #include "app/Navigation.h"
+#include "app/UpDown.h"
 #include "app/PictureButton.h"
 #include "app/frmIntro.h"
 #include "app/frmListstorytypes.h"
@@ -14,7 +15,10 @@
 #include "listening/ClickImage.h"
 #include "listening/frmPlayStory.h"
 #include "listening/frmTypeIt.h"
+#include "network/frmNetworking.h"
 #include "organiser/frmBrowsPics.h"
+#include "teacher/frmOptions.h"
+#include "teacher/frmPassword.h"
 #include "telling/frmCheckMic.h"
 #include "telling/frmNameStory.h"
 #include "telling/frmTellYourStoryHere.h"
@@ -23,7 +27,12 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QDir>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -225,6 +234,74 @@ private slots:
             }
             screen->hide();
         }
+    }
+
+    // With keyboard support on, every Tab stop of every screen is something a key works:
+    // a button that Enter or Space presses, or a control that takes typing, arrows or a
+    // choice; and a screen reader reads it by a name in words.
+    void everyTabStopAnswersKeysAndIsNamed_data()
+    {
+        QTest::addColumn<QString>("screen");
+        for (const char* name : {"frmIntro", "frmSplash", "frmTellYourStoryHere", "frmPlayStory", "frmTypeIt",
+                                 "frmNameStory", "frmMessageBox", "frmBrowsPics", "frmCheckMic", "frmOptions",
+                                 "frmPassword", "frmNetworking", "frmListstorytypes"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+    void everyTabStopAnswersKeysAndIsNamed()
+    {
+        QFETCH(QString, screen);
+        ScratchAppFolder app;
+        PointAt(app);
+        Options.KbdSupport = true;
+        QDir(app.file("saved stories")).mkdir("Anna.story");
+        const QHash<QString, std::function<QWidget*()>> make = {
+            {"frmIntro", [] { return new frmIntro; }},
+            {"frmSplash", [] { return new frmSplash; }},
+            {"frmTellYourStoryHere", [] { return new frmTellYourStoryHere; }},
+            {"frmPlayStory", [] { return new frmPlayStory; }},
+            {"frmTypeIt", [] { return new frmTypeIt; }},
+            {"frmNameStory", [] { return new frmNameStory; }},
+            {"frmMessageBox", [] { return new frmMessageBox; }},
+            {"frmBrowsPics", [] { return new frmBrowsPics; }},
+            {"frmCheckMic", [] { return new frmCheckMic; }},
+            {"frmOptions", [] { return new frmOptions; }},
+            {"frmPassword", [] { return new frmPassword; }},
+            {"frmNetworking", [] { return new frmNetworking; }},
+            {"frmListstorytypes", [] { return new frmListstorytypes; }},
+        };
+        std::unique_ptr<QWidget> window(make.value(screen)());
+        window->setAttribute(Qt::WA_DeleteOnClose, false);
+        window->show();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        const auto takesKeys = [](QWidget* w) {
+            return qobject_cast<QAbstractButton*>(w) || PictureButton::IsPictureButton(w) ||
+                   qobject_cast<QLineEdit*>(w) || qobject_cast<QTextEdit*>(w) || qobject_cast<QPlainTextEdit*>(w) ||
+                   qobject_cast<QAbstractSpinBox*>(w) || qobject_cast<QAbstractItemView*>(w) ||
+                   qobject_cast<QAbstractSlider*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<UpDown*>(w);
+        };
+        QSet<QWidget*> visited;
+        QStringList faults;
+        QWidget* start = window->focusWidget() ? window->focusWidget() : window.get();
+        start->setFocus(Qt::TabFocusReason);
+        for (int i = 0; i < 60; ++i) {
+            QWidget* now = QApplication::focusWidget();
+            if (!now || visited.contains(now)) break;
+            visited << now;
+            if (now != window.get()) {
+                const QString where = now->objectName().isEmpty() ? QString::fromLatin1(now->metaObject()->className())
+                                                                  : now->objectName();
+                if (!takesKeys(now)) faults << where + " answers no key";
+                QAccessibleInterface* a = QAccessible::queryAccessibleInterface(now);
+                const QString name = a ? a->text(QAccessible::Name) : QString();
+                if (name.trimmed().isEmpty() || name.startsWith(QLatin1String("img")) ||
+                    name.startsWith(QLatin1String("cmd")) || name.startsWith(QLatin1String("lbl")))
+                    faults << where + " has no name in words";
+            }
+            QTest::keyClick(now, Qt::Key_Tab);
+        }
+        QVERIFY2(!visited.isEmpty(), qPrintable(screen));
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
     }
 
     // The ring on "Click here for story ideas" stands out from the light strip it sits on.
