@@ -561,7 +561,7 @@ void frmTellYourStoryHere::StartNewStory()
     NotStarted = true;
     EndingChosen = false;
     Chooser.ClearThumbs();
-    m_rowReading = m_rowWanted = false;
+    m_rowReading = m_rowWanted = m_firstRowReading = m_startWanted = false;
 
     const StoryFolderResult folder = MakeTempStoryFolder();
     if (!folder.ok) {
@@ -581,10 +581,16 @@ void frmTellYourStoryHere::StartNewStory()
     imgSpace->setVisible(Options.KbdSupport);
     imgSpace->raise();   // the key's picture whole, over the message's bottom edge
 
-    if (Options.UseSequence)
+    if (Options.UseSequence) {
         NextInSequence();
-    else
+        FirstPictureShown();
+    } else {
         ChooseFirstPicture();
+    }
+}
+
+void frmTellYourStoryHere::FirstPictureShown()
+{
     if (CurrentPicture.isEmpty()) {
         // Not one picture of the set can be shown: nothing to tell over.
         DiscardStoryFolder();
@@ -611,20 +617,35 @@ void frmTellYourStoryHere::StartNewStory()
     }
     RecordingPaused = false;
     imgPause->setPixmap(frmGraphics::Picture(QStringLiteral("imgRecordPauseUp"), imgPause->size()));
+    // The pupil clicked to begin while the first picture was being read.
+    if (std::exchange(m_startWanted, false)) imgStartMessage_Click();
 }
 
 void frmTellYourStoryHere::ChooseFirstPicture()
 {
     HideThumbs();
-    // The first row is read before the telling begins, its pictures side by side.
+    // The first row is read beside the screen, its pictures side by side: the screen
+    // answers meanwhile, and the first picture shows once the row has been read.
     Thumbnails.Forget();
-    const auto known = [this](const QString& path) { return Thumbnails.Known(path); };
-    for (QStringList missing; !(missing = Chooser.RowStillToRead(true, EndingsDue, known, true)).isEmpty();)
-        Thumbnails.PrepareNow(missing);
+    m_firstRowReading = true;
+    ContinueFirstRow();
+}
+
+void frmTellYourStoryHere::ContinueFirstRow()
+{
+    const QStringList missing = Chooser.RowStillToRead(true, EndingsDue,
+                                                       [this](const QString& path) { return Thumbnails.Known(path); }, true);
+    if (!missing.isEmpty()) {
+        Thumbnails.Prepare(missing);
+        return;
+    }
+    m_firstRowReading = false;
     const int slot = Chooser.ChooseFirstPicture(EndingsDue);
-    if (slot < 1) return;
-    PreviewThumb(slot);
-    UseThumb(slot);
+    if (slot >= 1) {
+        PreviewThumb(slot);
+        UseThumb(slot);
+    }
+    FirstPictureShown();
 }
 
 void frmTellYourStoryHere::NextInSequence()
@@ -690,6 +711,11 @@ void frmTellYourStoryHere::StartStageTimer()
 
 void frmTellYourStoryHere::imgStartMessage_Click()
 {
+    // The recording begins with the first picture on screen.
+    if (m_firstRowReading) {
+        m_startWanted = true;
+        return;
+    }
     RecordingPaused = false;
     ShowPauseButton();
     // The timing file is there from the first moment of sound, so a telling cut short
@@ -791,6 +817,12 @@ void frmTellYourStoryHere::ReadNextRow()
 
 void frmTellYourStoryHere::ContinueRow()
 {
+    if (m_firstRowReading) {
+        // The story was given up meanwhile (End now, the screen left): nothing is kept in it.
+        if (m_closing || m_markedFolder.isEmpty()) m_firstRowReading = m_startWanted = false;
+        else ContinueFirstRow();
+        return;
+    }
     if (!m_rowReading) return;
     // The row's pictures are read beside the screen, round by round: a picture that cannot
     // be shown makes the draw go on to another, read in the next round.

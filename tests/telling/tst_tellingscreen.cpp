@@ -119,6 +119,15 @@ frmTellYourStoryHere* OpenScreen()
     return s;
 }
 
+// The green tick, and the wait for the first row, which is read beside the screen (a
+// screen that closes instead ends the wait).
+void TellChosenSet(frmTellYourStoryHere* s)
+{
+    const QPointer<frmTellYourStoryHere> screen(s);
+    Click(s->imgOK_new_story);
+    QTest::qWaitFor([&] { return !screen || !screen->RowBeingRead(); });
+}
+
 void ChooseSet(frmTellYourStoryHere* s, const QString& name)
 {
     const auto found = s->lstCurrentStoryPicFolders->findItems(name, Qt::MatchExactly);
@@ -278,7 +287,7 @@ private slots:
             const QStringList overlaps = Overlaps(s);
             QVERIFY2(overlaps.isEmpty(), qPrintable(QString::fromLatin1(stage) + ": " + overlaps.join(", ")));
         };
-        Click(s->imgOK_new_story);
+        TellChosenSet(s);
         QVERIFY(Shows(s->imgStartMessage) && Shows(s->imgEndNow));
         check("before recording");
         Click(s->imgStartMessage);
@@ -320,7 +329,7 @@ private slots:
         {
             // The tick with no set chosen says what to do, and no story begins.
             MessageRecorder messages;
-            Click(s->imgOK_new_story);
+            TellChosenSet(s);
             QCOMPARE(messages.shown.size(), 1);
             QCOMPARE(messages.shown[0].title, QStringLiteral("Choose a story first"));
             QVERIFY(Shows(s->picChoosePicSet));
@@ -514,7 +523,7 @@ private slots:
         ChooseSet(s, set);
         if (removeFolder) QVERIFY(QDir(CurrentPicFolder).removeRecursively());
         MessageRecorder messages;
-        Click(s->imgOK_new_story);
+        TellChosenSet(s);
         QCOMPARE(messages.shown.size(), 1);
         QCOMPARE(messages.shown[0].title, QStringLiteral("Empty Picture Set"));
         QCOMPARE(messages.shown[0].text, QStringLiteral("The picture set you have chosen doesn't have any "
@@ -573,7 +582,7 @@ private slots:
         if (kbd)
             QTest::keyClick(s->lstCurrentStoryPicFolders, Qt::Key_Return);
         else
-            Click(s->imgOK_new_story);
+            TellChosenSet(s);
         QVERIFY(!Shows(s->picChoosePicSet));
         QVERIFY(Shows(s->imgStartMessage));
     }
@@ -601,7 +610,7 @@ private slots:
         QPointer<frmTellYourStoryHere> s = OpenScreen();
         if (stage >= 1) {
             ChooseSet(s, "Animals");
-            Click(s->imgOK_new_story);
+            TellChosenSet(s);
             QVERIFY(Shows(s->imgStartMessage));
         }
         if (stage >= 2) Click(s->imgStartMessage);
@@ -627,7 +636,7 @@ private slots:
         Options.SavedStoriesFolder = fx.app.file("blocked/saved stories");
         ChooseSet(s, "Animals");
         MessageRecorder messages;
-        Click(s->imgOK_new_story);
+        TellChosenSet(s);
         QCOMPARE(messages.shown.size(), 1);
         QCOMPARE(messages.shown[0].title, QStringLiteral("Fablewick problem"));
         QCOMPARE(messages.shown[0].icon, MsgIcon::Exclamation);
@@ -641,7 +650,7 @@ private slots:
         TellingFixture fx;
         auto* s = OpenScreen();
         ChooseSet(s, "Animals");
-        Click(s->imgOK_new_story);
+        TellChosenSet(s);
         QVERIFY(!Shows(s->picChoosePicSet));
         QVERIFY(Shows(s->imgStartMessage));
         QVERIFY(Shows(s->imgMainPic));
@@ -661,13 +670,54 @@ private slots:
         QCOMPARE(s->imgMainPic->geometry().center().x() / 2, box.center().x() / 2);
     }
 
+    // The first row is read beside the screen: the screen shows its start and answers
+    // meanwhile. A click to begin waits for the first picture; End now gives the story up,
+    // and the row read after it keeps nothing.
+    void firstRowIsNeverWaitedFor_data()
+    {
+        QTest::addColumn<bool>("endNow");
+        QTest::newRow("begin meanwhile") << false;
+        QTest::newRow("End now meanwhile") << true;
+    }
+    void firstRowIsNeverWaitedFor()
+    {
+        QFETCH(bool, endNow);
+        TellingFixture fx;
+        Options.CanEndEarly = true;
+        QPointer<frmTellYourStoryHere> s = OpenScreen();
+        ChooseSet(s, "Animals");
+        Click(s->imgOK_new_story);
+        // Back from the click with the row still to come: no picture yet, nothing saved.
+        QVERIFY(s->RowBeingRead());
+        QVERIFY(Shows(s->imgStartMessage));
+        QCOMPARE(PictureNumber, 1);
+        const QString folder = TempStoryFolder;
+        QVERIFY(StoryFiles(folder).isEmpty());
+        if (endNow) {
+            Click(s->imgEndNow);
+            QVERIFY(QTest::qWaitFor([&] { return !s; }, 10000));
+            QTest::qWait(200);   // the row's reading, had it gone on, would have kept its picture now
+            QVERIFY(!QFileInfo::exists(folder));
+            return;
+        }
+        Click(s->imgStartMessage);
+        QVERIFY(s->NotStarted);
+        QVERIFY(QTest::qWaitFor([&] { return !s->RowBeingRead(); }, 10000));
+        QCOMPARE(PictureNumber, 2);
+        QVERIFY(Shows(s->imgMainPic));
+        QVERIFY(StoryFiles(folder).first().startsWith("picture01."));
+        // The click to begin began the story once its picture was there.
+        QVERIFY(!s->NotStarted);
+        QVERIFY(Shows(s->imgAnimateRecording));
+    }
+
     // A whole telling in random mode: offers, thumbnails, an ending, naming.
     void wholeTellingInRandomMode()
     {
         TellingFixture fx;
         auto* s = OpenScreen();
         ChooseSet(s, "Animals");
-        Click(s->imgOK_new_story);
+        TellChosenSet(s);
         const QString folder = TempStoryFolder;
         Click(s->imgStartMessage);
         QVERIFY(!s->NotStarted);
@@ -750,7 +800,7 @@ private slots:
         Options.UseSequence = true;
         auto* s = OpenScreen();
         ChooseSet(s, "Animals");
-        Click(s->imgOK_new_story);
+        TellChosenSet(s);
         QVERIFY(s->CurrentPicture.endsWith("/a cat.jpg"));
         Click(s->imgStartMessage);
         const QStringList expected = {"B dog.bmp", "c hen.jpg", "d fox.jpg", "e owl.jpg"};
@@ -794,7 +844,7 @@ private slots:
         Options.TimePerStage = 0;
         auto* s = OpenScreen();
         ChooseSet(s, "Animals");
-        Click(s->imgOK_new_story);
+        TellChosenSet(s);
         Click(s->imgStartMessage);
         VirtualClock::Advance(999);
         QVERIFY(!Shows(s->imgNextPicMessage));
@@ -808,7 +858,7 @@ private slots:
         Options.KbdSupport = false;
         auto* s = OpenScreen();
         ChooseSet(s, "Animals");
-        Click(s->imgOK_new_story);
+        TellChosenSet(s);
         Click(s->imgStartMessage);
         QTest::keyClick(s, Qt::Key_P);   // the panel is hidden: keys reach the screen
         QVERIFY(s->RecordingPaused);
@@ -846,7 +896,8 @@ private slots:
         // Enter on the list confirms only when the screen sees keys first.
         QCOMPARE(Shows(s->picChoosePicSet), !kbd);
         QCOMPARE(Shows(s->imgUpArrow), kbd);
-        if (!kbd) Click(s->imgOK_new_story);
+        if (!kbd) TellChosenSet(s);
+        QTest::qWaitFor([s] { return !s->RowBeingRead(); });   // the first row, read beside the screen
         QVERIFY(Shows(s->imgStartMessage));
         QCOMPARE(Shows(s->imgSpace), kbd);
         QTest::keyClick(s, Qt::Key_Space);
@@ -897,6 +948,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(s));
         ChooseSet(s, "Animals");
         QTest::keyClick(s->lstCurrentStoryPicFolders, Qt::Key_Return);
+        QTest::qWaitFor([s] { return !s->RowBeingRead(); });
         QTest::keyClick(s, Qt::Key_Space);
         VirtualClock::Advance(15000);
         QTest::keyClick(s, Qt::Key_Space);
@@ -922,7 +974,7 @@ private slots:
         TellingFixture fx;
         auto* s = OpenScreen();
         ChooseSet(s, "Animals");
-        Click(s->imgOK_new_story);
+        TellChosenSet(s);
         const QString folder = TempStoryFolder;
         QVERIFY(QDir(folder).exists());
         MessageRecorder messages;
@@ -941,7 +993,7 @@ private slots:
         TellingFixture fx;
         auto* s = OpenScreen();
         ChooseSet(s, "Animals");
-        Click(s->imgOK_new_story);
+        TellChosenSet(s);
         const QString folder = QDir::cleanPath(TempStoryFolder);
         QTemporaryDir elsewhere;
         QFile options(elsewhere.filePath("fablewick.options"));
@@ -963,7 +1015,7 @@ private slots:
         TellingFixture fx;
         auto* s = OpenScreen();
         ChooseSet(s, "Animals");
-        Click(s->imgOK_new_story);
+        TellChosenSet(s);
         Click(s->imgStartMessage);
         VirtualClock::Advance(15000);
         AskForRow(s);
@@ -988,7 +1040,7 @@ private slots:
         Options.KbdSupport = true;
         auto* s = OpenScreen();
         ChooseSet(s, "Animals");
-        Click(s->imgOK_new_story);
+        TellChosenSet(s);
         QVERIFY(!Shows(s->imgEndNow));
         QVERIFY(!Shows(s->imgEsc2));
         MessageRecorder messages;
@@ -1010,7 +1062,7 @@ private slots:
         Options.RecordQuality = 3;   // 176 KB a second: full within a second
         auto* s = OpenScreen();
         ChooseSet(s, "Animals");
-        Click(s->imgOK_new_story);
+        TellChosenSet(s);
         QVERIFY(TempStoryFolder.startsWith(disk));
         MessageRecorder messages;
         Click(s->imgStartMessage);
@@ -1034,7 +1086,7 @@ private slots:
         TellingFixture fx;
         auto* s = OpenScreen();
         ChooseSet(s, "Animals");
-        Click(s->imgOK_new_story);
+        TellChosenSet(s);
         const QString timing = TempStoryFolder + "timing";
         QVERIFY(!QFile::exists(timing));   // nothing told yet: a story left now is discarded
         Click(s->imgStartMessage);
@@ -1065,7 +1117,7 @@ private slots:
         Options.UseSequence = sequence;
         auto* s = OpenScreen();
         ChooseSet(s, "Animals");
-        Click(s->imgOK_new_story);
+        TellChosenSet(s);
         Click(s->imgStartMessage);
         VirtualClock::Advance(15000);
         MessageRecorder messages;
@@ -1119,7 +1171,7 @@ private slots:
         TellingFixture fx;
         auto* s = OpenScreen();
         ChooseSet(s, "Animals");
-        Click(s->imgOK_new_story);
+        TellChosenSet(s);
         MessageRecorder messages;
         Click(s->imgStartMessage);
         QTRY_VERIFY_WITH_TIMEOUT(RecordingPosition() > 300, 10000);
@@ -1159,7 +1211,7 @@ private slots:
         TellingFixture fx;
         auto* s = OpenScreen();
         ChooseSet(s, "Animals");
-        Click(s->imgOK_new_story);
+        TellChosenSet(s);
         // A folder where the file should go: nothing can be written over it.
         QVERIFY(QDir(TempStoryFolder).mkdir("timing"));
         MessageRecorder messages;
