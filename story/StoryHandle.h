@@ -8,6 +8,11 @@
 // Files are written whole: made beside under a new name, written, synced, and renamed over
 // the name, so whatever was planted there loses its name and nothing it points to is ever
 // written. Renames never replace and never copy.
+// On an sshfs share links, pipes, devices and sockets show as what they are, and a pipe
+// opens at once (its opening never reaches the server), so they count as not there too.
+// But sshfs gives every file one name: a second name of a teacher's file made on such a
+// share cannot be told from a story's own file. Nothing is ever written through it (the
+// new file takes its name); it is read as the story's.
 #include "platform/files/Handle.h"
 
 #include <QByteArray>

@@ -8,6 +8,7 @@
 #include "app/Globals.h"
 #include "export/ExportPictures.h"
 #include "export/ExportStory.h"
+#include "export/Exporter.h"
 #include "listening/StoryFolder.h"
 #include "listening/StoryTiming.h"
 #include "listening/TypingFiles.h"
@@ -26,6 +27,7 @@
 #include "tests/support/TestSupport.h"
 
 #include <QImage>
+#include <QProcess>
 #include <QtConcurrent>
 #include <QtTest>
 #include <fcntl.h>
@@ -35,7 +37,7 @@
 namespace {
 const QByteArray kSecret = "the teacher's private notes: password hint\r\n";
 
-enum class Action { Play, Tell, Type, Name, Export, Delete };
+enum class Action { Play, Tell, Type, Name, Replace, Export, ExportWeb, ExportVideo, ExportBook, Delete };
 }
 Q_DECLARE_METATYPE(Action)
 
@@ -163,6 +165,52 @@ class TestPlantedFiles : public QObject {
             }
             break;
         }
+        case Action::Replace: {
+            // A new story told and named as this one: this one is replaced, whole or not at all.
+            const QString told = m_saved + "/qwertyu.story";
+            WriteTestFile(told + "/timing", " 2 \r\n");
+            WriteTestFile(told + "/picture01.jpg", JpegBytes(Qt::white));
+            WriteTestFile(told + "/story.wav", ToneWaveBytes(500, 0.1));
+            Options.SavedStoriesFolder = m_saved;
+            TempStoryFolder = told + "/";
+            TempStoryName = "qwertyu";
+            const NamingResult removed = RemoveExistingStory(m_story);
+            if (!removed.ok) {
+                if (!QFileInfo::exists(m_story + "/picture01.jpg")) out += "story half replaced";
+                break;
+            }
+            if (DoSaveFiles("Anna").ok) {
+                TypingKeeper keeper;
+                QString text;
+                out += keeper.Begin(m_story, [&] { return text; }).toUtf8();
+            }
+            break;
+        }
+        case Action::ExportWeb:
+        case Action::ExportVideo:
+        case Action::ExportBook: {
+            const ExportKind kind = action == Action::ExportWeb     ? ExportKind::Web
+                                    : action == Action::ExportVideo ? ExportKind::Video
+                                                                    : ExportKind::Book;
+            const QString to = m_root->filePath("exports");
+            QDir().mkpath(to);
+            const ExportResult result = ExportStoryAs({m_story, to, kind});
+            if (!result.ok()) break;
+            if (kind == ExportKind::Web) {
+                out += ReadTestFile(result.path + "/index.html");
+                for (const QFileInfo& picture : QDir(result.path + "/pictures").entryInfoList(QDir::Files)) {
+                    const QImage image(picture.filePath());
+                    if (!image.isNull() && image.pixelColor(image.width() / 2, image.height() / 2).red() < 128)
+                        out += "private photo exported";
+                }
+                if (ReadWaveFileInfo(result.path + "/story.mp3").durationMs() > 1500) out += "private recording exported";
+            } else if (kind == ExportKind::Book) {
+                QProcess text;
+                text.start("pdftotext", {result.path, "-"});
+                if (text.waitForFinished(10000)) out += text.readAllStandardOutput();
+            }
+            break;
+        }
         case Action::Delete: {
             const auto problem = DeleteStoryFolder(m_story);
             // Whole or not at all: either the story is gone or every file of it is there.
@@ -236,7 +284,11 @@ private slots:
                                  ".earlier-name", ".telling",      ".typing-lock"};
         const QList<std::pair<const char*, Action>> actions{{"play", Action::Play},     {"tell", Action::Tell},
                                                            {"type and save", Action::Type}, {"name", Action::Name},
-                                                           {"export", Action::Export}, {"delete", Action::Delete}};
+                                                           {"replace", Action::Replace}, {"export", Action::Export},
+                                                           {"export as web", Action::ExportWeb},
+                                                           {"export as video", Action::ExportVideo},
+                                                           {"export as book", Action::ExportBook},
+                                                           {"delete", Action::Delete}};
         for (const auto& [plantedName, p] : planted)
             for (const QString& place : places)
                 for (const auto& [actionName, a] : actions)
@@ -260,7 +312,7 @@ private slots:
         QVERIFY2(!out.contains("teacher's private"), out.constData());
         QVERIFY2(!out.contains("private photo"), out.constData());
         QVERIFY2(!out.contains("private recording"), out.constData());
-        QVERIFY2(!out.contains("half deleted"), out.constData());
+        QVERIFY2(!out.contains("half deleted") && !out.contains("half replaced"), out.constData());
         // Whatever was planted elsewhere, the story's own files are still read.
         if (action == Action::Play) {
             QVERIFY2(out.contains("own picture shown"), out.constData());
@@ -286,5 +338,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestPlantedFiles)
+QTEST_MAIN(TestPlantedFiles)
 #include "tst_plantedfiles.moc"
