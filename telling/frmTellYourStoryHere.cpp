@@ -1062,9 +1062,11 @@ void frmTellYourStoryHere::FinishStory()
     }
     // A recording that heard nothing is no recording: the story is kept without one.
     const QString recording = StoryRecordingPath();
-    if (m_cannotHear && heardMs == 0 && QFileInfo::exists(recording) && ReadWaveFileInfo(recording).valid &&
-        ReadWaveFileInfo(recording).frames == 0)
-        StoryHandle(FolderOfStoryFile(recording)).RemoveFile(NameOfStoryFile(recording));
+    if (m_cannotHear && heardMs == 0) {
+        const WaveFileInfo heard = ReadWaveFileInfo(OpenStoryFile(recording).fd());
+        if (heard.valid && heard.frames == 0)
+            StoryHandle(FolderOfStoryFile(recording)).RemoveFile(NameOfStoryFile(recording));
+    }
     QString problem;
     if (!Timing.WriteTimingFile(TempStoryFolder, &problem)) problems << problem;
 
