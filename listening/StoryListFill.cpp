@@ -23,10 +23,28 @@ void StoryListFill::Show(StoryListing* listing)
 
 void StoryListFill::Add(const QStringList& batch)
 {
-    for (const QString& name : batch) {
-        const qsizetype place = StoryNamePlace(m_names, name);
-        m_names.insert(place, name);
-        m_list->insertItem(int(place), name);
+    // A few names go into their places; many at once (a share gives thousands together)
+    // make the list anew, which costs less than thousands of insertions.
+    if (batch.size() <= 32 || !m_listing) {
+        for (const QString& name : batch) {
+            const qsizetype place = StoryNamePlace(m_names, name);
+            m_names.insert(place, name);
+            m_list->insertItem(int(place), name);
+        }
+    } else {
+        // The chosen row stays chosen, and the row at the top stays there.
+        const QListWidgetItem* current = m_list->currentItem();
+        const QString chosen = current && current->isSelected() ? current->text() : QString();
+        const QListWidgetItem* top = m_list->itemAt(QPoint(1, 1));
+        const QString topName = top ? top->text() : QString();
+        m_names = m_listing->Names();
+        const QSignalBlocker quiet(m_list);
+        m_list->clear();
+        m_list->addItems(m_names);
+        m_list->setCurrentRow(-1);
+        if (!topName.isEmpty())
+            m_list->scrollToItem(m_list->item(int(StoryNamePlace(m_names, topName))), QAbstractItemView::PositionAtTop);
+        if (!chosen.isEmpty()) m_list->setCurrentRow(int(StoryNamePlace(m_names, chosen)));
     }
     if (m_fit) m_fit->NamesAdded(batch);
 }

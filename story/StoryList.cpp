@@ -68,11 +68,8 @@ bool ReadStoryNames(const QString& savedStoriesFolder, int batchMs, const std::f
     return true;
 }
 
-QStringList ListStoryNames(const QString& savedStoriesFolder)
+void SortStoryNames(QStringList& names)
 {
-    QStringList names;
-    ReadStoryNames(
-        savedStoriesFolder, 1 << 30, [&](QStringList&& some) { names += some; }, [] { return false; });
     // Keys made once per name, not once per comparison.
     std::vector<std::pair<QString, QString>> keyed;
     keyed.reserve(std::size_t(names.size()));
@@ -81,8 +78,16 @@ QStringList ListStoryNames(const QString& savedStoriesFolder)
         const int byKey = a.first.compare(b.first);
         return byKey != 0 ? byKey < 0 : a.second.compare(b.second) < 0;
     });
-    QStringList sorted;
-    sorted.reserve(qsizetype(keyed.size()));
-    for (auto& k : keyed) sorted << std::move(k.second);
-    return sorted;
+    names.clear();
+    names.reserve(qsizetype(keyed.size()));
+    for (auto& k : keyed) names << std::move(k.second);
+}
+
+QStringList ListStoryNames(const QString& savedStoriesFolder)
+{
+    QStringList names;
+    ReadStoryNames(
+        savedStoriesFolder, 1 << 30, [&](QStringList&& some) { names += some; }, [] { return false; });
+    SortStoryNames(names);
+    return names;
 }

@@ -25,6 +25,8 @@ QString StoryNameOfEntry(const char* name);
 // The order of every story list: folder names compared with case ignored, as a folder
 // list shows them (names differing only in case in their own order, so it never varies).
 bool StoryNameBefore(const QString& a, const QString& b);
+// Puts names in that order.
+void SortStoryNames(QStringList& names);
 // Where the name goes in names already in that order.
 qsizetype StoryNamePlace(const QStringList& sortedNames, const QString& name);
 

@@ -2,6 +2,9 @@
 #include "story/StoryList.h"
 
 #include <QPointer>
+
+#include <algorithm>
+#include <iterator>
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -61,7 +64,13 @@ void StoryListing::Start(const QString& savedStoriesFolder)
             m_folderRead = false;
             return;
         }
-        for (const QString& name : batch) m_names.insert(StoryNamePlace(m_names, name), name);
+        QStringList sorted = batch;
+        SortStoryNames(sorted);
+        QStringList merged;
+        merged.reserve(m_names.size() + sorted.size());
+        std::merge(m_names.begin(), m_names.end(), sorted.begin(), sorted.end(), std::back_inserter(merged),
+                   StoryNameBefore);
+        m_names = std::move(merged);
         emit namesCame(batch);
     });
     connect(watcher, &QFutureWatcher<QStringList>::finished, this, [this, watcher] {
