@@ -9,6 +9,14 @@ set -e
 D=${1:?usage: start-pulseaudio.sh DIR}
 HERE=$(cd "$(dirname "$0")" && pwd)
 mkdir -p "$D/home" "$D/run"
+# A server killed in this folder before leaves its pid file behind. Where nothing reaps
+# the dead (an init that does not), its pid still answers as alive and a new server
+# would refuse to start: a pid file of a dead or defunct server goes.
+if [ -f "$D/run/pulse/pid" ]; then
+  case "$(ps -o stat= -p "$(cat "$D/run/pulse/pid")" 2>/dev/null)" in
+    ''|Z*) rm -f "$D/run/pulse/pid" ;;
+  esac
+fi
 sed "s#@SOCK@#$D/native#" "$HERE/test.pa.in" > "$D/custom.pa"
 HOME="$D/home" XDG_RUNTIME_DIR="$D/run" PULSE_RUNTIME_PATH="$D/run/pulse" \
   pulseaudio -n --daemonize=no --exit-idle-time=-1 --system=no --disallow-exit \

@@ -5,6 +5,7 @@
 
 #include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <QtTest>
 
@@ -223,6 +224,51 @@ private slots:
         const Measure middle = MeasureStretch(heard, start + 200, start + qint64(expected) - 200);
         QVERIFY2(qAbs(middle.frequency - 440) < 12, qPrintable(QString("heard %1 Hz").arg(middle.frequency)));
         qInfo("speed %.2f: heard %lld ms of a 2000 ms tone at %.1f Hz", speed, loud, middle.frequency);
+    }
+
+    // A screen that keeps the main thread busy for half a second (a slow share, a large
+    // photo) does not starve the sound: it is heard whole and without a gap, at normal
+    // speed and through the stretcher.
+    void busyScreenDoesNotStarveTheSound_data()
+    {
+        QTest::addColumn<double>("speed");
+        QTest::newRow("normal") << 1.0;
+        QTest::newRow("one and a half") << 1.5;
+    }
+    void busyScreenDoesNotStarveTheSound()
+    {
+        QFETCH(double, speed);
+        MMControl mm;
+        mm.setSpeed(speed);
+        mm.setFileName(m_twoSeconds);
+        mm.setCommand(QStringLiteral("open"));
+        SpeakerTap tap(m_dir.filePath(QStringLiteral("busy.wav")));
+        mm.setCommand(QStringLiteral("play"));
+        QTRY_VERIFY_WITH_TIMEOUT(mm.Position() >= 300, 5000);
+        const qint64 before = mm.Position();
+        QThread::msleep(500);   // the main thread does nothing else meanwhile
+        // The position went on meanwhile too.
+        QVERIFY2(mm.Position() >= before + 400 * speed, qPrintable(QString::number(mm.Position() - before)));
+        waitWhilePlaying(mm, 8000);
+        QCOMPARE(mm.Position(), qint64(2000));
+        QTest::qWait(200);
+        const Samples heard = tap.stop();
+        const double expected = 2000 / speed;
+        const qint64 loud = LoudMs(heard);
+        QVERIFY2(qAbs(loud - expected) <= 0.06 * expected + 60,
+                 qPrintable(QString("heard %1 ms, expected %2").arg(loud).arg(expected)));
+        // No quiet 20 ms anywhere between the first and the last loud ones.
+        const qint64 window = 20;
+        qint64 first = -1, last = -1;
+        for (qint64 ms = 0; ms + window <= heard.durationMs(); ms += window) {
+            if (MeasureStretch(heard, ms, ms + window).rms <= 0.05) continue;
+            if (first < 0) first = ms;
+            last = ms;
+        }
+        QVERIFY(first >= 0);
+        for (qint64 ms = first; ms < last; ms += window)
+            QVERIFY2(MeasureStretch(heard, ms, ms + window).rms > 0.05,
+                     qPrintable(QString("quiet at %1 ms of %2 ms heard").arg(ms - first).arg(last - first)));
     }
 
     // Changing the speed while playing goes on from the same place.

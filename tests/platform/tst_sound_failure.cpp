@@ -295,7 +295,8 @@ private slots:
             player.setFileName(m_long);
             player.setCommand(QStringLiteral("open"));
             player.setCommand(QStringLiteral("play"));
-            QVERIFY(WaitFor([&] { return player.Position() > 300; }, 5000));
+            // The position read is carried on from the output's last word, a little ahead of it.
+            QVERIFY(WaitFor([&] { return player.Position() > 350; }, 5000));
             QCOMPARE(::kill(pid_t(m_pid), SIGKILL), 0);
             m_pid = 0;
             QVERIFY(WaitFor([&] { return !told.isEmpty(); }, 5000));

@@ -3,6 +3,7 @@
 #include "platform/sound/RecordingTimeline.h"
 #include "platform/sound/SoundLevel.h"
 #include "platform/sound/module/SoundServerWatch.h"
+#include "platform/sound/module/SoundThread.h"
 #include "platform/sound/module/VoiceProcessor.h"
 #include "platform/sound/module/WaveFileWriter.h"
 #include "platform/sound/module/WavePlayer.h"
@@ -264,45 +265,16 @@ CaptureDevice*& Device()
     return device;
 }
 
-QThread*& SoundThread()
-{
-    static QThread* thread = nullptr;
-    return thread;
-}
-
-// Runs the work on the sound thread and returns when it is done.
-template <class Work>
-void OnSoundThread(CaptureDevice* device, Work work)
-{
-    if (QThread::currentThread() == device->thread()) {
-        work();
-    } else {
-        QMetaObject::invokeMethod(device, work, Qt::BlockingQueuedConnection);
-    }
-}
-
 CaptureDevice* TheDevice()
 {
     CaptureDevice*& device = Device();
     if (!device) {
-        // The device is made on its thread, so its source, timers and player belong there.
-        QThread* thread = new QThread;
-        thread->setObjectName(QStringLiteral("Fablewick sound"));
-        thread->start(QThread::TimeCriticalPriority);
-        QObject anchor;
-        anchor.moveToThread(thread);
-        QMetaObject::invokeMethod(&anchor, [&device] { device = new CaptureDevice; }, Qt::BlockingQueuedConnection);
-        SoundThread() = thread;
-        // Closed while the application still exists: an unsaved recording is discarded
-        // and Qt's audio objects go before the application does.
-        qAddPostRoutine([] {
-            CaptureDevice* d = Device();
-            OnSoundThread(d, [d] { delete d; });
+        // The device is made on the sound thread, so its source, timers and player belong
+        // there; it goes before the thread does, and an unsaved recording is discarded.
+        SoundThread::run([&device] { device = new CaptureDevice; });
+        SoundThread::atEnd([] {
+            delete Device();
             Device() = nullptr;
-            SoundThread()->quit();
-            SoundThread()->wait();
-            delete SoundThread();
-            SoundThread() = nullptr;
         });
     }
     return device;
@@ -976,8 +948,12 @@ int mciSendString(const QString& command, QString* reply, int replyLength)
         result = SoundError::UnrecognizedCommand;
     } else {
         CaptureDevice* device = TheDevice();
-        if (!device->answerAtOnce(words, answer, result))
-            OnSoundThread(device, [&] { result = device->execute(words, answer); });
+        if (!device) {
+            result = SoundError::Hardware;   // the program is ending
+        } else if (!device->answerAtOnce(words, answer, result)) {
+            result = SoundError::Hardware;
+            SoundThread::run([&] { result = device->execute(words, answer); });
+        }
     }
     if (reply) {
         if (replyLength > 0 && answer.size() > replyLength - 1) answer.truncate(qMax(0, replyLength - 1));

@@ -9,7 +9,8 @@
 #include "platform/sound/module/Mp3Writer.h"
 #include "platform/sound/module/PulseVolume.h"
 #include "platform/sound/module/WaveFileWriter.h"
-#include "platform/sound/module/WavePlayer.h"
+#include "platform/sound/module/SoundThread.h"
+#include "platform/sound/module/SoundThreadPlayer.h"
 
 #include <QtGlobal>
 
@@ -57,7 +58,13 @@ public:
     {
         return LoudnessOutline(fd, columns, soFar);
     }
-    bool serverResponds(int timeoutMs) override { return SoundServerResponds(timeoutMs); }
+    bool serverResponds(int timeoutMs) override
+    {
+        // Asked where the rest of the sound lives, like every connection to the server.
+        bool responds = false;
+        SoundThread::run([&] { responds = SoundServerResponds(timeoutMs); });
+        return responds;
+    }
     QString writeMp3(const QString& wavePath, const QString& mp3Path,
                      const std::function<bool(int percent)>& progress) override
     {
@@ -68,7 +75,7 @@ public:
     {
         return WriteMp3File(waveFd, mp3Path, progress);
     }
-    std::unique_ptr<WavePlayback> newPlayer() override { return std::make_unique<WavePlayer>(); }
+    std::unique_ptr<WavePlayback> newPlayer() override { return std::make_unique<SoundThreadPlayer>(); }
     std::unique_ptr<WaveWriting> newWaveWriter() override { return std::make_unique<WaveStreamWriter>(); }
     std::unique_ptr<VolumeMixing> newMixer() override { return std::make_unique<PulseVolume>(); }
 };

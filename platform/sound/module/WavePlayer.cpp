@@ -16,7 +16,11 @@
 #include <unistd.h>
 
 namespace {
-constexpr int FeedIntervalMs = 20;
+// The output is fed, and the player's view published, this often from the sound thread.
+constexpr int FeedIntervalMs = 10;
+// A view's heard position is carried on at most this far past its moment: an output that
+// stalled is not taken to have played on.
+constexpr qint64 MostCarriedOnUs = 30000;
 constexpr int OutputBufferMs = 200;
 // Silence handed over after the last sample, so that a sound shorter than the output's
 // start-up buffer still starts, and the last sample is pushed out to be heard.
@@ -24,9 +28,34 @@ constexpr int TailSilenceMs = 300;
 constexpr qint64 MaxFramesPerRead = 4096;
 }
 
+qint64 PlayerClockNs()
+{
+    static const QElapsedTimer clock = [] {
+        QElapsedTimer t;
+        t.start();
+        return t;
+    }();
+    return clock.nsecsElapsed();
+}
+
+qint64 WavePlayerView::positionAt(qint64 nowNs) const
+{
+    if (state != WavePlayback::State::Playing || rate <= 0) return positionMs;
+    qint64 us = heardUs;
+    // Once the output moves it moves with the clock: carried on from its moment.
+    if (us > 0) us += qBound<qint64>(0, (nowNs - atNs) / 1000, MostCarriedOnUs);
+    const qint64 heardFrames = qMin(us * rate / 1000000, queuedFrames);
+    // Each frame heard at another speed stands for `speed` frames of the file, and the
+    // stretcher's sound comes from a little further on (or back) than that.
+    qint64 fileFrames = heardFrames;
+    if (stretched && heardFrames > 0) fileFrames = qMax<qint64>(0, std::llround(double(heardFrames) * speed + stretchLead));
+    return qMin((startFrame + fileFrames) * 1000 / rate, lengthMs);
+}
+
 WavePlayer::WavePlayer(QObject* parent) : QObject(parent)
 {
     m_timer.setInterval(FeedIntervalMs);
+    m_timer.setTimerType(Qt::PreciseTimer);
     connect(&m_timer, &QTimer::timeout, this, &WavePlayer::pump);
     connect(this, &WavePlayer::finished, this, [this] {
         if (m_finishedListener) m_finishedListener();
@@ -121,17 +150,42 @@ qint64 WavePlayer::positionMs()
 
 qint64 WavePlayer::heardMs() const
 {
+    const WavePlayerView now = viewNow();
+    return now.positionAt(now.atNs);
+}
+
+WavePlayerView WavePlayer::viewNow() const
+{
+    WavePlayerView v;
+    v.state = m_state;
+    v.lengthMs = m_lengthMs;
+    v.positionMs = m_positionMs;
+    v.atNs = PlayerClockNs();
     if (m_state == State::Playing && m_sink) {
-        const qint64 heardUs = qMax<qint64>(0, m_sink->processedUSecs());
-        const qint64 heardFrames = qMin(heardUs * m_rate / 1000000, m_queuedFrames);
-        // Each frame heard at another speed stands for `speed` frames of the file, and the
-        // stretcher's sound comes from a little further on (or back) than that.
-        qint64 fileFrames = heardFrames;
-        if (m_stretch && heardFrames > 0)
-            fileFrames = qMax<qint64>(0, std::llround(double(heardFrames) * m_speed + m_stretchLead));
-        return qMin(frameToMs(m_startFrame + fileFrames), m_lengthMs);
+        v.heardUs = qMax<qint64>(0, m_sink->processedUSecs());
+        v.startFrame = m_startFrame;
+        v.queuedFrames = m_queuedFrames;
+        v.rate = m_rate;
+        v.speed = m_speed;
+        v.stretched = m_stretch != nullptr;
+        v.stretchLead = m_stretchLead;
+    } else if (m_state == State::Playing) {
+        v.state = State::Paused;   // the output is gone: nothing plays on
     }
-    return m_positionMs;
+    return v;
+}
+
+void WavePlayer::publish()
+{
+    const WavePlayerView v = viewNow();
+    const QMutexLocker lock(&m_viewLock);
+    m_view = v;
+}
+
+WavePlayerView WavePlayer::view() const
+{
+    const QMutexLocker lock(&m_viewLock);
+    return m_view;
 }
 
 bool WavePlayer::play(qint64 fromMs)
@@ -246,6 +300,12 @@ void WavePlayer::waitUntilDone()
 }
 
 void WavePlayer::pump()
+{
+    pumpOnce();
+    publish();
+}
+
+void WavePlayer::pumpOnce()
 {
     if (m_state != State::Playing) return;
     if (!m_sink || !m_io) {

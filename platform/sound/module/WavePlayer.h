@@ -9,6 +9,7 @@
 #include "platform/sound/SoundModule.h"
 
 #include <QElapsedTimer>
+#include <QMutex>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -18,6 +19,29 @@
 #include <vector>
 
 namespace soundtouch { class SoundTouch; }
+
+// What a player last published of itself, for other threads: they read it without
+// waiting for the sound thread, and carry the heard position on to the moment they ask.
+struct WavePlayerView {
+    WavePlayback::State state = WavePlayback::State::Closed;
+    qint64 lengthMs = 0;
+    qint64 positionMs = 0;    // while not playing
+    // While playing: the output's heard time at the moment atNs of PlayerClock, and how
+    // its frames map onto the file.
+    qint64 heardUs = 0;
+    qint64 atNs = 0;
+    qint64 startFrame = 0;
+    qint64 queuedFrames = 0;
+    int rate = 0;
+    double speed = 1.0;
+    bool stretched = false;
+    double stretchLead = 0;
+    // The millisecond of the file heard at the moment nowNs.
+    qint64 positionAt(qint64 nowNs) const;
+};
+
+// The clock of the views' moments (monotonic, nanoseconds).
+qint64 PlayerClockNs();
 class QAudioSink;
 class QIODevice;
 struct sf_private_tag;
@@ -60,6 +84,12 @@ public:
     void setSpeed(double speed) override;
     double speed() const override { return m_speed; }
 
+    // What the player is doing, from any thread (see WavePlayerView): as published by
+    // the last feed of the output or the last publish().
+    WavePlayerView view() const;
+    // Makes the state as it is now the one other threads read.
+    void publish();
+
     void setFinishedListener(std::function<void()> listener) override { m_finishedListener = std::move(listener); }
     void setLostListener(std::function<void()> listener) override { m_lostListener = std::move(listener); }
 
@@ -73,6 +103,8 @@ private:
     bool take(sf_private_tag* file, const struct SF_INFO& info);
     bool startRun(qint64 startMs);
     void pump();
+    void pumpOnce();
+    WavePlayerView viewNow() const;
     void feed();
     // The next frames to hand to the output (16-bit samples), at most `want`; sets
     // m_atEnd when the sound is used up.
@@ -114,4 +146,6 @@ private:
     qint64 m_lastHeardMs = 0;     // the position when the output last moved
     std::function<void()> m_finishedListener;
     std::function<void()> m_lostListener;
+    mutable QMutex m_viewLock;
+    WavePlayerView m_view;
 };
