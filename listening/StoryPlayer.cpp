@@ -356,25 +356,22 @@ QRect StoryPlayer::MainBox() const
 void StoryPlayer::LoadMainPic(const QString& path)
 {
     if (path.endsWith(QLatin1Char('/'))) return;
-    imgMainPic->hide();
-    const QRect box = MainBox();
-    // Read ahead already when it was shown before (the first picture, again at Play).
-    std::optional<AheadPicture> ahead = m_ahead->ready(path, box.size());
-    if (!ahead || !ahead->exists) {
-        ahead = AheadPicture{true, LoadStoryPicture(path, box.size())};
-        m_ahead->keep(path, box.size(), *ahead);
-    }
-    const LoadedPicture& picture = ahead->picture;
-    if (!picture.ok()) {
-        ReportError(481, picture.problem.isEmpty() ? QStringLiteral("Invalid picture") : picture.problem,
-                    QStringLiteral("LoadMainPic"), QStringLiteral("Form ") + m_traits.formName);
+    const QSize box = MainBox().size();
+    const int index = int(filListPics.indexOf(QFileInfo(path).fileName()));
+    // Read ahead already when it was shown before (the first picture, again at Play);
+    // else a worker reads it, and the box stays empty until then rather than showing
+    // another story's picture.
+    // The story's first picture, put back, is no change of picture.
+    if (const std::optional<AheadPicture> read = m_ahead->ready(path, box)) {
+        m_wantedIndex = -1;
+        PutPicture(index, *read, false);
         return;
     }
-    imgMainPic->setGeometry(PlaceFitted(box, picture.size));
-    imgMainPic->setPixmap(QPixmap::fromImage(picture.image));
-    imgMainPic->setToolTip(QString());
-    NameShownPicture(filListPics.indexOf(QFileInfo(path).fileName()));
-    imgMainPic->show();
+    imgMainPic->hide();
+    m_wantedIndex = qMax(0, index);
+    m_wantedPath = path;
+    m_wantedIsChange = false;
+    m_ahead->prepare(path, box);
 }
 
 void StoryPlayer::NameShownPicture(int index)
@@ -412,6 +409,7 @@ void StoryPlayer::ShowPicture(int index)
     // as a worker has read it; the picture on screen stays until then.
     m_wantedIndex = index;
     m_wantedPath = path;
+    m_wantedIsChange = true;
     m_ahead->prepare(path, box);
 }
 
@@ -421,11 +419,11 @@ void StoryPlayer::PictureRead(const QString& path)
     const int index = m_wantedIndex;
     if (const std::optional<AheadPicture> read = m_ahead->ready(path, MainBox().size())) {
         m_wantedIndex = -1;
-        PutPicture(index, *read);
+        PutPicture(index, *read, m_wantedIsChange);
     }
 }
 
-void StoryPlayer::PutPicture(int index, const AheadPicture& read)
+void StoryPlayer::PutPicture(int index, const AheadPicture& read, bool change)
 {
     if (!read.exists) return;   // gone since the story was loaded: the one on screen stays
     const QRect box = MainBox();
@@ -439,7 +437,7 @@ void StoryPlayer::PutPicture(int index, const AheadPicture& read)
         imgMainPic->setToolTip(QString());
         NameShownPicture(index);
         imgMainPic->show();
-        emit pictureShown(index);
+        if (change) emit pictureShown(index);
     }
     PrepareNextPicture();
 }

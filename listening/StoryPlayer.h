@@ -147,7 +147,9 @@ private:
     // Shows picture `index`, or the last one the story has when it has fewer: at once
     // when it was read ahead, else as soon as a worker has read it.
     void ShowPicture(int index);
-    void PutPicture(int index, const AheadPicture& read);
+    // change: the schedule moved on to it (told by pictureShown), not a story's first
+    // picture put (back) on screen.
+    void PutPicture(int index, const AheadPicture& read, bool change = true);
     void PictureRead(const QString& path);
     // Has the picture the schedule comes to next read ahead.
     void PrepareNextPicture();
@@ -157,6 +159,7 @@ private:
     PictureAhead* m_ahead = nullptr;
     int m_wantedIndex = -1;   // a picture due on screen, still being read
     QString m_wantedPath;
+    bool m_wantedIsChange = true;
     void FollowListing(StoryListing* listing);
     void FolderNotFound();
     StoryListing* m_listing = nullptr;   // the saved stories, read as the screen loads

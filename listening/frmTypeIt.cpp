@@ -23,6 +23,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
+#include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QFrame>
@@ -352,19 +353,22 @@ void frmTypeIt::imgPause_Click()
     if (!s.IsPlaying) return;
     MMControl* mm = MMControlPlayOnly;
     if (s.IsPaused) {
-        // Resume; the device plays on from the restart point set when it was paused.
-        bool playing = false;
-        for (int attempt = 0; attempt < 3 && !playing; ++attempt) {
-            PlayUntilPlaying(1);
-            s.IsPaused = false;
-            imgPause->showPicture(QStringLiteral("imgRecordPauseUp"));
-            playing = mm->Mode() == MMControl::ModePlaying;
-        }
-        if (!playing) {
+        // Resume; the device plays on from the restart point set when it was paused. It
+        // plays at once or not at all: asking again only keeps the pupil waiting.
+        mm->setCommand(QStringLiteral("play"));
+        s.IsPaused = false;
+        imgPause->showPicture(QStringLiteral("imgRecordPauseUp"));
+        if (mm->Mode() == MMControl::ModePlaying) return;
+        if (!QFile::exists(s.RecordingPath)) {
             s.IsPlaying = false;
             PutButtonPicturesUp();
             ReportPlayFailure();
+            return;
         }
+        // The sound does not work yet: the pupil's place is kept for the next Play.
+        s.IsPaused = true;
+        imgPause->showPicture(QStringLiteral("imgRecordPauseDown"));
+        TellSoundStopped();
         return;
     }
     s.IsPaused = true;

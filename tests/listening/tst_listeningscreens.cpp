@@ -129,8 +129,11 @@ private slots:
             screen = Open<frmTypeIt>("Fit");
         }
         QVERIFY2(messages.shown.isEmpty(), qPrintable(messages.texts().join('|')));
-        QCOMPARE(screen->imgMainPic->geometry(), shown);
-        QVERIFY(SameColour(ShownColour(screen.get()), PictureColour(1)));
+        // The first picture is read beside the screen: loading returns before it has been
+        // decoded, and it comes as soon as it has been.
+        QVERIFY(screen->imgMainPic->isHidden());
+        QTRY_COMPARE(screen->imgMainPic->geometry(), shown);
+        QTRY_VERIFY(SameColour(ShownColour(screen.get()), PictureColour(1)));
     }
 
     // Nothing on either screen reaches past the control or the window holding it, and the
@@ -445,7 +448,7 @@ private slots:
         QVERIFY(screen->findChild<QWidget*>("picGetStory")->isHidden());
         QVERIFY(!screen->findChild<QWidget*>("imgPlay")->isHidden());
         QCOMPARE(CurrentStoryFolder, story.folder);
-        QVERIFY(SameColour(ShownColour(screen), PictureColour(1)));
+        QTRY_VERIFY(SameColour(ShownColour(screen), PictureColour(1)));
         QVERIFY(messages.shown.isEmpty());
         screen->imgExit_MouseUp();
         QTRY_VERIFY(!FindOne<frmPlayStory>());
@@ -500,7 +503,7 @@ private slots:
         MakeStory(s.saved, "Steps", 4, 5.5, " 1 2.5 4 ");
         MessageRecorder messages;
         auto screen = Open<frmPlayStory>("Steps");
-        QVERIFY(SameColour(ShownColour(screen.get()), PictureColour(1)));
+        QTRY_VERIFY(SameColour(ShownColour(screen.get()), PictureColour(1)));
         screen->imgPlay_Click();
         QVERIFY(screen->State().IsPlaying);
         const QList<qint64> changes{0, 1000, 2500, 4000};   // picture n+1 shows from changes[n]

@@ -14,6 +14,7 @@
 #include "tests/support/TestSupport.h"
 
 #include <QFile>
+#include <QProcess>
 #include <QLabel>
 #include <QListWidget>
 #include <QSlider>
@@ -112,7 +113,7 @@ private slots:
         } else {
             screen = Open<frmPlayStory>("Uneven");
         }
-        QCOMPARE(ShownPicture(screen.get()), 1);
+        QTRY_COMPARE(ShownPicture(screen.get()), 1);
         ChangeLog log;
         log.attach(screen.get());
         QList<int> seenOnScreen;
@@ -296,7 +297,7 @@ private slots:
         QVERIFY(strip->isVisible());
         QCOMPARE(strip->length(), screen->MMControlPlayOnly->Length());
         QCOMPARE(strip->marks(), (QList<qint64>{2000, 4000}));
-        QCOMPARE(ShownPicture(screen.get()), 1);
+        QTRY_COMPARE(ShownPicture(screen.get()), 1);
         // A drag shows the picture of the place under the mouse before anything plays.
         const int y = strip->height() / 2;
         // (A picture not read ahead yet comes as soon as a worker has read it.)
@@ -339,22 +340,31 @@ private slots:
         QVERIFY2(messages.shown.isEmpty(), qPrintable(messages.texts().join('|')));
     }
 
-    // The sound server stops answering under a playing story: the pupil is told, the story
-    // is paused at the place heard, and Play goes on from there once the sound works again.
+    // The sound server stops answering, or dies and is started again, under a playing
+    // story: the pupil is told, the story is paused at the place heard, Play pressed before
+    // the sound works again keeps that place (and says why nothing plays), and Play goes
+    // on from there once it works.
     void soundStoppedKeepsThePlace_data()
     {
         QTest::addColumn<bool>("playback");
-        QTest::newRow("playback screen") << true;
-        QTest::newRow("typing screen") << false;
+        QTest::addColumn<bool>("dies");
+        QTest::newRow("playback screen, server stops answering") << true << false;
+        QTest::newRow("typing screen, server stops answering") << false << false;
+        QTest::newRow("playback screen, server dies and comes back") << true << true;
+        QTest::newRow("typing screen, server dies and comes back") << false << true;
     }
     void soundStoppedKeepsThePlace()
     {
         QFETCH(bool, playback);
+        QFETCH(bool, dies);
         // The test's own sound server (the test command gives each test one).
-        QFile pidFile(qEnvironmentVariable("FW_PULSE_DIR") + "/pa.pid");
-        QVERIFY2(pidFile.open(QIODevice::ReadOnly), "needs the sound server the test command starts (FW_PULSE_DIR)");
-        const pid_t server = pid_t(pidFile.readAll().trimmed().toLongLong());
-        QVERIFY(server > 0);
+        const QString pulse = qEnvironmentVariable("FW_PULSE_DIR");
+        const auto serverPid = [&] {
+            QFile pidFile(pulse + "/pa.pid");
+            return pidFile.open(QIODevice::ReadOnly) ? pid_t(pidFile.readAll().trimmed().toLongLong()) : pid_t(0);
+        };
+        const pid_t server = serverPid();
+        QVERIFY2(server > 0, "needs the sound server the test command starts (FW_PULSE_DIR)");
         SavedStories s;
         MakeStory(s.saved, "Halt", 2, 9.0, " 7 ");
         MessageRecorder messages;
@@ -370,24 +380,52 @@ private slots:
             screen = std::move(t);
         }
         auto* mm = screen->MMControlPlayOnly;
+        // Where the next Play starts: the paused device's place, or the typing screen's restart point.
+        const auto placeKept = [&] { return playback ? mm->Position() : mm->From(); };
         play();
         QTRY_VERIFY_WITH_TIMEOUT(mm->Position() > 1500, 8000);
-        QCOMPARE(::kill(server, SIGSTOP), 0);
+        QCOMPARE(::kill(server, dies ? SIGKILL : SIGSTOP), 0);
         const bool paused = QTest::qWaitFor([&] { return screen->State().IsPaused; }, 8000);
-        QCOMPARE(::kill(server, SIGCONT), 0);
+        if (!paused && !dies) ::kill(server, SIGCONT);
         QVERIFY(paused);
         QVERIFY(screen->State().IsPlaying);
         QCOMPARE(messages.shown.size(), 1);
         QCOMPARE(messages.shown[0].title, QString("The sound has stopped"));
-        const qint64 place = playback ? mm->Position() : mm->From();
+        const qint64 place = placeKept();
         QVERIFY2(place >= 1500 && place < 6000, qPrintable(QString::number(place)));
-        QTest::qWait(500);
+
+        // Play before the sound works again: nothing plays, the place stays, the pupil is told.
         play();
-        QTRY_VERIFY_WITH_TIMEOUT(mm->Mode() == MMControl::ModePlaying, 5000);
+        QVERIFY(mm->Mode() != MMControl::ModePlaying);
+        QVERIFY(screen->State().IsPlaying && screen->State().IsPaused);
+        QCOMPARE(placeKept(), place);
+        QCOMPARE(messages.shown.size(), 2);
+        QCOMPARE(messages.shown[1].title, QString("The sound has stopped"));
+
+        if (dies) {
+            QProcess start;
+            start.start("sh", {FW_SOURCE_DIR "/scripts/pulseaudio/start.sh", pulse});
+            QVERIFY(start.waitForFinished(30000) && start.exitCode() == 0);
+        } else {
+            QCOMPARE(::kill(server, SIGCONT), 0);
+        }
+        // Play, as a pupil would, until the sound works again (a server started anew is
+        // found within a few seconds); each Play that cannot play keeps the place.
+        bool playing = false;
+        QElapsedTimer waited;
+        waited.start();
+        while (!playing && waited.elapsed() < 15000) {
+            play();
+            playing = mm->Mode() == MMControl::ModePlaying;
+            if (playing) break;
+            QCOMPARE(placeKept(), place);
+            QTest::qWait(250);
+        }
+        QVERIFY(playing);
         QVERIFY(!screen->State().IsPaused);
         QTRY_VERIFY_WITH_TIMEOUT(mm->Position() > place + 300, 5000);
         QVERIFY2(mm->Position() < place + 2500, qPrintable(QString("%1 from %2").arg(mm->Position()).arg(place)));
-        QCOMPARE(messages.shown.size(), 1);
+        for (const auto& shown : messages.shown) QCOMPARE(shown.title, QString("The sound has stopped"));
     }
 
     // The loudness outline: silence is flat, a tone shows where it sounds.
