@@ -32,6 +32,7 @@
 #include <QTextEdit>
 #include <QtTest>
 #include <memory>
+#include <unistd.h>
 
 using namespace StoryFixture;
 
@@ -432,6 +433,33 @@ private slots:
             QCOMPARE(messages.texts(), QStringList{"Could not find a recording to play for this story."});
             QVERIFY(!screen->State().IsPlaying);
         }
+    }
+
+    // A recording swapped for a link to another file, or for a second name of one, after
+    // the story was chosen is not played: the pupil is told there is no recording.
+    void recordingSwappedAfterChoosingIsNotPlayed_data()
+    {
+        QTest::addColumn<bool>("hardLink");
+        QTest::newRow("link to a teacher's recording") << false;
+        QTest::newRow("second name of a teacher's recording") << true;
+    }
+    void recordingSwappedAfterChoosingIsNotPlayed()
+    {
+        QFETCH(bool, hardLink);
+        SavedStories s;
+        const Story story = MakeStory(s.saved, "Swapped", 2, 1.0, " 0.5 ");
+        const QString lesson = s.app.file("lesson.wav");
+        SoundTestKit::MakeTone(lesson, 880, 3.0, 11025);
+        MessageRecorder messages;
+        const std::unique_ptr<StoryScreen> screen = Open<frmPlayStory>("Swapped");
+        QVERIFY(messages.shown.isEmpty());
+        QVERIFY(QFile::remove(story.file("Swapped.wav")));
+        const QByteArray from = QFile::encodeName(lesson), to = QFile::encodeName(story.file("Swapped.wav"));
+        QCOMPARE(hardLink ? ::link(from.constData(), to.constData()) : ::symlink(from.constData(), to.constData()), 0);
+        static_cast<frmPlayStory*>(screen.get())->imgPlay_Click();
+        QCOMPARE(messages.texts(), QStringList{"Could not find a recording to play for this story."});
+        QVERIFY(!screen->State().IsPlaying);
+        QCOMPARE(screen->MMControlPlayOnly->Mode(), int(MMControl::ModeNotOpen));
     }
 
     // Opened with a story already chosen (a story just named), the playback screen shows
