@@ -1073,8 +1073,10 @@ def all_pictures():
          lambda st: button(49, 41, None, GREEN, st, icon=icon_tick, title="OK (%s)" % st))
     pair(p, "imgBackUp", "imgBackDown",
          lambda st: button(49, 41, None, AMBER, st, icon=icon_back, title="Back (%s)" % st))
-    pair(p, "imgRecordPauseUp", "imgRecordPauseDown",
-         lambda st: round_button(49, AMBER, st, icon_pause, "Pause (%s)" % st))
+    # Down while the telling is paused: it shows the sign of going on, not the pause sign
+    # just pressed.
+    p["imgRecordPauseUp"] = round_button(49, AMBER, "up", icon_pause, "Pause (up)")
+    p["imgRecordPauseDown"] = round_button(49, AMBER, "down", icon_play, "Go on (down)")
     p["imgSpeechOn"] = round_button(49, GREEN, "up", lambda x, y, s, c: icon_speaker(x, y, s, c), "Speech on")
     p["imgSpeechOff"] = round_button(49, GREEN, "off",
                                      lambda x, y, s, c: icon_speaker(x, y, s, "#495057", waves=False) +

@@ -355,7 +355,7 @@ void frmTellYourStoryHere::Form_Load()
     MainPicTop = 16;
     MainPicLeft = 96;
     HideThumbs();
-    imgPause->setPixmap(frmGraphics::Picture(QStringLiteral("imgRecordPauseUp"), imgPause->size()));
+    ShowPauseButton(false);
 
     ListPicSets();
     imgOK_new_story->setPictures(frmGraphics::Picture(QStringLiteral("imgOK_Green_up"), imgOK_new_story->size()),
@@ -616,7 +616,7 @@ void frmTellYourStoryHere::FirstPictureShown()
         Prompt(QStringLiteral("start.wav"));
     }
     RecordingPaused = false;
-    imgPause->setPixmap(frmGraphics::Picture(QStringLiteral("imgRecordPauseUp"), imgPause->size()));
+    ShowPauseButton(false);
     // The pupil clicked to begin while the first picture was being read.
     if (std::exchange(m_startWanted, false)) imgStartMessage_Click();
 }
@@ -784,7 +784,7 @@ void frmTellYourStoryHere::imgNextPicMessage_Click()
     if (RecordingPaused) {
         RecordingPaused = false;
         imgAnimatePaused->hide();
-        imgPause->setPixmap(frmGraphics::Picture(QStringLiteral("imgRecordPauseUp"), imgPause->size()));
+        ShowPauseButton(false);
     }
     imgNextPicMessage->hide();
     imgSpace->hide();
@@ -980,6 +980,14 @@ void frmTellYourStoryHere::UseThumb(int slot)
     Prompt(EndingChosen ? QStringLiteral("chosend.wav") : QStringLiteral("carryon.wav"));
 }
 
+// Paused, the button shows and says what a press does next: go on.
+void frmTellYourStoryHere::ShowPauseButton(bool paused)
+{
+    imgPause->setPixmap(frmGraphics::Picture(paused ? QStringLiteral("imgRecordPauseDown") : QStringLiteral("imgRecordPauseUp"),
+                                             imgPause->size()));
+    PictureButton::SetSpokenName(imgPause, paused ? QStringLiteral("Go on") : QStringLiteral("Pause"));
+}
+
 void frmTellYourStoryHere::imgPause_Click()
 {
     if (RecordingPaused) {
@@ -987,12 +995,12 @@ void frmTellYourStoryHere::imgPause_Click()
         RecordingPaused = false;
         imgAnimatePaused->hide();
         ShowRecordingAnimation();
-        imgPause->setPixmap(frmGraphics::Picture(QStringLiteral("imgRecordPauseUp"), imgPause->size()));
+        ShowPauseButton(false);
     } else {
         RecordingPaused = true;
         imgAnimateRecording->hide();
         if (!m_cannotHear) imgAnimatePaused->show();
-        imgPause->setPixmap(frmGraphics::Picture(QStringLiteral("imgRecordPauseDown"), imgPause->size()));
+        ShowPauseButton(true);
         PauseRecording();
     }
 }

@@ -110,6 +110,7 @@ public:
     void imgThumb_Click(int slot);
     void imgThumb_MouseMove(int slot);
     void imgPause_Click();
+    void ShowPauseButton(bool paused);
     void imgSpeechBut_Click();
     void lblshowendings_Click();
     void EndNow();

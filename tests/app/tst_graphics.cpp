@@ -58,6 +58,22 @@ private slots:
         QVERIFY2(apart(paused, sign("imgPauseUp")) > 200, qPrintable(QString::number(apart(paused, sign("imgPauseUp")))));
     }
 
+    // The telling screen's pause button, down while the telling is paused, shows the sign
+    // of going on: a triangle, light in the middle, where the pause sign has its gap.
+    void pausedTellingShowsTheSignOfGoingOn()
+    {
+        ScratchAppFolder app;
+        const auto middleIsLight = [](const char* name) {
+            const QImage image = frmGraphics::Picture(QLatin1String(name), QSize(98, 98)).toImage();
+            int light = 0;
+            for (int y = 46; y < 52; ++y)
+                for (int x = 46; x < 52; ++x) light += qGray(image.pixel(x, y)) > 200 ? 1 : 0;
+            return light > 30;
+        };
+        QVERIFY(middleIsLight("imgRecordPauseDown"));
+        QVERIFY(!middleIsLight("imgRecordPauseUp"));
+    }
+
     // The playback stage's pelmet runs along the whole top, the exit button's corner too:
     // while a story is chosen that corner has no button over it.
     void playbackPelmetRunsAlongTheWholeTop()

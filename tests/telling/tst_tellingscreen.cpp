@@ -860,9 +860,12 @@ private slots:
         ChooseSet(s, "Animals");
         TellChosenSet(s);
         Click(s->imgStartMessage);
+        QCOMPARE(PictureButton::SpokenName(s->imgPause), QStringLiteral("Pause"));
         QTest::keyClick(s, Qt::Key_P);   // the panel is hidden: keys reach the screen
         QVERIFY(s->RecordingPaused);
         QVERIFY(Shows(s->imgAnimatePaused));
+        // Paused, the button says what it does next.
+        QCOMPARE(PictureButton::SpokenName(s->imgPause), QStringLiteral("Go on"));
         QVERIFY(!Shows(s->imgAnimateRecording));
         VirtualClock::Advance(60000);
         QVERIFY(!Shows(s->imgNextPicMessage));
@@ -870,6 +873,7 @@ private slots:
         Click(s->imgPause);
         QVERIFY(!s->RecordingPaused);
         QVERIFY(Shows(s->imgAnimateRecording));
+        QCOMPARE(PictureButton::SpokenName(s->imgPause), QStringLiteral("Pause"));
         VirtualClock::Advance(15000);
         QVERIFY(Shows(s->imgNextPicMessage));
         // The animation takes turns between its two frames each second.
