@@ -353,10 +353,17 @@ QRect StoryPlayer::MainBox() const
     return QRect(MainPicLeft, MainPicTop, Tw(m_traits.mainPic.width()), Tw(m_traits.mainPic.height()));
 }
 
+// The main box in the screen's own pixels: pictures are decoded at that size, so that on
+// a high-DPI screen they are as sharp as the screen and not stretched from half of it.
+QSize StoryPlayer::ReadingBox() const
+{
+    return (QSizeF(MainBox().size()) * imgMainPic->devicePixelRatioF()).toSize();
+}
+
 void StoryPlayer::LoadMainPic(const QString& path)
 {
     if (path.endsWith(QLatin1Char('/'))) return;
-    const QSize box = MainBox().size();
+    const QSize box = ReadingBox();
     const int index = int(filListPics.indexOf(QFileInfo(path).fileName()));
     // Read ahead already when it was shown before (the first picture, again at Play);
     // else a worker reads it, and the box stays empty until then rather than showing
@@ -399,7 +406,7 @@ void StoryPlayer::ShowPicture(int index)
     index = qMin(index, int(filListPics.size()) - 1);
     if (index < 0) return;
     const QString path = PicturePath(index);
-    const QSize box = MainBox().size();
+    const QSize box = ReadingBox();
     if (const std::optional<AheadPicture> read = m_ahead->ready(path, box)) {
         m_wantedIndex = -1;
         PutPicture(index, *read);
@@ -417,7 +424,7 @@ void StoryPlayer::PictureRead(const QString& path)
 {
     if (m_wantedIndex < 0 || path != m_wantedPath) return;
     const int index = m_wantedIndex;
-    if (const std::optional<AheadPicture> read = m_ahead->ready(path, MainBox().size())) {
+    if (const std::optional<AheadPicture> read = m_ahead->ready(path, ReadingBox())) {
         m_wantedIndex = -1;
         PutPicture(index, *read, m_wantedIsChange);
     }
@@ -447,7 +454,7 @@ void StoryPlayer::PrepareNextPicture()
     if (State.NextPictureIndex < 1 || State.NextPictureIndex > State.ChangeCount()) return;
     const int next = qMin(int(State.NextPictureIndex), int(filListPics.size()) - 1);
     if (next < 0 || CurrentStoryFolder.isEmpty()) return;
-    m_ahead->prepare(PicturePath(next), MainBox().size());
+    m_ahead->prepare(PicturePath(next), ReadingBox());
 }
 
 void StoryPlayer::ShowPictureFor(qint64 positionMs)

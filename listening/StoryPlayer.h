@@ -154,6 +154,7 @@ private:
     // Has the picture the schedule comes to next read ahead.
     void PrepareNextPicture();
     QRect MainBox() const;
+    QSize ReadingBox() const;
     QWidget* m_screen;
     QTimer* m_changeTimer = nullptr;
     PictureAhead* m_ahead = nullptr;

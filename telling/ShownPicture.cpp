@@ -9,9 +9,13 @@
 
 namespace {
 
-ShownPicture Shown(const LoadedPicture& picture, const QSize& box)
+// The box in the screen's pixels, where the picture is decoded.
+QSize Pixels(const QSize& box, qreal ratio) { return (QSizeF(box) * ratio).toSize(); }
+
+ShownPicture Shown(const LoadedPicture& picture, const QSize& box, qreal ratio)
 {
     ShownPicture shown;
+    shown.ratio = ratio;
     // A damaged file simply isn't shown.
     if (!picture.ok()) return shown;
     shown.fitted = ReSizePic(box, picture.size);
@@ -34,16 +38,23 @@ QThreadPool& RowWorkers()
 
 } // namespace
 
-ShownPicture LoadShownPicture(const QString& path, const QSize& box)
+QPixmap ShownPicture::pixmap() const
 {
-    // Read within bounds and never larger than shown.
-    return Shown(LoadPictureFile(path, box), box);
+    QPixmap shown = QPixmap::fromImage(image);
+    shown.setDevicePixelRatio(ratio);
+    return shown;
 }
 
-ShownPicture LoadShownStoryPicture(const QString& path, const QSize& box)
+ShownPicture LoadShownPicture(const QString& path, const QSize& box, qreal ratio)
+{
+    // Read within bounds and never larger than shown.
+    return Shown(LoadPictureFile(path, Pixels(box, ratio)), box, ratio);
+}
+
+ShownPicture LoadShownStoryPicture(const QString& path, const QSize& box, qreal ratio)
 {
     // A picture of a story in the shared saved stories folder: through the story's handle.
-    return Shown(LoadStoryPicture(path, box), box);
+    return Shown(LoadStoryPicture(path, Pixels(box, ratio)), box, ratio);
 }
 
 ThumbnailRow::ThumbnailRow(const QSize& box, QObject* parent) : QObject(parent), m_box(box) {}
@@ -76,16 +87,18 @@ void ThumbnailRow::Prepare(const QStringList& paths)
     });
     // Only values go to the workers.
     const QSize box = m_box;
-    watcher->setFuture(QtConcurrent::mapped(&RowWorkers(), paths, [box](const QString& path) {
-        return Read(path, Shown(LoadThumbnail(path, box), box));
+    const qreal ratio = m_ratio;
+    watcher->setFuture(QtConcurrent::mapped(&RowWorkers(), paths, [box, ratio](const QString& path) {
+        return Read(path, Shown(LoadThumbnail(path, Pixels(box, ratio)), box, ratio));
     }));
 }
 
 void ThumbnailRow::PrepareNow(const QStringList& paths)
 {
     const QSize box = m_box;
-    QFuture<Read> reading = QtConcurrent::mapped(&RowWorkers(), paths, [box](const QString& path) {
-        return Read(path, Shown(LoadThumbnail(path, box), box));
+    const qreal ratio = m_ratio;
+    QFuture<Read> reading = QtConcurrent::mapped(&RowWorkers(), paths, [box, ratio](const QString& path) {
+        return Read(path, Shown(LoadThumbnail(path, Pixels(box, ratio)), box, ratio));
     });
     reading.waitForFinished();
     for (const Read& read : reading.results()) m_prepared.insert(read.first, read.second);
@@ -102,7 +115,7 @@ ShownPicture ThumbnailRow::Take(const QString& path)
 {
     const auto found = m_prepared.constFind(path);
     if (found != m_prepared.constEnd()) return *found;
-    return Shown(LoadThumbnail(path, m_box), m_box);
+    return Shown(LoadThumbnail(path, Pixels(m_box, m_ratio)), m_box, m_ratio);
 }
 
 void ThumbnailRow::Forget() { m_prepared.clear(); }

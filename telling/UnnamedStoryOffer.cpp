@@ -80,16 +80,16 @@ void UnnamedStoryOffer::Offer(const CutShortStory& story)
     // Read within bounds and at the size shown, like every picture of the telling.
     const qreal ratio = devicePixelRatioF();
     const ShownPicture shown =
-        story.firstPicture.isEmpty() ? ShownPicture() : LoadShownStoryPicture(story.firstPicture, PictureBox.size() * ratio);
+        story.firstPicture.isEmpty() ? ShownPicture() : LoadShownStoryPicture(story.firstPicture, PictureBox.size(), ratio);
     QPixmap picture;
     QRect place = PictureBox;
     if (shown.ok()) {
-        picture = QPixmap::fromImage(shown.image);
-        place = PlaceFitted(PictureBox, (QSizeF(shown.fitted) / ratio).toSize());
+        picture = shown.pixmap();
+        place = PlaceFitted(PictureBox, shown.fitted);
     } else {
         picture = QPixmap::fromImage(SetCoverPlaceholder(PictureBox.size() * ratio));
+        picture.setDevicePixelRatio(ratio);
     }
-    picture.setDevicePixelRatio(ratio);
     imgUnnamedStoryPicture->setGeometry(place);
     imgUnnamedStoryPicture->setPixmap(picture);
     show();

@@ -305,6 +305,7 @@ frmTellYourStoryHere::frmTellYourStoryHere(QWidget* parent)
     connect(timStage, &ScreenTimer::timeout, this, &frmTellYourStoryHere::timStage_Timer);
     connect(timerRecord, &ScreenTimer::timeout, this, &frmTellYourStoryHere::timerRecord_Timer);
 
+    Thumbnails.ShowAt(devicePixelRatioF());
     Chooser.SetThumbLoader([this](int slot, const QString& path) { return LoadThumb(slot, path); });
     connect(&Thumbnails, &ThumbnailRow::prepared, this, &frmTellYourStoryHere::ContinueRow);
     lstCurrentStoryPicFolders->installEventFilter(this);
@@ -941,7 +942,7 @@ bool frmTellYourStoryHere::LoadThumb(int slot, const QString& path)
     if (!shown.ok()) return false;
     const QRect home = PictureChooser::ThumbHome(slot, ThumbCount());
     imgThumb[slot]->setGeometry(PlaceFitted(home, shown.fitted));
-    imgThumb[slot]->setPixmap(QPixmap::fromImage(shown.image));
+    imgThumb[slot]->setPixmap(shown.pixmap());
     PictureButton::SetSpokenName(imgThumb[slot], PictureButton::ThumbnailName(slot, ThumbCount(), path));
     return true;
 }
@@ -958,10 +959,10 @@ void frmTellYourStoryHere::ShowMainPicture(const QString& path)
     imgMainPic->hide();
     CurrentPicture = CleanPath(path);
     const QRect box(MainPicLeft, MainPicTop, 600, 425);
-    const ShownPicture shown = LoadShownPicture(CurrentPicture, box.size());
+    const ShownPicture shown = LoadShownPicture(CurrentPicture, box.size(), devicePixelRatioF());
     if (shown.ok()) {
         imgMainPic->setGeometry(PlaceFitted(box, shown.fitted));
-        imgMainPic->setPixmap(QPixmap::fromImage(shown.image));
+        imgMainPic->setPixmap(shown.pixmap());
     } else {
         imgMainPic->setGeometry(box);
         imgMainPic->setPixmap(CannotShowCard(box.size()));

@@ -18,6 +18,7 @@
 #include "telling/CutShortStories.h"
 #include "platform/ThisMachine.h"
 #include "app/PictureButton.h"
+#include "telling/ShownPicture.h"
 #include "telling/UnnamedStoryOffer.h"
 #include "tests/platform/SoundTestKit.h"
 #include "tests/support/TestPictures.h"
@@ -311,6 +312,43 @@ private slots:
         Click(s->imgThumb[ending]);
         QVERIFY(Shows(s->imgFinishedStoryMessage));
         check("ending chosen");
+    }
+
+    // Pictures are decoded in the screen's own pixels: on a high-DPI screen (two pixels a
+    // unit) the main picture and the thumbnails are twice as sharp, in the same place.
+    void picturesAreAsSharpAsTheScreen_data()
+    {
+        QTest::addColumn<qreal>("ratio");
+        QTest::addColumn<bool>("thumbnail");
+        for (const qreal ratio : {1.0, 2.0}) {
+            const QByteArray at = " at " + QByteArray::number(ratio) + "x";
+            QTest::newRow("main picture" + at) << ratio << false;
+            QTest::newRow("thumbnail" + at) << ratio << true;
+        }
+    }
+    void picturesAreAsSharpAsTheScreen()
+    {
+        QFETCH(qreal, ratio);
+        QFETCH(bool, thumbnail);
+        QTemporaryDir dir;
+        const QString photo = dir.filePath("photo.jpg");
+        WritePicture(photo, Qt::darkGreen, QSize(1600, 1200));
+        const QSize box = thumbnail ? QSize(PictureChooser::ThumbSide, PictureChooser::ThumbSide) : QSize(600, 425);
+        ShownPicture shown;
+        if (thumbnail) {
+            ThumbnailRow row(box);
+            row.ShowAt(ratio);
+            row.PrepareNow({photo});
+            shown = row.Take(photo);
+        } else {
+            shown = LoadShownPicture(photo, box, ratio);
+        }
+        QVERIFY(shown.ok());
+        QCOMPARE(shown.fitted, thumbnail ? QSize(120, 90) : QSize(567, 425));
+        const QPixmap pixmap = shown.pixmap();
+        QCOMPARE(pixmap.devicePixelRatio(), ratio);
+        QVERIFY2(qAbs(pixmap.width() - shown.fitted.width() * ratio) <= 1, qPrintable(QString::number(pixmap.width())));
+        QVERIFY2(qAbs(pixmap.height() - shown.fitted.height() * ratio) <= 1, qPrintable(QString::number(pixmap.height())));
     }
 
     void panelListsTheSets()
