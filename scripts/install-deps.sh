@@ -15,12 +15,12 @@ build=(cmake ninja-build g++ pkg-config ccache
 run=(xvfb x11-utils)
 test=(xvfb x11-utils x11-xserver-utils xauth xdotool imagemagick xclip
       pulseaudio pulseaudio-utils sox libsox-fmt-all espeak-ng
-      libbenchmark-dev util-linux desktop-file-utils
+      util-linux desktop-file-utils
       clang libclang-rt-14-dev
-      cups printer-driver-cups-pdf cups-client poppler-utils xclip
-      locales mount ffmpeg chromium sshfs openssh-server openssh-client
+      cups printer-driver-cups-pdf cups-client poppler-utils
+      locales mount iproute2 python3 ffmpeg chromium sshfs openssh-server openssh-client
       dbus at-spi2-core python3-pyatspi openbox
-      debhelper dpkg-dev fakeroot lintian appstream)
+      build-essential debhelper dpkg-dev fakeroot lintian appstream)
 
 pkgs=("${build[@]}")
 case "$what" in
@@ -41,7 +41,10 @@ if [ ${#missing[@]} -gt 0 ]; then
   # The package archive can hiccup; try a few times before giving up.
   installed=no
   for attempt in 1 2 3; do
-    if apt-get update -qq && apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null; then
+    # Unpacking without a sync after every file: a machine that stops mid-install is set
+    # up again anyway.
+    if apt-get update -qq && apt-get install -y -qq --no-install-recommends \
+         -o Dpkg::Options::=--force-unsafe-io "${missing[@]}" >/dev/null; then
       installed=yes; break
     fi
     echo "Installing packages failed (attempt $attempt); trying again." >&2

@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 top=$(pwd)
 bash scripts/install-deps.sh test
-bash scripts/build.sh
+bash scripts/build.sh tests
 
 work=$(mktemp -d /tmp/fablewick-servers.XXXXXX)
 cleanup() {
