@@ -3,6 +3,8 @@
 #include "app/modFiling.h"
 #include "app/modItemExist.h"
 
+#include <QCoreApplication>
+
 bool CheckDataFolders()
 {
     struct Check {
@@ -13,24 +15,24 @@ bool CheckDataFolders()
     };
     const Check checks[] = {
         {&Options.SymbolsFolder, "symbols",
-         "Unable to find the symbols folder in the current location. Changing to original installed location.",
-         "Unable to find symbols folder in the original location. Recommend you re-install Fablewick"},
+         QT_TRANSLATE_NOOP("DataFolders", "Unable to find the symbols folder in the current location. Changing to original installed location."),
+         QT_TRANSLATE_NOOP("DataFolders", "Unable to find symbols folder in the original location. Recommend you re-install Fablewick")},
         {&Options.EndingsFolder, "endings",
-         "Unable to find the endings folder in the current location. Changing to original installed location.",
-         "Unable to find endings folder in the original location. Recommend you re-install Fablewick"},
+         QT_TRANSLATE_NOOP("DataFolders", "Unable to find the endings folder in the current location. Changing to original installed location."),
+         QT_TRANSLATE_NOOP("DataFolders", "Unable to find endings folder in the original location. Recommend you re-install Fablewick")},
         {&Options.PicSetsFolder, "storypicsets",
-         "Unable to find the picture sets folder in the current location. Changing to original installed location.",
-         "Unable to find picture sets folder in the original location. Recommend you re-install Fablewick"},
+         QT_TRANSLATE_NOOP("DataFolders", "Unable to find the picture sets folder in the current location. Changing to original installed location."),
+         QT_TRANSLATE_NOOP("DataFolders", "Unable to find picture sets folder in the original location. Recommend you re-install Fablewick")},
         {&Options.SavedStoriesFolder, "saved stories",
-         "Unable to find the save stories folder in the current location. Changing to original installed location.",
-         "Unable to find save stories folder in the original location. Recommend you re-install Fablewick"},
+         QT_TRANSLATE_NOOP("DataFolders", "Unable to find the save stories folder in the current location. Changing to original installed location."),
+         QT_TRANSLATE_NOOP("DataFolders", "Unable to find save stories folder in the original location. Recommend you re-install Fablewick")},
     };
     StartupProblems.clear();
     for (const Check& c : checks) {
         if (ItemExists(*c.field)) continue;
         *c.field = CleanPath(ApplicationFolder + QLatin1Char('/') + QLatin1String(c.name));
-        StartupProblems += QStringLiteral("\r\n") + QLatin1String(c.first);
-        if (!ItemExists(*c.field)) StartupProblems += QStringLiteral("\r\n") + QLatin1String(c.second);
+        StartupProblems += QStringLiteral("\r\n") + QCoreApplication::translate("DataFolders", c.first);
+        if (!ItemExists(*c.field)) StartupProblems += QStringLiteral("\r\n") + QCoreApplication::translate("DataFolders", c.second);
     }
     return !StartupProblems.isEmpty();
 }

@@ -33,6 +33,7 @@ struct OptionsRecord {
     bool ChangeRes = false;
     QString Password;             // stored form, or an older file's clear password
     bool UsePassword = false;
+    QString Language;   // the options screen's language: "" follows the desktop, else "de" and the like
 
     bool operator==(const OptionsRecord&) const = default;
 };

@@ -11,7 +11,7 @@ LevelMeter::LevelMeter(QWidget* parent, const QString& name, std::function<doubl
     setRange(0, 100);
     setValue(0);
     setTextVisible(false);
-    setAccessibleName(QStringLiteral("Microphone level"));
+    setAccessibleName(tr("Microphone level"));
     setStyleSheet(QStringLiteral(
         "QProgressBar { border: 2px solid rgb(27, 31, 59); border-radius: 5px; background: rgb(255, 249, 219); }"
         "QProgressBar::chunk { border-radius: 3px; background: qlineargradient(x1: 0, y1: 0, x2: 1, y2: 0, "

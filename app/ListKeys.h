@@ -19,4 +19,4 @@ int RowChosenByKey(int key, int chosenRow, int count);
 void ChooseWithArrows(QListWidget* list);
 
 // The title of the message a chooser's OK button shows when nothing is chosen.
-inline constexpr const char* ChooseFirstTitle = "Choose a story first";
+inline constexpr const char* ChooseFirstTitle = QT_TRANSLATE_NOOP("ListKeys", "Choose a story first");

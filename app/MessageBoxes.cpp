@@ -56,9 +56,9 @@ void WaitSecs(float seconds)
 QString MessageBoxKeys(bool showYes, bool showNo, bool showOk)
 {
     QStringList keys;
-    if (showYes) keys << QStringLiteral("Y Yes");
-    if (showNo) keys << QStringLiteral("N No");
-    if (showOk) keys << QStringLiteral("Enter OK");
+    if (showYes) keys << QCoreApplication::translate("MessageBoxes", "Y Yes");
+    if (showNo) keys << QCoreApplication::translate("MessageBoxes", "N No");
+    if (showOk) keys << QCoreApplication::translate("MessageBoxes", "Enter OK");
     return keys.join(QStringLiteral(", "));
 }
 

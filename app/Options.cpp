@@ -1,4 +1,5 @@
 #include "app/Options.h"
+#include "app/Language.h"
 #include "app/StandardMessage.h"
 #include "app/modFiling.h"
 #include "app/UserFolders.h"
@@ -11,11 +12,12 @@
 
 namespace {
 constexpr int kItems = 27;
+constexpr int kLanguageLine = 29;   // from 0: after the two repeats of the spoken prompts
 constexpr qint64 kLongestLine = 64 * 1024;   // no setting comes near this
 
-const OptionsReadError kPastEnd{62, QStringLiteral("Input past end of file")};
-const OptionsReadError kMismatch{13, QStringLiteral("Type mismatch")};
-const OptionsReadError kOverflow{6, QStringLiteral("Overflow")};
+OptionsReadError kPastEnd() { return {62, QCoreApplication::translate("Options", "Input past end of file")}; }
+OptionsReadError kMismatch() { return {13, QCoreApplication::translate("Options", "Type mismatch")}; }
+OptionsReadError kOverflow() { return {6, QCoreApplication::translate("Options", "Overflow")}; }
 
 QByteArray Text(const QString& s) { return '"' + s.toUtf8() + '"'; }
 QByteArray Bool(bool b) { return b ? QByteArrayLiteral("#TRUE#") : QByteArrayLiteral("#FALSE#"); }
@@ -39,8 +41,8 @@ struct Item {
         const QByteArray t = raw.trimmed();
         bool ok = false;
         const qint64 n = t.toLongLong(&ok);
-        if (!ok) return kMismatch;
-        if (n < low || n > high) return kOverflow;
+        if (!ok) return kMismatch();
+        if (n < low || n > high) return kOverflow();
         out = n;
         return std::nullopt;
     }
@@ -51,7 +53,7 @@ struct Item {
         if (t == "#TRUE#") { out = true; return std::nullopt; }
         if (t == "#FALSE#") { out = false; return std::nullopt; }
         qint64 n = 0;
-        if (auto e = integer(-32768, 32767, n)) return kMismatch;
+        if (auto e = integer(-32768, 32767, n)) return kMismatch();
         out = n != 0;
         return std::nullopt;
     }
@@ -86,7 +88,7 @@ bool FitsOptionsFile(const QString& text)
 
 QString FolderNameProblem(const QString& folder)
 {
-    return QStringLiteral("Fablewick can't use this folder, because its name has a line break or a double quote (\") "
+    return QCoreApplication::translate("Options", "Fablewick can't use this folder, because its name has a line break or a double quote (\") "
                           "in it:\r\n%1\r\nPlease choose a folder whose name has neither, or rename this one.")
         .arg(folder);
 }
@@ -105,6 +107,7 @@ QByteArray FormatOptionsFile(const OptionsRecord& o)
     };
     QByteArray out;
     for (const QByteArray& line : lines) out += line + "\r\n";
+    if (!o.Language.isEmpty()) out += Text(o.Language) + "\r\n";
     return out;
 }
 
@@ -118,7 +121,7 @@ std::optional<OptionsReadError> ParseOptionsFile(const QByteArray& text, Options
     }
     auto item = [&](int i) { return Item{lines[i]}; };
     for (int i = 0; i < kItems; ++i) {
-        if (i >= lines.size()) return kPastEnd;
+        if (i >= lines.size()) return kPastEnd();
         const Item it = item(i);
         std::optional<OptionsReadError> e;
         switch (i + 1) {
@@ -156,6 +159,11 @@ std::optional<OptionsReadError> ParseOptionsFile(const QByteArray& text, Options
         }
         if (e) return e;
     }
+    o.Language.clear();
+    if (lines.size() > kLanguageLine) {
+        const QString code = Item{lines[kLanguageLine]}.text();
+        if (Language::IsKnown(code)) o.Language = code;
+    }
     return std::nullopt;
 }
 
@@ -164,17 +172,17 @@ void LoadOptions()
     QFile file(OptionsFilePath());
     std::optional<OptionsReadError> error;
     if (!file.open(QIODevice::ReadOnly)) {
-        error = QFileInfo::exists(file.fileName()) ? OptionsReadError{70, QStringLiteral("Permission denied")}
-                                                   : OptionsReadError{53, QStringLiteral("File not found")};
+        error = QFileInfo::exists(file.fileName()) ? OptionsReadError{70, QCoreApplication::translate("Options", "Permission denied")}
+                                                   : OptionsReadError{53, QCoreApplication::translate("Options", "File not found")};
     } else {
-        // Only the first 27 lines matter; a huge or binary file is not read further.
+        // Only the first 30 lines matter; a huge or binary file is not read further.
         QByteArray text;
-        for (int i = 0; i < kItems && !file.atEnd(); ++i) {
+        for (int i = 0; i <= kLanguageLine && !file.atEnd(); ++i) {
             // readLine(n) stops after n - 1 bytes: one byte more than the longest line
             // allowed shows that a line is too long instead of splitting it in two.
             const QByteArray line = file.readLine(kLongestLine + 2);
             if (line.size() > kLongestLine) {
-                error = OptionsReadError{75, QStringLiteral("Path/File access error")};
+                error = OptionsReadError{75, QCoreApplication::translate("Options", "Path/File access error")};
                 break;
             }
             text += line;
@@ -188,8 +196,8 @@ void LoadOptions()
     }
     if (!error) return;
     ReportError(error->number, error->description, QStringLiteral("LoadOptions"), QStringLiteral("Module admin"));
-    StdMessageBox(QStringLiteral("Could not load your options file - starting with defaults."),
-                  MsgIcon::Exclamation, QStringLiteral("Options File Problem"));
+    StdMessageBox(QCoreApplication::translate("Options", "Could not load your options file - starting with defaults."),
+                  MsgIcon::Exclamation, QCoreApplication::translate("Options", "Options File Problem"));
     DefaultStartup();
 }
 
@@ -202,11 +210,11 @@ bool SaveOptions()
     for (const QString* text : {&Options.PicSetsFolder, &Options.SymbolsFolder, &Options.EndingsFolder,
                                 &Options.TypeFontName, &Options.SavedStoriesFolder, &Options.Password}) {
         if (FitsOptionsFile(*text)) continue;
-        StdMessageBox(QStringLiteral("Fablewick has not saved its options, because one of them has a line break or a "
+        StdMessageBox(QCoreApplication::translate("Options", "Fablewick has not saved its options, because one of them has a line break or a "
                                      "double quote (\") in it, which the options file cannot hold:\r\n%1\r\nPlease "
                                      "choose another folder or font on the options screen.")
                           .arg(*text),
-                      MsgIcon::Exclamation, QStringLiteral("Fablewick file problem"));
+                      MsgIcon::Exclamation, QCoreApplication::translate("Options", "Fablewick file problem"));
         return false;
     }
     QSaveFile file(path);
@@ -227,16 +235,16 @@ bool SaveOptions()
     const bool denied = !kept.ok || (folderInfo.isDir() && !folderInfo.isWritable()) ||
                         (fileInfo.exists() && !fileInfo.isWritable());
     const int number = denied ? 70 : 75;
-    const QString description = denied ? QStringLiteral("Permission denied") : QStringLiteral("Path/File access error");
-    QString text = QStringLiteral("Fablewick was trying to save its current options, but had a problem: Error %1 (%2) "
+    const QString description = denied ? QCoreApplication::translate("Options", "Permission denied") : QCoreApplication::translate("Options", "Path/File access error");
+    QString text = QCoreApplication::translate("Options", "Fablewick was trying to save its current options, but had a problem: Error %1 (%2) "
                                   "in procedure SaveOptions of Form frmOptions")
                        .arg(number).arg(description);
     if (!kept.ok && !kept.groupName.isEmpty()) {
-        text += QStringLiteral("\r\n\r\nThe options have not been saved. The options file belongs to the group \"%1\", "
+        text += QCoreApplication::translate("Options", "\r\n\r\nThe options have not been saved. The options file belongs to the group \"%1\", "
                                "and you are not a member of it, so Fablewick has left the file as it was.")
                     .arg(kept.groupName);
     } else if (denied) {
-        text += QStringLiteral("\r\n\r\nThe options have not been saved. You are not allowed to change the options "
+        text += QCoreApplication::translate("Options", "\r\n\r\nThe options have not been saved. You are not allowed to change the options "
                                "file in this folder:\r\n%1\r\nAsk a teacher who may change it, or whoever looks after the "
                                "computers.")
                     .arg(folder);
@@ -283,5 +291,6 @@ void DefaultStartup()
     Options.ChangeRes = false;
     Options.Password = InstallationDefaultPassword();
     Options.UsePassword = false;
+    Options.Language.clear();
     SaveOptions();
 }

@@ -1,6 +1,8 @@
 #pragma once
 // The options file "fablewick.options" in the admin folder: 29 lines (the 27 settings,
-// then the spoken prompts setting twice more), CR LF line ends.
+// then the spoken prompts setting twice more), CR LF line ends. A 30th line names the
+// language a teacher chose; it is left out while the desktop's language is followed, and
+// older versions, which read 27 lines, pass over it.
 #include "app/Globals.h"
 #include <QByteArray>
 #include <optional>
@@ -31,7 +33,8 @@ struct OptionsReadError {
     int number;
     QString description;
 };
-// Reads the first 27 items of an options file into the record. Fields read before a
+// Reads the first 27 items of an options file into the record, and the language from the
+// 30th line (none there, or one Fablewick does not speak: the desktop's). Fields read before a
 // problem keep their values. myDocuments is the folder that replaces the saved
 // stories folder when the file asks for each user's documents folder.
 std::optional<OptionsReadError> ParseOptionsFile(const QByteArray& text, OptionsRecord& options,

@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 #include <QTimer>
 #include <QWidget>
+#include <QCoreApplication>
 
 namespace {
 const char* const SpokenNameProperty = "fablewickSpokenName";
@@ -148,66 +149,66 @@ void InstallFactory()
 }
 
 // The program's names for its picture buttons, by screen and button ("*": any screen).
-const QHash<QString, QString>& Names()
+const QHash<QString, const char*>& Names()
 {
-    static const QHash<QString, QString> names = {
-        {"frmIntro/Label1", "Start"},
+    static const QHash<QString, const char*> names = {
+        {"frmIntro/Label1", QT_TRANSLATE_NOOP("PictureButton", "Start")},
         // The menu.
-        {"frmSplash/imgStartTelling", "Start telling"},
-        {"frmSplash/imgListen", "Listen"},
-        {"frmSplash/imgType", "Type"},
-        {"frmSplash/imgCheckMic", "Check the microphone"},
-        {"frmSplash/imgFinished", "Finished"},
-        {"frmSplash/Label1", "Story ideas"},
+        {"frmSplash/imgStartTelling", QT_TRANSLATE_NOOP("PictureButton", "Start telling")},
+        {"frmSplash/imgListen", QT_TRANSLATE_NOOP("PictureButton", "Listen")},
+        {"frmSplash/imgType", QT_TRANSLATE_NOOP("PictureButton", "Type")},
+        {"frmSplash/imgCheckMic", QT_TRANSLATE_NOOP("PictureButton", "Check the microphone")},
+        {"frmSplash/imgFinished", QT_TRANSLATE_NOOP("PictureButton", "Finished")},
+        {"frmSplash/Label1", QT_TRANSLATE_NOOP("PictureButton", "Story ideas")},
         // The choosers of a picture set or a story.
-        {"*/imgOK_new_story", "OK"},
-        {"*/imgGoBack", "Go back"},
+        {"*/imgOK_new_story", QT_TRANSLATE_NOOP("PictureButton", "OK")},
+        {"*/imgGoBack", QT_TRANSLATE_NOOP("PictureButton", "Go back")},
         // Telling.
-        {"frmTellYourStoryHere/imgStartMessage", "Start telling your story"},
-        {"frmTellYourStoryHere/imgNextPicMessage", "Next picture"},
-        {"frmTellYourStoryHere/imgFinishedStoryMessage", "I have finished my story"},
-        {"frmTellYourStoryHere/imgEndNow", "End now"},
-        {"frmTellYourStoryHere/imgPause", "Pause"},
-        {"frmTellYourStoryHere/imgSpeechBut", "Talking on and off"},
-        {"frmTellYourStoryHere/lblshowendings", "Let endings come now"},
-        {"frmTellYourStoryHere/imgNameItNow", "Name the story now"},
-        {"frmTellYourStoryHere/imgLeaveIt", "Leave the story for now"},
+        {"frmTellYourStoryHere/imgStartMessage", QT_TRANSLATE_NOOP("PictureButton", "Start telling your story")},
+        {"frmTellYourStoryHere/imgNextPicMessage", QT_TRANSLATE_NOOP("PictureButton", "Next picture")},
+        {"frmTellYourStoryHere/imgFinishedStoryMessage", QT_TRANSLATE_NOOP("PictureButton", "I have finished my story")},
+        {"frmTellYourStoryHere/imgEndNow", QT_TRANSLATE_NOOP("PictureButton", "End now")},
+        {"frmTellYourStoryHere/imgPause", QT_TRANSLATE_NOOP("PictureButton", "Pause")},
+        {"frmTellYourStoryHere/imgSpeechBut", QT_TRANSLATE_NOOP("PictureButton", "Talking on and off")},
+        {"frmTellYourStoryHere/lblshowendings", QT_TRANSLATE_NOOP("PictureButton", "Let endings come now")},
+        {"frmTellYourStoryHere/imgNameItNow", QT_TRANSLATE_NOOP("PictureButton", "Name the story now")},
+        {"frmTellYourStoryHere/imgLeaveIt", QT_TRANSLATE_NOOP("PictureButton", "Leave the story for now")},
         // Listening and typing.
-        {"frmPlayStory/imgPlay", "Play"},
-        {"frmPlayStory/imgPause", "Pause"},
-        {"frmPlayStory/imgStop", "Stop"},
-        {"frmPlayStory/imgExit", "Finished, back to the menu"},
-        {"frmTypeIt/imgBackBack", "Back 20 seconds"},
-        {"frmTypeIt/imgBack", "Back 10 seconds"},
-        {"frmTypeIt/imgPause", "Pause and back 5 seconds"},
-        {"frmTypeIt/imgPlay", "Play"},
-        {"frmTypeIt/imgStop", "Stop"},
-        {"frmTypeIt/imgCopy", "Copy"},
-        {"frmTypeIt/imgSave", "Save"},
-        {"frmTypeIt/imgPrint", "Print"},
-        {"frmTypeIt/imgFinished", "Finished, back to the menu"},
+        {"frmPlayStory/imgPlay", QT_TRANSLATE_NOOP("PictureButton", "Play")},
+        {"frmPlayStory/imgPause", QT_TRANSLATE_NOOP("PictureButton", "Pause")},
+        {"frmPlayStory/imgStop", QT_TRANSLATE_NOOP("PictureButton", "Stop")},
+        {"frmPlayStory/imgExit", QT_TRANSLATE_NOOP("PictureButton", "Finished, back to the menu")},
+        {"frmTypeIt/imgBackBack", QT_TRANSLATE_NOOP("PictureButton", "Back 20 seconds")},
+        {"frmTypeIt/imgBack", QT_TRANSLATE_NOOP("PictureButton", "Back 10 seconds")},
+        {"frmTypeIt/imgPause", QT_TRANSLATE_NOOP("PictureButton", "Pause and back 5 seconds")},
+        {"frmTypeIt/imgPlay", QT_TRANSLATE_NOOP("PictureButton", "Play")},
+        {"frmTypeIt/imgStop", QT_TRANSLATE_NOOP("PictureButton", "Stop")},
+        {"frmTypeIt/imgCopy", QT_TRANSLATE_NOOP("PictureButton", "Copy")},
+        {"frmTypeIt/imgSave", QT_TRANSLATE_NOOP("PictureButton", "Save")},
+        {"frmTypeIt/imgPrint", QT_TRANSLATE_NOOP("PictureButton", "Print")},
+        {"frmTypeIt/imgFinished", QT_TRANSLATE_NOOP("PictureButton", "Finished, back to the menu")},
         // Naming a story, and the program's own message box.
-        {"frmNameStory/imgFinished", "Finished, save my story"},
-        {"frmMessageBox/imgButton_0", "Yes"},
-        {"frmMessageBox/imgButton_1", "No"},
-        {"frmMessageBox/imgButton_2", "OK"},
+        {"frmNameStory/imgFinished", QT_TRANSLATE_NOOP("PictureButton", "Finished, save my story")},
+        {"frmMessageBox/imgButton_0", QT_TRANSLATE_NOOP("PictureButton", "Yes")},
+        {"frmMessageBox/imgButton_1", QT_TRANSLATE_NOOP("PictureButton", "No")},
+        {"frmMessageBox/imgButton_2", QT_TRANSLATE_NOOP("PictureButton", "OK")},
         // The picture organiser.
-        {"frmBrowsPics/imgBrowseSym", "Look at the symbols"},
-        {"frmBrowsPics/imgBrowseEnds", "Look at the endings"},
-        {"frmBrowsPics/imgOpenSelected", "Open the chosen set"},
-        {"frmBrowsPics/imgOpenAll", "Open all the sets"},
-        {"frmBrowsPics/imgPrev", "Previous picture"},
-        {"frmBrowsPics/imgNext", "Next picture"},
-        {"frmBrowsPics/imgDeletePic", "Remove this picture"},
-        {"frmBrowsPics/imgRestorePics", "Bring back removed pictures"},
-        {"frmBrowsPics/imgPaste", "Paste a picture"},
-        {"frmBrowsPics/imgSavePics", "Save the picture"},
-        {"frmBrowsPics/imgNewSet", "Make a new set"},
-        {"frmBrowsPics/imgOK_Save", "OK"},
-        {"frmBrowsPics/imgBack_no_save", "Go back"},
-        {"frmBrowsPics/imgNewSet_OK", "OK"},
-        {"frmBrowsPics/imgBack_NoNewSet", "Go back"},
-        {"frmBrowsPics/imgExit", "Close the organiser"},
+        {"frmBrowsPics/imgBrowseSym", QT_TRANSLATE_NOOP("PictureButton", "Look at the symbols")},
+        {"frmBrowsPics/imgBrowseEnds", QT_TRANSLATE_NOOP("PictureButton", "Look at the endings")},
+        {"frmBrowsPics/imgOpenSelected", QT_TRANSLATE_NOOP("PictureButton", "Open the chosen set")},
+        {"frmBrowsPics/imgOpenAll", QT_TRANSLATE_NOOP("PictureButton", "Open all the sets")},
+        {"frmBrowsPics/imgPrev", QT_TRANSLATE_NOOP("PictureButton", "Previous picture")},
+        {"frmBrowsPics/imgNext", QT_TRANSLATE_NOOP("PictureButton", "Next picture")},
+        {"frmBrowsPics/imgDeletePic", QT_TRANSLATE_NOOP("PictureButton", "Remove this picture")},
+        {"frmBrowsPics/imgRestorePics", QT_TRANSLATE_NOOP("PictureButton", "Bring back removed pictures")},
+        {"frmBrowsPics/imgPaste", QT_TRANSLATE_NOOP("PictureButton", "Paste a picture")},
+        {"frmBrowsPics/imgSavePics", QT_TRANSLATE_NOOP("PictureButton", "Save the picture")},
+        {"frmBrowsPics/imgNewSet", QT_TRANSLATE_NOOP("PictureButton", "Make a new set")},
+        {"frmBrowsPics/imgOK_Save", QT_TRANSLATE_NOOP("PictureButton", "OK")},
+        {"frmBrowsPics/imgBack_no_save", QT_TRANSLATE_NOOP("PictureButton", "Go back")},
+        {"frmBrowsPics/imgNewSet_OK", QT_TRANSLATE_NOOP("PictureButton", "OK")},
+        {"frmBrowsPics/imgBack_NoNewSet", QT_TRANSLATE_NOOP("PictureButton", "Go back")},
+        {"frmBrowsPics/imgExit", QT_TRANSLATE_NOOP("PictureButton", "Close the organiser")},
     };
     return names;
 }
@@ -255,8 +256,8 @@ QString NameFor(const QString& screen, const QString& button)
 {
     const auto& names = Names();
     const auto own = names.constFind(screen + QLatin1Char('/') + button);
-    if (own != names.constEnd()) return own.value();
-    return names.value(QStringLiteral("*/") + button);
+    const char* name = own != names.constEnd() ? own.value() : names.value(QStringLiteral("*/") + button);
+    return name ? QCoreApplication::translate("PictureButton", name) : QString();
 }
 
 QString SpokenName(const QWidget* button)
@@ -303,12 +304,13 @@ void PaintRing(QPainter& p, const QRectF& area)
 QString KeyHintName(const QString& objectName)
 {
     static const struct { const char* part; const char* name; } keys[] = {
-        {"Enter", "Enter key"},      {"Esc", "Escape key"},         {"Space", "Space bar"},
-        {"Up", "Up arrow key"},      {"Down", "Down arrow key"},    {"Left", "Left arrow key"},
-        {"Right", "Right arrow key"},
+        {"Enter", QT_TRANSLATE_NOOP("PictureButton", "Enter key")},      {"Esc", QT_TRANSLATE_NOOP("PictureButton", "Escape key")},         {"Space", QT_TRANSLATE_NOOP("PictureButton", "Space bar")},
+        {"Up", QT_TRANSLATE_NOOP("PictureButton", "Up arrow key")},      {"Down", QT_TRANSLATE_NOOP("PictureButton", "Down arrow key")},    {"Left", QT_TRANSLATE_NOOP("PictureButton", "Left arrow key")},
+        {"Right", QT_TRANSLATE_NOOP("PictureButton", "Right arrow key")},
     };
     for (const auto& key : keys)
-        if (objectName.contains(QLatin1String(key.part), Qt::CaseInsensitive)) return QLatin1String(key.name);
+        if (objectName.contains(QLatin1String(key.part), Qt::CaseInsensitive))
+            return QCoreApplication::translate("PictureButton", key.name);
     // "imgP": the letter after the prefix.
     static const QRegularExpression letter(QStringLiteral("^[iI]mg([A-Z])\\d*$"));
     const QRegularExpressionMatch m = letter.match(objectName);
@@ -323,7 +325,7 @@ QString ThumbnailName(int slot, int count, const QString& path)
     words.replace(QRegularExpression(QStringLiteral("[_\\-.]+")), QStringLiteral(" "));
     words.remove(QRegularExpression(QStringLiteral("^\\s*\\d+\\s+")));
     words = words.simplified();
-    QString name = QStringLiteral("Picture %1 of %2").arg(slot).arg(count);
+    QString name = QCoreApplication::translate("PictureButton", "Picture %1 of %2").arg(slot).arg(count);
     if (!words.isEmpty()) name += QStringLiteral(": ") + words;
     return name;
 }

@@ -10,12 +10,12 @@
 #include <cmath>
 #include <functional>
 #include <mutex>
+#include <QCoreApplication>
 
 namespace {
 
-const QString kNotAPicture = QStringLiteral(
-    "The file is not a picture Fablewick can read (it reads BMP, GIF, JPEG and WMF pictures).");
-const QString kDamaged = QStringLiteral("The picture file is damaged or incomplete.");
+QString kNotAPicture() { return QCoreApplication::translate("PictureFile", "The file is not a picture Fablewick can read (it reads BMP, GIF, JPEG and WMF pictures)."); }
+QString kDamaged() { return QCoreApplication::translate("PictureFile", "The picture file is damaged or incomplete."); }
 
 // The formats read through Qt; anything else found inside a picture file is refused.
 bool IsAcceptedFormat(const QByteArray& format)
@@ -38,16 +38,16 @@ QByteArray ReadBounded(const QString& path, QString& problem,
 {
     const QFileInfo info(path);
     if (path.trimmed().isEmpty() || !info.exists()) {
-        problem = QStringLiteral("The picture file could not be found.");
+        problem = QCoreApplication::translate("PictureFile", "The picture file could not be found.");
         return {};
     }
     if (!info.isFile()) {
-        problem = QStringLiteral("This is a folder, not a picture file.");
+        problem = QCoreApplication::translate("PictureFile", "This is a folder, not a picture file.");
         return {};
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        problem = QStringLiteral("The picture file could not be opened (%1).").arg(file.errorString());
+        problem = QCoreApplication::translate("PictureFile", "The picture file could not be opened (%1).").arg(file.errorString());
         return {};
     }
     return ReadBoundedFrom(file, problem, enough);
@@ -58,15 +58,15 @@ QByteArray ReadBoundedFrom(QFile& file, QString& problem, const std::function<bo
 {
     const qint64 size = file.size();
     if (size == 0) {
-        problem = QStringLiteral("The picture file is empty.");
+        problem = QCoreApplication::translate("PictureFile", "The picture file is empty.");
         return {};
     }
     if (size > PictureLimits::MaxFileBytes) {
-        problem = QStringLiteral("The picture file is too large to read (%1 MB; the most is %2 MB).")
+        problem = QCoreApplication::translate("PictureFile", "The picture file is too large to read (%1 MB; the most is %2 MB).")
                       .arg(size / (1024 * 1024)).arg(PictureLimits::MaxFileBytes / (1024 * 1024));
         return {};
     }
-    const QString cutShort = QStringLiteral("The picture file could not be read to its end.");
+    const QString cutShort = QCoreApplication::translate("PictureFile", "The picture file could not be read to its end.");
     QByteArray bytes;
     if (enough && size > HeadBytes) {
         bytes = file.read(HeadBytes);
@@ -195,7 +195,7 @@ QSizeF FitInto(const QSizeF& full, const QSizeF& box)
 
 QString TooBigProblem(const QSize& s)
 {
-    return QStringLiteral("The picture is too big to show: %1 x %2 pixels (the most is %3 megapixels). "
+    return QCoreApplication::translate("PictureFile", "The picture is too big to show: %1 x %2 pixels (the most is %3 megapixels). "
                           "Make it smaller in a picture editor and add it again.")
         .arg(s.width()).arg(s.height()).arg(PictureLimits::MaxPixels / 1000000);
 }
@@ -324,13 +324,13 @@ LoadedPicture ReadThroughQt(QByteArray& bytes, const QSize& fitInto)
     reader.setAutoTransform(true);
     const QByteArray format = reader.format();
     if (!IsAcceptedFormat(format)) {
-        out.problem = kNotAPicture;
+        out.problem = kNotAPicture();
         return out;
     }
     const QSize stored = reader.size();   // from the header, before any decoding
     if (!stored.isValid() || stored.isEmpty()) {
         const QSize declared = DeclaredSize(bytes, format);
-        out.problem = declared.isValid() && !WithinLimits(declared) ? TooBigProblem(declared) : kDamaged;
+        out.problem = declared.isValid() && !WithinLimits(declared) ? TooBigProblem(declared) : kDamaged();
         return out;
     }
     if (!WithinLimits(stored)) {
@@ -339,7 +339,7 @@ LoadedPicture ReadThroughQt(QByteArray& bytes, const QSize& fitInto)
     }
     if ((format == "jpeg" && !JpegIsComplete(bytes)) || (format == "gif" && !GifIsComplete(bytes))
         || (format == "bmp" && !BmpIsComplete(bytes))) {
-        out.problem = kDamaged;
+        out.problem = kDamaged();
         return out;
     }
     // Phone photos are often stored on their side with a note to turn them.
@@ -363,7 +363,7 @@ LoadedPicture ReadThroughQt(QByteArray& bytes, const QSize& fitInto)
     }
     QImage image;
     if (!reader.read(&image) || image.isNull()) {
-        out.problem = reader.error() == QImageReader::UnsupportedFormatError ? kNotAPicture : kDamaged;
+        out.problem = reader.error() == QImageReader::UnsupportedFormatError ? kNotAPicture() : kDamaged();
         return out;
     }
     // A damaged header can declare one size and decode to another (a GIF whose screen is
@@ -412,7 +412,7 @@ LoadedPicture LoadPicture(const std::function<QByteArray(QString&, const std::fu
         out.image = std::move(wmf.image);
         out.size = wmf.size;
         out.problem = wmf.problem;
-        if (out.problem.isEmpty() && out.image.isNull()) out.problem = kDamaged;
+        if (out.problem.isEmpty() && out.image.isNull()) out.problem = kDamaged();
         return out;
     }
     out = ReadThroughQt(bytes, fitInto);
@@ -432,7 +432,7 @@ LoadedPicture LoadOpenPictureFile(int fd, const QSize& fitInto)
     return LoadPicture([&](QString& problem, const std::function<bool(const QByteArray&)>& enough) {
         QFile file;
         if (fd < 0 || !file.open(fd, QIODevice::ReadOnly, QFileDevice::DontCloseHandle)) {
-            problem = QStringLiteral("The picture file could not be opened.");
+            problem = QCoreApplication::translate("PictureFile", "The picture file could not be opened.");
             return QByteArray();
         }
         return ReadBoundedFrom(file, problem, enough);

@@ -19,6 +19,7 @@
 #include <string_view>
 #include <unordered_map>
 #include <utility>
+#include <QCoreApplication>
 
 namespace {
 
@@ -180,7 +181,7 @@ public:
         const char start[] = "{\\rtf";
         for (int i = 0; i < 5; ++i) {
             if (m_source.Peek(i) != static_cast<unsigned char>(start[i])) {
-                result.problem = QStringLiteral("This is not a rich text document.");
+                result.problem = QCoreApplication::translate("RtfReader", "This is not a rich text document.");
                 return result;
             }
         }
@@ -197,7 +198,7 @@ public:
                 const int b = m_source.Next();
                 if (b < 0) break;
                 if (!std::isspace(b) && b != 0) {
-                    m_problem = QStringLiteral("The document is damaged: it closes before its end.");
+                    m_problem = QCoreApplication::translate("RtfReader", "The document is damaged: it closes before its end.");
                     break;
                 }
             }
@@ -206,8 +207,8 @@ public:
         result.complete = m_closed && m_problem.isEmpty() && !result.cutShort;
         result.hasText = m_builder.HasContent();
         if (!m_problem.isEmpty()) result.problem = m_problem;
-        else if (result.cutShort) result.problem = QStringLiteral("The document is too long to be shown whole.");
-        else if (!m_closed) result.problem = QStringLiteral("The document ends too soon: its end is missing.");
+        else if (result.cutShort) result.problem = QCoreApplication::translate("RtfReader", "The document is too long to be shown whole.");
+        else if (!m_closed) result.problem = QCoreApplication::translate("RtfReader", "The document ends too soon: its end is missing.");
         return result;
     }
 
@@ -240,7 +241,7 @@ private:
         FlushText();
         m_skipUnicode = 0;
         if (m_groups.size() >= kDeepestGroups) {
-            m_problem = QStringLiteral("The document is damaged: its groups nest too deeply.");
+            m_problem = QCoreApplication::translate("RtfReader", "The document is damaged: its groups nest too deeply.");
             return;
         }
         Group inherited = m_groups.isEmpty() ? Group{} : m_groups.last();
@@ -868,20 +869,20 @@ RtfReadResult ReadRtfFile(const QString& path, QTextDocument* document, int wide
     document->clear();
     const QFileInfo info(path);
     if (!info.exists() || !info.isFile()) {
-        result.problem = QStringLiteral("The file is not there.");
+        result.problem = QCoreApplication::translate("RtfReader", "The file is not there.");
         return result;
     }
     if (info.size() > kMostRtfBytes) {
-        result.problem = QStringLiteral("The file is far too big to be a document.");
+        result.problem = QCoreApplication::translate("RtfReader", "The file is far too big to be a document.");
         return result;
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        result.problem = QStringLiteral("The file cannot be read.");
+        result.problem = QCoreApplication::translate("RtfReader", "The file cannot be read.");
         return result;
     }
     if (file.peek(64 * 1024).trimmed().isEmpty() && info.size() <= 64 * 1024) {
-        result.problem = QStringLiteral("The file is empty.");
+        result.problem = QCoreApplication::translate("RtfReader", "The file is empty.");
         return result;
     }
     Parser parser(&file, document, widestPicture);

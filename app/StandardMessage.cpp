@@ -75,6 +75,6 @@ void StdMessageBoxLater(const QString& text, MsgIcon icon, const QString& title)
 
 void ReportError(int number, const QString& description, const QString& procedure, const QString& where)
 {
-    StdMessageBox(QStringLiteral("Error %1 (%2) in procedure %3 of %4")
+    StdMessageBox(QCoreApplication::translate("StandardMessage", "Error %1 (%2) in procedure %3 of %4")
                       .arg(number).arg(description, procedure, where));
 }

@@ -1,4 +1,5 @@
 #include "app/admin.h"
+#include "app/Language.h"
 #include "app/PathFile.h"
 #include "app/DataFolders.h"
 #include "app/Globals.h"
@@ -57,28 +58,28 @@ void ReadPathFile()
         }
         if (folder.isEmpty()) {
             // An empty, damaged or unreadable path file: say so in plain words and start afresh.
-            MyMessageBox(QStringLiteral("Unable to read the path file"),
-                         QStringLiteral("The file that tells Fablewick where its pictures, options and stories are kept "
+            MyMessageBox(QCoreApplication::translate("admin", "Unable to read the path file"),
+                         QCoreApplication::translate("admin", "The file that tells Fablewick where its pictures, options and stories are kept "
                                         "(FWpath.fwp) is empty or damaged. Starting in application folder."),
                          false, false, true);
         } else {
-            MyMessageBox(QStringLiteral("Unable to find admin folder"),
-                         QStringLiteral("The program wasn't able to find the admin folder you set. It may have been "
+            MyMessageBox(QCoreApplication::translate("admin", "Unable to find admin folder"),
+                         QCoreApplication::translate("admin", "The program wasn't able to find the admin folder you set. It may have been "
                                         "deleted or moved. Starting in application folder."),
                          false, false, true);
         }
     }
-    StdMessageBox(QStringLiteral("Fablewick is currently set up for a stand-alone machine. If you are running on a "
+    StdMessageBox(QCoreApplication::translate("admin", "Fablewick is currently set up for a stand-alone machine. If you are running on a "
                                  "network, please see the Network Options via the Options screen, and \"Installing on a desktop "
                                  "or for a whole school\" in the README file that comes with Fablewick."),
                   MsgIcon::Exclamation, QStringLiteral("Fablewick "));
     AdminFolder = CleanFolderPath(ApplicationFolder);
     if (!WritePathFile(AdminFolder)) {
-        StdMessageBox(QStringLiteral("Fablewick could not write the file that remembers where its data are kept "
+        StdMessageBox(QCoreApplication::translate("admin", "Fablewick could not write the file that remembers where its data are kept "
                                      "(FWpath.fwp) in this folder:\r\n%1\r\nIt will use this folder for now. Please ask "
                                      "whoever looks after the computers to let Fablewick write there.")
                           .arg(PathFileFolder()),
-                      MsgIcon::Exclamation, QStringLiteral("Fablewick file problem"));
+                      MsgIcon::Exclamation, QCoreApplication::translate("admin", "Fablewick file problem"));
     }
     DefaultStartup();
 }
@@ -89,11 +90,13 @@ void Initialise()
     if (ItemExists(OptionsFilePath())) {
         LoadOptions();
     } else {
-        StdMessageBox(QStringLiteral("Could not find your options file - starting with defaults."),
-                      MsgIcon::Exclamation, QStringLiteral("Options File Problem"));
+        StdMessageBox(QCoreApplication::translate("admin", "Could not find your options file - starting with defaults."),
+                      MsgIcon::Exclamation, QCoreApplication::translate("admin", "Options File Problem"));
         DefaultStartup();
         SaveOptions();
     }
+    // The school's choice of language, once its options are known.
+    Language::InstallFor(Options.Language);
 }
 
 void CheckFolders()

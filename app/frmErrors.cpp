@@ -14,7 +14,7 @@ frmErrors::frmErrors(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("frmErrors"));
-    setWindowTitle(QStringLiteral("OOPS - problems"));
+    setWindowTitle(tr("OOPS - problems"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(Tw(8955), Tw(6555));
     const QFont font = FwFont(QStringLiteral("MS Sans Serif"), 12);
@@ -24,8 +24,7 @@ frmErrors::frmErrors(QWidget* parent)
     Label1->setGeometry(TwRect(240, 240, 8415, 1335));
     Label1->setWordWrap(true);
     Label1->setFont(font);
-    Label1->setText(QStringLiteral(
-        "Sorry you're having to read this. This window lists problems Fablewick found with your network settings "
+    Label1->setText(tr("Sorry you're having to read this. This window lists problems Fablewick found with your network settings "
         "when it started. It will have tried it's best to reset things so they will still work, but they might "
         "not. You should take a look at the Network options as soon as you can."));
 
@@ -35,12 +34,12 @@ frmErrors::frmErrors(QWidget* parent)
     Text1->setFont(font);
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
-    Command1 = new QPushButton(QStringLiteral("Quit Fablewick"), this);
+    Command1 = new QPushButton(tr("Quit Fablewick"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setGeometry(TwRect(360, 6000, 1695, 375));
     connect(Command1, &QPushButton::clicked, this, [] { EndProgram(); });
 
-    Command2 = new QPushButton(QStringLiteral("Continue"), this);
+    Command2 = new QPushButton(tr("Continue"), this);
     Command2->setObjectName(QStringLiteral("Command2"));
     Command2->setGeometry(TwRect(2880, 6000, 1815, 375));
     connect(Command2, &QPushButton::clicked, this, &QWidget::close);

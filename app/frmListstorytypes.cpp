@@ -1,4 +1,5 @@
 #include "app/frmListstorytypes.h"
+#include "app/Language.h"
 #include "app/EscapeKey.h"
 #include "app/Fonts.h"
 #include "app/Globals.h"
@@ -17,7 +18,7 @@ frmListstorytypes::frmListstorytypes(QWidget* owner)
     : QWidget(owner, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("frmListstorytypes"));
-    setWindowTitle(QStringLiteral("Fablewick - Kinds of story"));
+    setWindowTitle(tr("Fablewick - Kinds of story"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(Tw(12645), Tw(7665));
 
@@ -28,7 +29,7 @@ frmListstorytypes::frmListstorytypes(QWidget* owner)
     Text1->setFrame(false);
     Text1->setReadOnly(true);
     // Where the focus rests while the document shows: read as the document, by its title.
-    Text1->setAccessibleName(QStringLiteral("Kinds of story"));
+    Text1->setAccessibleName(tr("Kinds of story"));
 
     RichTextBox1 = new QTextEdit(this);
     RichTextBox1->setObjectName(QStringLiteral("RichTextBox1"));
@@ -44,23 +45,23 @@ frmListstorytypes::frmListstorytypes(QWidget* owner)
 
 QString frmListstorytypes::DocumentPath()
 {
-    return CleanPath(ApplicationFolder + QStringLiteral("/storytypelist.rtf"));
+    return CleanPath(Language::LocalFile(ApplicationFolder, QStringLiteral("storytypelist.rtf")));
 }
 
 QString frmListstorytypes::UnavailableText()
 {
-    return QStringLiteral("Sorry, the list of the kinds of story can't be shown just now. "
+    return tr("Sorry, the list of the kinds of story can't be shown just now. "
                           "Please ask your teacher to have a look at it.");
 }
 
 QString frmListstorytypes::DamagedNote()
 {
-    return QStringLiteral("(Sorry, the rest of this page could not be read.)");
+    return tr("(Sorry, the rest of this page could not be read.)");
 }
 
 QString frmListstorytypes::TooLongNote()
 {
-    return QStringLiteral("(Sorry, this page is too long to show all of it.)");
+    return tr("(Sorry, this page is too long to show all of it.)");
 }
 
 void frmListstorytypes::Form_Load()

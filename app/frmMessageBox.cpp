@@ -85,7 +85,7 @@ frmMessageBox::frmMessageBox(QWidget* parent)
 void frmMessageBox::Show(const QString& title, const QString& message, bool showYes, bool showNo, bool showOk)
 {
     MessageBoxResult = -1;
-    setWindowTitle(QStringLiteral("Fablewick - Where you tell the stories"));
+    setWindowTitle(tr("Fablewick - Where you tell the stories"));
     QString shown = message;
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     lblMessage->setText(shown);
@@ -93,7 +93,7 @@ void frmMessageBox::Show(const QString& title, const QString& message, bool show
     imgButton[0]->setVisible(showYes);
     imgButton[1]->setVisible(showNo);
     imgButton[2]->setVisible(showOk);
-    lblKeys->setText(QStringLiteral("Keys: ") + MessageBoxKeys(showYes, showNo, showOk));
+    lblKeys->setText(tr("Keys: %1").arg(MessageBoxKeys(showYes, showNo, showOk)));
     lblKeys->setVisible(Options.KbdSupport);
     // A long message keeps clear of the keys.
     lblMessage->setGeometry(TwRect(120, 840, 6375, Options.KbdSupport ? 1560 : 1815));

@@ -28,7 +28,7 @@ frmSplash::frmSplash(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(QStringLiteral("frmSplash"));
-    setWindowTitle(QStringLiteral("Fablewick - Main menu"));
+    setWindowTitle(tr("Fablewick - Main menu"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(Tw(7515), Tw(7965));
     setAutoFillBackground(true);
@@ -80,13 +80,13 @@ frmSplash::frmSplash(QWidget* parent)
         b->setAutoDefault(true);   // Enter presses it, as Space does
         return b;
     };
-    cmdOptions = makeCommand("cmdOptions", QStringLiteral("Options"), TwRect(1080, 6840, 2415, 495));
-    cmdOrgPics = makeCommand("cmdOrgPics", QStringLiteral("Organise pictures"), TwRect(4200, 6840, 2415, 495));
+    cmdOptions = makeCommand("cmdOptions", tr("Options"), TwRect(1080, 6840, 2415, 495));
+    cmdOrgPics = makeCommand("cmdOrgPics", tr("Organise pictures"), TwRect(4200, 6840, 2415, 495));
 
     // A picture button of its own kind: it draws the art's focus ring, dark round amber,
     // which stands out on the light strip it sits on.
     auto* ideas = new ClickLabel(this, QStringLiteral("Label1"));
-    ideas->setText(QStringLiteral("Click here for story ideas"));
+    ideas->setText(tr("Click here for story ideas"));
     Label1 = ideas;
     // Inside the art's light strip, whole above the window's bottom edge.
     Label1->setGeometry(TwRect(1560, 7395, 4695, 510));
@@ -174,7 +174,7 @@ void frmSplash::StoriesFound()
     if (!show || !isVisible() || listing->Names().isEmpty()) {
         listing->deleteLater();
         if (show && isVisible())
-            MyMessageBox(QStringLiteral("No Stories!"), QStringLiteral("You haven't saved any stories yet"), false,
+            MyMessageBox(tr("No Stories!"), tr("You haven't saved any stories yet"), false,
                          false, true);
         return;
     }

@@ -1,6 +1,7 @@
 // Fablewick: pupils tell stories aloud over pictures.
 #include "app/Fonts.h"
 #include "app/Globals.h"
+#include "app/Language.h"
 #include "app/MessageBoxes.h"
 #include "app/admin.h"
 #include "export/ExportCommand.h"
@@ -41,17 +42,22 @@ int main(int argc, char* argv[])
         batchArgv.push_back(nullptr);
         int batchArgc = argc + 2;
         QGuiApplication app(batchArgc, batchArgv.data());
+        ApplicationFolder = ProgramFolder().isEmpty() ? QDir::cleanPath(QCoreApplication::applicationDirPath()) : ProgramFolder();
+        Language::InstallFor(QString());
         SetModuleProblemTeller([](const QString& text) { std::fprintf(stderr, "%s\n", qPrintable(text)); });
         QTextStream out(stdout), err(stderr);
         // The toolkit has taken its own options (-platform and the like) off the line.
         return RunExportCommand(QCoreApplication::arguments().mid(1), out, err);
     }
     if (!HasDisplay()) {
-        std::fprintf(stderr,
-                     "Fablewick needs a desktop to show its windows, and there is none here.\n"
-                     "Start it from a desktop session, or give it a virtual display, for example:\n"
-                     "  xvfb-run -a %s\n",
-                     argv[0]);
+        QCoreApplication console(argc, argv);
+        ApplicationFolder = ProgramFolder().isEmpty() ? QDir::cleanPath(QCoreApplication::applicationDirPath()) : ProgramFolder();
+        Language::InstallFor(QString());
+        const QString text = QCoreApplication::translate(
+            "main", "Fablewick needs a desktop to show its windows, and there is none here.\n"
+                    "Start it from a desktop session, or give it a virtual display, for example:\n"
+                    "  xvfb-run -a %1\n");
+        std::fputs(qPrintable(text.arg(QString::fromLocal8Bit(argv[0]))), stderr);
         return 0;
     }
     QApplication app(argc, argv);
@@ -63,6 +69,8 @@ int main(int argc, char* argv[])
     // returned, so that what the pupil was doing carries on undisturbed.
     SetModuleProblemTeller([](const QString& text) { StdMessageBoxLater(text, MsgIcon::Exclamation); });
     ApplicationFolder = ProgramFolder().isEmpty() ? QDir::cleanPath(QApplication::applicationDirPath()) : ProgramFolder();
+    // The desktop's language until the options say otherwise.
+    Language::InstallFor(QString());
     admin::main();
     return app.exec();
 }

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <optional>
+#include <QCoreApplication>
 
 namespace {
 // The mode in use before the switch: the server's own configuration (size, rate and
@@ -40,11 +41,11 @@ void SetScreenSize(int width, int height) { SwitchDisplayMode(width, height, Get
 DisplayChangeNotice NoticeFor(DisplayChange answer)
 {
     switch (answer) {
-    case DisplayChange::BadMode: return {QStringLiteral("The graphics mode is not supported"), MsgIcon::Critical};
+    case DisplayChange::BadMode: return {QCoreApplication::translate("modChangeRes", "The graphics mode is not supported"), MsgIcon::Critical};
     case DisplayChange::Failed:
-        return {QStringLiteral("The display driver failed the specified graphics mode"), MsgIcon::Critical};
+        return {QCoreApplication::translate("modChangeRes", "The display driver failed the specified graphics mode"), MsgIcon::Critical};
     case DisplayChange::Restart:
-        return {QStringLiteral("The computer must be restarted in order for the graphics mode to work"),
+        return {QCoreApplication::translate("modChangeRes", "The computer must be restarted in order for the graphics mode to work"),
                 MsgIcon::Question};
     case DisplayChange::Successful: break;
     }

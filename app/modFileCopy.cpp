@@ -5,6 +5,7 @@
 
 #include <QFileInfo>
 #include <filesystem>
+#include <QCoreApplication>
 
 namespace fs = std::filesystem;
 
@@ -22,7 +23,7 @@ bool IsWithin(const fs::path& inner, const fs::path& outer)
     return true;
 }
 
-const QString kFileProblem = QStringLiteral("Fablewick file problem");
+QString kFileProblem() { return QCoreApplication::translate("modFileCopy", "Fablewick file problem"); }
 }
 
 qint64 FolderContentSize(const QString& folder)
@@ -59,9 +60,9 @@ bool CopyFolder(QString& source, const QString& destination, const CopyProgressF
         const fs::path realTo = fs::weakly_canonical(ToPath(destination) / from.filename(), ec);
         if (realFrom == realTo) return true;   // already there: nothing to copy
         if (IsWithin(realTo, realFrom)) {
-            StdMessageBox(QStringLiteral("Fablewick can't copy a folder into itself. It did not copy\r\n%1\r\ninto\r\n%2")
+            StdMessageBox(QCoreApplication::translate("modFileCopy", "Fablewick can't copy a folder into itself. It did not copy\r\n%1\r\ninto\r\n%2")
                               .arg(source, destination),
-                          MsgIcon::Exclamation, kFileProblem);
+                          MsgIcon::Exclamation, kFileProblem());
             return false;
         }
     }
@@ -83,11 +84,11 @@ bool CopyFolder(QString& source, const QString& destination, const CopyProgressF
         progress(state);
     }
     if (failed.isEmpty()) return true;
-    StdMessageBox(QStringLiteral("Fablewick could not copy everything from\r\n%1\r\ninto\r\n%2\r\n"
+    StdMessageBox(QCoreApplication::translate("modFileCopy", "Fablewick could not copy everything from\r\n%1\r\ninto\r\n%2\r\n"
                                  "%3 item(s) could not be copied, for example:\r\n%4")
                       .arg(source, destination)
                       .arg(failed.size())
                       .arg(failed.first()),
-                  MsgIcon::Exclamation, kFileProblem);
+                  MsgIcon::Exclamation, kFileProblem());
     return false;
 }

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QCoreApplication>
 
 void MakeAnyDirectory(const QString& path)
 {
@@ -35,7 +36,7 @@ bool NamesFile(const QString& part, const QString& path)
     return !QFileInfo(path).isDir();
 }
 
-const QString kFileProblem = QStringLiteral("Fablewick file problem");
+QString kFileProblem() { return QCoreApplication::translate("modFiling", "Fablewick file problem"); }
 }
 
 QString WritableFolderOf(const QString& path)
@@ -59,23 +60,23 @@ bool OkToWrite(const QString& path, bool quiet)
     const QString drive = drives::MountPointOf(path, drives::Mounts());
     if (!ItemExists(drive)) {
         if (!quiet)
-            StdMessageBox(QStringLiteral("Fablewick couldn't find the drive you are trying to write to in \r\n") + path,
-                          MsgIcon::Exclamation, kFileProblem);
+            StdMessageBox(QCoreApplication::translate("modFiling", "Fablewick couldn't find the drive you are trying to write to in \r\n") + path,
+                          MsgIcon::Exclamation, kFileProblem());
         return false;
     }
     const QString folder = WritableFolderOf(path);
     if (!ItemExists(folder)) {
         if (!quiet)
-            StdMessageBox(QStringLiteral("Fablewick couldn't find the folder you are trying to write to in \r\n") + path,
-                          MsgIcon::Exclamation, kFileProblem);
+            StdMessageBox(QCoreApplication::translate("modFiling", "Fablewick couldn't find the folder you are trying to write to in \r\n") + path,
+                          MsgIcon::Exclamation, kFileProblem());
         return false;
     }
     // Created and removed through one folder handle: a file swapped for a link meanwhile
     // is never opened again by its name.
     if (!CanCreateFileIn(folder, QStringLiteral("tto"))) {
         if (!quiet)
-            StdMessageBox(QStringLiteral("Fablewick was not able to write to this folder:\r\n") + folder,
-                          MsgIcon::Exclamation, kFileProblem);
+            StdMessageBox(QCoreApplication::translate("modFiling", "Fablewick was not able to write to this folder:\r\n") + folder,
+                          MsgIcon::Exclamation, kFileProblem());
         return false;
     }
     return true;

@@ -11,6 +11,7 @@ install(TARGETS fablewick RUNTIME DESTINATION ${FW_INSTALL_APPDIR})
 install(TARGETS fablewick-video fablewick-sound fablewick-print fablewick-metafile fablewick-password
                 fablewick-display
         LIBRARY DESTINATION ${FW_INSTALL_APPDIR})
+install(FILES ${FW_QM_FILES} DESTINATION ${FW_INSTALL_APPDIR}/translations)
 install(CODE "
   set(appdir \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${FW_INSTALL_APPDIR}\")
   execute_process(COMMAND \${CMAKE_COMMAND} -DSRC=${CMAKE_SOURCE_DIR}/assets -DDEST=\${appdir}

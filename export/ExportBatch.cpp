@@ -1,5 +1,6 @@
 #include "export/ExportBatch.h"
 #include "listening/StoryFolder.h"
+#include <QCoreApplication>
 
 QList<BatchOutcome> ExportStories(const QStringList& storyFolders, const QString& toFolder, ExportKind kind,
                                   PaperSize paper, const BatchProgress& progress)
@@ -28,9 +29,9 @@ QString BatchSummary(const QList<BatchOutcome>& outcomes, const QString& toFolde
         if (o.result.ok() && !o.result.picturesNotRead.isEmpty())
             missing << QStringLiteral("%1: %2").arg(o.story, PicturesNotReadText(o.result.picturesNotRead));
     }
-    QString text = made == 1 ? QStringLiteral("1 story was exported to %1.").arg(toFolder)
-                             : QStringLiteral("%1 stories were exported to %2.").arg(made).arg(toFolder);
+    QString text = made == 1 ? QCoreApplication::translate("ExportBatch", "1 story was exported to %1.").arg(toFolder)
+                             : QCoreApplication::translate("ExportBatch", "%1 stories were exported to %2.").arg(made).arg(toFolder);
     if (!missing.isEmpty()) text += QStringLiteral("\n\n") + missing.join(QLatin1Char('\n'));
-    if (!problems.isEmpty()) text += QStringLiteral("\n\nNot exported:\n") + problems.join(QLatin1Char('\n'));
+    if (!problems.isEmpty()) text += QCoreApplication::translate("ExportBatch", "\n\nNot exported:\n") + problems.join(QLatin1Char('\n'));
     return text;
 }

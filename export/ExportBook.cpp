@@ -1,5 +1,6 @@
 #include "export/ExportBook.h"
 #include "export/ExportPictures.h"
+#include "app/Language.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFile>
@@ -10,6 +11,7 @@
 #include <QPdfWriter>
 #include <QTextLayout>
 #include <QTextOption>
+#include <QCoreApplication>
 
 namespace {
 constexpr int Dpi = 300;
@@ -43,20 +45,21 @@ QString PictureCaption(int number)
     static const char* const tens[] = {"", "", "twenty", "thirty", "forty", "fifty", "sixty", "seventy", "eighty",
                                        "ninety"};
     QString words;
-    if (number < 1 || number > 99) words = QString::number(number);
+    // Numbers are spelled out in English; other languages write them in figures.
+    if (number < 1 || number > 99 || Language::Current() != QLatin1String("en")) words = QString::number(number);
     else if (number < 20) words = QString::fromLatin1(ones[number]);
     else {
         words = QString::fromLatin1(tens[number / 10]);
         if (number % 10) words += QLatin1Char('-') + QString::fromLatin1(ones[number % 10]);
     }
-    return QStringLiteral("Picture ") + words;
+    return QCoreApplication::translate("ExportBook", "Picture %1").arg(words);
 }
 
 QString WriteStorybook(const StoryForExport& story, const QString& pdfPath, PaperSize paper,
                        const ExportProgress& progress)
 {
     QFile file(pdfPath);
-    if (!file.open(QIODevice::WriteOnly)) return QStringLiteral("Fablewick could not write the storybook.");
+    if (!file.open(QIODevice::WriteOnly)) return QCoreApplication::translate("ExportBook", "Fablewick could not write the storybook.");
     QPdfWriter writer(&file);
     writer.setTitle(story.name);
     writer.setCreator(QStringLiteral("Fablewick"));
@@ -64,7 +67,7 @@ QString WriteStorybook(const StoryForExport& story, const QString& pdfPath, Pape
     writer.setPageLayout(QPageLayout(QPageSize(paper == PaperSize::Letter ? QPageSize::Letter : QPageSize::A4),
                                      QPageLayout::Portrait, QMarginsF(18, 18, 18, 18), QPageLayout::Millimeter));
     QPainter painter;
-    if (!painter.begin(&writer)) return QStringLiteral("Fablewick could not write the storybook.");
+    if (!painter.begin(&writer)) return QCoreApplication::translate("ExportBook", "Fablewick could not write the storybook.");
     const QRectF body = writer.pageLayout().paintRectPixels(Dpi).translated(
         -writer.pageLayout().paintRectPixels(Dpi).topLeft());
     const int steps = int(story.shown.size()) + 2;
@@ -84,7 +87,7 @@ QString WriteStorybook(const StoryForExport& story, const QString& pdfPath, Pape
     if (!story.shown.isEmpty())
         DrawPicture(painter, story.shown.first().path,
                     QRectF(body.x(), titleBox.bottom(), body.width(), body.height() - titleBox.height()));
-    if (!goOn()) return QStringLiteral("The export was stopped.");
+    if (!goOn()) return QCoreApplication::translate("ExportBook", "The export was stopped.");
 
     // The typing, right after the cover as a family reads it: it keeps no moments, so it
     // cannot be set beside the pictures it tells of. Plain text (nothing in it is read as
@@ -116,7 +119,7 @@ QString WriteStorybook(const StoryForExport& story, const QString& pdfPath, Pape
                     writer.newPage();
                     y = 0;
                     if (!progress(int(step * 99 / steps + done * 99 / total / steps)))
-                        return QStringLiteral("The export was stopped.");
+                        return QCoreApplication::translate("ExportBook", "The export was stopped.");
                 }
                 line.draw(&painter, QPointF(body.x(), body.y() + y));
                 y += line.height();
@@ -134,11 +137,11 @@ QString WriteStorybook(const StoryForExport& story, const QString& pdfPath, Pape
         painter.setFont(BookFont(14));
         painter.drawText(QRectF(body.x(), body.bottom() - captionHeight, body.width(), captionHeight),
                          Qt::AlignCenter, PictureCaption(i + 1));
-        if (!goOn()) return QStringLiteral("The export was stopped.");
+        if (!goOn()) return QCoreApplication::translate("ExportBook", "The export was stopped.");
     }
 
-    if (!painter.end()) return QStringLiteral("Fablewick could not write the storybook.");
+    if (!painter.end()) return QCoreApplication::translate("ExportBook", "Fablewick could not write the storybook.");
     file.close();
-    if (file.error() != QFileDevice::NoError) return QStringLiteral("Fablewick could not write the storybook.");
+    if (file.error() != QFileDevice::NoError) return QCoreApplication::translate("ExportBook", "Fablewick could not write the storybook.");
     return {};
 }

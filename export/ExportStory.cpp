@@ -9,6 +9,7 @@
 #include "story/StoryPicture.h"
 
 #include <QFileInfo>
+#include <QCoreApplication>
 
 QList<PictureMoment> PictureSchedule(const QStringList& picturePaths, const QStringList& timingEntries,
                                     qint64 lengthMs)
@@ -38,18 +39,18 @@ StoryForExport ReadStoryForExport(const QString& storyFolder)
     story.name = StoryNameOf(story.folder);
     const QFileInfo info(story.folder);
     if (!info.isDir()) {
-        story.problem = QStringLiteral("There is no story folder at %1.").arg(story.folder);
+        story.problem = QCoreApplication::translate("ExportStory", "There is no story folder at %1.").arg(story.folder);
         return story;
     }
     if (!story.folder.endsWith(QLatin1String(".story"))) {
-        story.problem = QStringLiteral("%1 is not a story: a story's folder name ends in \".story\".").arg(story.folder);
+        story.problem = QCoreApplication::translate("ExportStory", "%1 is not a story: a story's folder name ends in \".story\".").arg(story.folder);
         return story;
     }
     const TimingRead timing = ReadTimingFile(CleanPath(story.folder + QStringLiteral("/timing")));
     if (!timing.ok()) {
         story.problem = timing.problem == TimingRead::Problem::Missing
-                            ? QStringLiteral("The story \"%1\" has no timing information.").arg(story.name)
-                            : QStringLiteral("The story \"%1\" could not be read (%2).").arg(story.name, timing.description);
+                            ? QCoreApplication::translate("ExportStory", "The story \"%1\" has no timing information.").arg(story.name)
+                            : QCoreApplication::translate("ExportStory", "The story \"%1\" could not be read (%2).").arg(story.name, timing.description);
         return story;
     }
     const QStringList recordings = StoryRecordings(story.folder);

@@ -98,13 +98,13 @@ ExportTarget::ExportTarget(const QString& chosenFolder, const QString& storyName
 {
     const QFileInfo chosen(m_chosen);
     if (m_chosen.isEmpty() || !chosen.isDir()) {
-        m_problem = QStringLiteral("The folder %1 does not exist.").arg(m_chosen);
+        m_problem = QCoreApplication::translate("ExportTarget", "The folder %1 does not exist.").arg(m_chosen);
         return;
     }
     ClearLeftOverWork(m_chosen);
     m_work = std::make_unique<QTemporaryDir>(m_chosen + QLatin1Char('/') + WorkPrefix + QStringLiteral("XXXXXX"));
     if (!m_work->isValid() || !WriteOwnFile(m_work->path(), OwnerName, Owner())) {
-        m_problem = QStringLiteral("Fablewick cannot write in the folder %1.").arg(m_chosen);
+        m_problem = QCoreApplication::translate("ExportTarget", "Fablewick cannot write in the folder %1.").arg(m_chosen);
         m_work.reset();
         return;
     }
@@ -138,6 +138,6 @@ QString ExportTarget::commit()
         if (QFileInfo::exists(final)) continue;   // taken meanwhile: try the next name
         break;
     }
-    m_problem = QStringLiteral("Fablewick could not put the finished export in %1.").arg(m_chosen);
+    m_problem = QCoreApplication::translate("ExportTarget", "Fablewick could not put the finished export in %1.").arg(m_chosen);
     return {};
 }

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QTextOption>
+#include <QCoreApplication>
 
 namespace {
 // The encoder module, loaded at the first video (see platform/modules).
@@ -51,12 +52,12 @@ QString WriteVideo(const StoryForExport& story, const QString& mp4Path, const Ex
     QString problem;
     const EncodeVideoEntry encode = Encoder(problem);
     if (!encode)
-        return QStringLiteral("Fablewick could not make the video (%1). Please ask whoever looks after the computers "
+        return QCoreApplication::translate("ExportVideo", "Fablewick could not make the video (%1). Please ask whoever looks after the computers "
                               "to reinstall Fablewick.")
             .arg(problem);
     // Read through the story folder's handle: a link or pipe in its place is no recording.
     const Handle recording = OpenStoryFile(story.recordingPath);
-    if (!recording.ok()) return QStringLiteral("The story's recording could not be read.");
+    if (!recording.ok()) return QCoreApplication::translate("ExportVideo", "The story's recording could not be read.");
     QString answer;
     encode(story, recording.fd(), mp4Path, progress,
            [&story](const QString& path, bool withTitle) {

@@ -1,22 +1,26 @@
 #include "export/ExportWeb.h"
 #include "story/StoryHandle.h"
 #include "export/ExportPictures.h"
+#include "app/Language.h"
 #include "platform/sound/SoundModule.h"
 
 #include <QDir>
 #include <QFile>
 #include <QHash>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSaveFile>
 
 #include <memory>
 #include <vector>
+#include <QCoreApplication>
 
 namespace {
 // Large enough for a full-screen picture on a tablet, small enough for a phone's data.
 const QSize WebPictureSize(1600, 1200);
 
 const char* PageTemplate = R"HTML(<!DOCTYPE html>
-<html lang="en">
+<html lang="@LANG@">
 <head>
 <meta charset="utf-8">
 <meta name="viewport" content="width=device-width, initial-scale=1">
@@ -45,8 +49,8 @@ const char* PageTemplate = R"HTML(<!DOCTYPE html>
 <h1 id="title">@TITLE@</h1>
 <div id="stage"><img id="picture" alt="@FIRSTALT@" @FIRST@></div>
 <div id="controls">
-  <button id="play" type="button">Play</button>
-  <progress id="progress" max="@LENGTH@" value="0" aria-label="How far the story has played"></progress>
+  <button id="play" type="button">@PLAY@</button>
+  <progress id="progress" max="@LENGTH@" value="0" aria-label="@PLAYED@"></progress>
   <span id="clock">0:00</span>
 </div>
 </div>
@@ -56,6 +60,7 @@ const char* PageTemplate = R"HTML(<!DOCTYPE html>
 "use strict";
 // When each picture appears, in milliseconds of the sound.
 const pictures = @SCHEDULE@;
+const words = @WORDS@;
 const lengthMs = @LENGTH@;
 const sound = document.getElementById("sound");
 const picture = document.getElementById("picture");
@@ -80,12 +85,12 @@ function update() {
     if (i !== showing) {
       showing = i;
       picture.src = pictures[i].src;
-      picture.alt = "Picture " + (i + 1) + " of " + pictures.length;
+      picture.alt = words.pictureOf.replace("%1", i + 1).replace("%2", pictures.length);
     }
   }
   progress.value = Math.min(ms, lengthMs);
   clock.textContent = moment(ms) + " / " + moment(lengthMs);
-  play.textContent = sound.paused ? "Play" : "Pause";
+  play.textContent = sound.paused ? words.play : words.pause;
 }
 function everyFrame() { update(); if (!sound.paused) requestAnimationFrame(everyFrame); }
 function playOrPause() { if (sound.paused) sound.play(); else sound.pause(); }
@@ -113,6 +118,18 @@ update();
 
 QString Escaped(const QString& text) { return text.toHtmlEscaped(); }
 
+// The page script's own words, as a script object (JSON, with "<" written so that no
+// translation can end the script early).
+QString ScriptWords(const QString& play)
+{
+    const QJsonObject words{
+        {QStringLiteral("play"), play},
+        {QStringLiteral("pause"), QCoreApplication::translate("ExportWeb", "Pause")},
+        {QStringLiteral("pictureOf"), QCoreApplication::translate("ExportWeb", "Picture %1 of %2")},
+    };
+    return QString::fromUtf8(QJsonDocument(words).toJson(QJsonDocument::Compact)).replace(QLatin1Char('<'), QStringLiteral("\\u003c"));
+}
+
 bool WriteWhole(const QString& path, const QByteArray& bytes)
 {
     QSaveFile file(path);
@@ -131,6 +148,7 @@ QByteArray WebPageHtml(const QString& name, const QString& typing, qint64 length
         schedule += QStringLiteral("{\"at\":%1,\"src\":\"%2\"}").arg(startsMs.at(i)).arg(pictureFiles.at(i));
     }
     schedule += QLatin1Char(']');
+    const QString play = QCoreApplication::translate("ExportWeb", "Play");
     QString typed = typing;
     typed.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     const QHash<QString, QString> fill = {
@@ -140,8 +158,12 @@ QByteArray WebPageHtml(const QString& name, const QString& typing, qint64 length
         {QStringLiteral("FIRST"), pictureFiles.isEmpty() ? QString()
                                                          : QStringLiteral("src=\"%1\"").arg(pictureFiles.first())},
         {QStringLiteral("FIRSTALT"), pictureFiles.isEmpty() ? QString()
-                                                            : QStringLiteral("Picture 1 of %1").arg(pictureFiles.size())},
+                                                            : QCoreApplication::translate("ExportWeb", "Picture 1 of %1").arg(pictureFiles.size())},
         {QStringLiteral("TITLE"), Escaped(name)},
+        {QStringLiteral("LANG"), Language::Current()},
+        {QStringLiteral("PLAY"), Escaped(play)},
+        {QStringLiteral("PLAYED"), Escaped(QCoreApplication::translate("ExportWeb", "How far the story has played"))},
+        {QStringLiteral("WORDS"), ScriptWords(play)},
         {QStringLiteral("TYPING"), Escaped(typed)},
     };
     // One pass over the template: what is filled in is never looked at again.
@@ -169,11 +191,11 @@ QString WriteMp3(const QString& wavePath, const QString& mp3Path, const ExportPr
 {
     SoundModule* sound = SoundParts();
     if (!sound)
-        return QStringLiteral("Fablewick could not make the MP3 sound: its sound part could not be loaded. Please "
+        return QCoreApplication::translate("ExportWeb", "Fablewick could not make the MP3 sound: its sound part could not be loaded. Please "
                               "ask whoever looks after the computers to reinstall Fablewick.");
     // Read through the story folder's handle: a link or pipe in its place is no recording.
     const Handle recording = OpenStoryFile(wavePath);
-    if (!recording.ok()) return QStringLiteral("The story's recording could not be read.");
+    if (!recording.ok()) return QCoreApplication::translate("ExportWeb", "The story's recording could not be read.");
     return sound->writeMp3FromOpen(recording.fd(), mp3Path, progress);
 }
 
@@ -181,7 +203,7 @@ QString WriteWebPage(const StoryForExport& story, const QString& folder, const E
 {
     const QString problem = WriteMp3(story.recordingPath, folder + QStringLiteral("/story.mp3"), progress);
     if (!problem.isEmpty()) return problem;
-    if (!QDir(folder).mkdir(QStringLiteral("pictures"))) return QStringLiteral("Fablewick could not write the web page.");
+    if (!QDir(folder).mkdir(QStringLiteral("pictures"))) return QCoreApplication::translate("ExportWeb", "Fablewick could not write the web page.");
     // Every picture is drawn afresh as a JPEG of the page's own name: whatever a story's
     // file holds, the page only ever gets a plain picture.
     QHash<QString, QString> written;
@@ -198,15 +220,15 @@ QString WriteWebPage(const StoryForExport& story, const QString& folder, const E
                 image.fill(ScreenBackground());
             }
             if (!image.save(folder + QLatin1Char('/') + file, "JPEG", 90))
-                return QStringLiteral("Fablewick could not write the web page's pictures.");
+                return QCoreApplication::translate("ExportWeb", "Fablewick could not write the web page's pictures.");
             written.insert(shown.path, file);
         }
         starts << shown.startMs;
         files << file;
-        if (!progress(80 + (i + 1) * 18 / int(story.shown.size()))) return QStringLiteral("The export was stopped.");
+        if (!progress(80 + (i + 1) * 18 / int(story.shown.size()))) return QCoreApplication::translate("ExportWeb", "The export was stopped.");
     }
     if (!WriteWhole(folder + QStringLiteral("/index.html"),
                     WebPageHtml(story.name, story.typing, story.lengthMs, starts, files)))
-        return QStringLiteral("Fablewick could not write the web page.");
+        return QCoreApplication::translate("ExportWeb", "Fablewick could not write the web page.");
     return {};
 }

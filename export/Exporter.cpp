@@ -4,6 +4,7 @@
 #include "export/ExportTarget.h"
 #include "export/ExportVideo.h"
 #include "export/ExportWeb.h"
+#include <QCoreApplication>
 
 std::optional<ExportKind> ExportKindFromText(const QString& text)
 {
@@ -32,7 +33,7 @@ std::optional<PaperSize> PaperSizeFromText(const QString& text)
 
 QString PicturesNotReadText(const QStringList& pictures)
 {
-    return QStringLiteral("These pictures could not be read and are missing from the export: %1")
+    return QCoreApplication::translate("Exporter", "These pictures could not be read and are missing from the export: %1")
         .arg(pictures.join(QStringLiteral(", ")));
 }
 
@@ -45,7 +46,7 @@ ExportResult ExportStoryAs(const ExportRequest& request, const ExportProgress& p
         return result;
     }
     if (request.kind != ExportKind::Book && story.recordingPath.isEmpty()) {
-        result.problem = QStringLiteral("The story \"%1\" has no recording that can be played.").arg(story.name);
+        result.problem = QCoreApplication::translate("Exporter", "The story \"%1\" has no recording that can be played.").arg(story.name);
         return result;
     }
     const ExportProgress tell = progress ? progress : ExportProgress([](int) { return true; });

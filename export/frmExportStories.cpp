@@ -26,10 +26,10 @@ frmExportStories::frmExportStories(const QString& savedStoriesFolder, const QStr
     : QDialog(parent), m_saved(savedStoriesFolder)
 {
     setObjectName(QStringLiteral("frmExportStories"));
-    setWindowTitle(QStringLiteral("Export stories"));
+    setWindowTitle(tr("Export stories"));
     setModal(true);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("Tick the stories to export:"), this));
+    layout->addWidget(new QLabel(tr("Tick the stories to export:"), this));
     lstExportStories = new QListWidget(this);
     lstExportStories->setObjectName(QStringLiteral("lstExportStories"));
     for (const QString& name : stories) {
@@ -38,15 +38,15 @@ frmExportStories::frmExportStories(const QString& savedStoriesFolder, const QStr
         item->setCheckState(chosen.contains(name) ? Qt::Checked : Qt::Unchecked);
     }
     layout->addWidget(lstExportStories);
-    comChooseAll = new QPushButton(QStringLiteral("Tick all"), this);
+    comChooseAll = new QPushButton(tr("Tick all"), this);
     comChooseAll->setObjectName(QStringLiteral("comChooseAll"));
     layout->addWidget(comChooseAll, 0, Qt::AlignLeft);
 
-    auto* kinds = new QGroupBox(QStringLiteral("Make"), this);
+    auto* kinds = new QGroupBox(tr("Make"), this);
     auto* kindsLayout = new QVBoxLayout(kinds);
-    optWeb = new QRadioButton(QStringLiteral("A web page (sound and pictures, for a browser)"), kinds);
-    optVideo = new QRadioButton(QStringLiteral("A video (MP4, for phones and video sites)"), kinds);
-    optBook = new QRadioButton(QStringLiteral("A storybook to print (PDF)"), kinds);
+    optWeb = new QRadioButton(tr("A web page (sound and pictures, for a browser)"), kinds);
+    optVideo = new QRadioButton(tr("A video (MP4, for phones and video sites)"), kinds);
+    optBook = new QRadioButton(tr("A storybook to print (PDF)"), kinds);
     optWeb->setObjectName(QStringLiteral("optWeb"));
     optVideo->setObjectName(QStringLiteral("optVideo"));
     optBook->setObjectName(QStringLiteral("optBook"));
@@ -54,10 +54,10 @@ frmExportStories::frmExportStories(const QString& savedStoriesFolder, const QStr
     auto* paperRow = new QHBoxLayout;
     cboPaper = new QComboBox(kinds);
     cboPaper->setObjectName(QStringLiteral("cboPaper"));
-    cboPaper->addItems({QStringLiteral("A4"), QStringLiteral("US Letter")});
+    cboPaper->addItems({QStringLiteral("A4"), tr("US Letter")});
     cboPaper->setEnabled(false);
     paperRow->addSpacing(24);
-    paperRow->addWidget(new QLabel(QStringLiteral("Paper:"), kinds));
+    paperRow->addWidget(new QLabel(tr("Paper:"), kinds));
     paperRow->addWidget(cboPaper);
     paperRow->addStretch();
     kindsLayout->addWidget(optWeb);
@@ -67,9 +67,9 @@ frmExportStories::frmExportStories(const QString& savedStoriesFolder, const QStr
     layout->addWidget(kinds);
 
     auto* buttons = new QHBoxLayout;
-    comExport = new QPushButton(QStringLiteral("Export..."), this);
+    comExport = new QPushButton(tr("Export..."), this);
     comExport->setObjectName(QStringLiteral("comExport"));
-    comCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    comCancel = new QPushButton(tr("Cancel"), this);
     comCancel->setObjectName(QStringLiteral("comCancel"));
     buttons->addStretch();
     buttons->addWidget(comExport);
@@ -79,7 +79,7 @@ frmExportStories::frmExportStories(const QString& savedStoriesFolder, const QStr
 
     chooseFolder = [this] {
         return QFileDialog::getExistingDirectory(
-            this, QStringLiteral("Choose the folder to export to"),
+            this, tr("Choose the folder to export to"),
             QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
     };
     connect(optBook, &QRadioButton::toggled, cboPaper, &QComboBox::setEnabled);
@@ -102,7 +102,7 @@ void frmExportStories::comExport_Click()
 {
     const QStringList names = ChosenStories();
     if (names.isEmpty()) {
-        MyMessageBox(QStringLiteral("Problem..."), QStringLiteral("Tick at least one story to export."), false, false, true);
+        MyMessageBox(tr("Problem..."), tr("Tick at least one story to export."), false, false, true);
         return;
     }
     const QString folder = chooseFolder ? chooseFolder() : QString();
@@ -121,27 +121,27 @@ void frmExportStories::comExport_Click()
     auto* progress = new QProgressDialog(this);
     m_progress = progress;
     progress->setObjectName(QStringLiteral("dlgExportProgress"));
-    progress->setWindowTitle(QStringLiteral("Export stories"));
+    progress->setWindowTitle(tr("Export stories"));
     progress->setWindowModality(Qt::WindowModal);
     progress->setAutoClose(false);
     progress->setAutoReset(false);
     auto* label = new QLabel(progress);
     label->setTextFormat(Qt::PlainText);   // a story's name is the pupil's text, never markup
     progress->setLabel(label);
-    progress->setLabelText(QStringLiteral("Exporting..."));
-    progress->setCancelButtonText(QStringLiteral("Stop"));
+    progress->setLabelText(tr("Exporting..."));
+    progress->setCancelButtonText(tr("Stop"));
     progress->setRange(0, 100 * int(folders.size()));
     progress->setMinimumDuration(500);
     progress->setValue(0);
     connect(progress, &QProgressDialog::canceled, this, [work, progress] {
         work->stop = true;
-        progress->setLabelText(QStringLiteral("Stopping..."));
+        progress->setLabelText(tr("Stopping..."));
     });
     auto* ticker = new QTimer(progress);
     connect(ticker, &QTimer::timeout, progress, [work, progress, names] {
         if (work->stop) return;
         const int story = qBound(0, work->story.load(), int(names.size()) - 1);
-        progress->setLabelText(QStringLiteral("Exporting \"%1\"...").arg(names.at(story)));
+        progress->setLabelText(tr("Exporting \"%1\"...").arg(names.at(story)));
         progress->setValue(story * 100 + qBound(0, work->percent.load(), 99));
     });
     ticker->start(100);
@@ -153,7 +153,7 @@ void frmExportStories::comExport_Click()
         m_work.reset();
         progress->hide();
         progress->deleteLater();
-        MyMessageBox(QStringLiteral("Export stories"), BatchSummary(outcomes, folder), false, false, true);
+        MyMessageBox(tr("Export stories"), BatchSummary(outcomes, folder), false, false, true);
         accept();
     });
     const QFuture<QList<BatchOutcome>> future = QtConcurrent::run([work, folders, folder, kind, paper] {

@@ -17,16 +17,16 @@ SpeedPanel::SpeedPanel(QWidget* parent) : QFrame(parent)
 {
     setObjectName(QStringLiteral("picSpeed"));
     setGeometry(TwRect(4560, 1020, 4575, 1500));
-    setToolTip(QStringLiteral("Slide the bar to play the story slower or faster"));
+    setToolTip(tr("Slide the bar to play the story slower or faster"));
     setStyleSheet(QStringLiteral("#picSpeed { background-color: %1; border: 1px solid %2; border-radius: 8px; }")
                       .arg(BgrColour(0x00C0C0FF).name(), BgrColour(0x008080FF).name()));
 
-    lblSpeed = new QLabel(QStringLiteral("How fast?"), this);
+    lblSpeed = new QLabel(tr("How fast?"), this);
     lblSpeed->setObjectName(QStringLiteral("lblSpeed"));
     lblSpeed->setGeometry(SliderLeft, 2, 120, 24);
     lblSpeed->setFont(FwFont(QStringLiteral("Comic Sans MS"), 11));
 
-    lblSpeedKeys = new QLabel(QStringLiteral("F7 slower   F8 faster"), this);
+    lblSpeedKeys = new QLabel(tr("F7 slower   F8 faster"), this);
     lblSpeedKeys->setObjectName(QStringLiteral("lblSpeedKeys"));
     lblSpeedKeys->setGeometry(140, 4, 150, 20);
     lblSpeedKeys->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -43,7 +43,7 @@ SpeedPanel::SpeedPanel(QWidget* parent) : QFrame(parent)
     sldSpeed->setTickPosition(QSlider::TicksBelow);
     sldSpeed->setTickInterval(1);
     sldSpeed->setToolTip(toolTip());
-    sldSpeed->setAccessibleName(QStringLiteral("Speed"));
+    sldSpeed->setAccessibleName(tr("Speed"));
     // A click on it leaves the typing where it was: what the pupil types next still goes
     // into the story (the keys change the speed with keyboard support).
     sldSpeed->setFocusPolicy(Qt::NoFocus);

@@ -209,8 +209,8 @@ void StoryPlayer::UpDateStoryList()
 
 void StoryPlayer::FolderNotFound()
 {
-    StdMessageBox(m_traits.listingErrorLead + QStringLiteral("Error 76 (Path not found) in procedure ") +
-                  m_traits.listingErrorRoutine + QStringLiteral(" of Form ") + m_traits.formName);
+    StdMessageBox(m_traits.listingErrorLead + tr("Error 76 (Path not found) in procedure %1 of Form %2")
+                                                  .arg(m_traits.listingErrorRoutine, m_traits.formName));
 }
 
 void StoryPlayer::GetStory()
@@ -236,7 +236,7 @@ bool StoryPlayer::OpenChosenStory()
 {
     imgOK_new_story->showUp();
     if (lblGetStory->text().isEmpty()) {
-        MyMessageBox(QLatin1String(ChooseFirstTitle), m_traits.chooseFirstText, false, false, true);
+        MyMessageBox(QCoreApplication::translate("ListKeys", ChooseFirstTitle), m_traits.chooseFirstText, false, false, true);
         lstGetStory->setFocus();
         return false;
     }
@@ -261,7 +261,7 @@ bool StoryPlayer::GetTiming()
     if (read.problem == TimingRead::Problem::Missing) return false;
     if (!read.ok()) {
         if (m_traits.timingErrorRoutine == QLatin1String("GetTiming"))
-            StdMessageBox(m_traits.timingErrorLead + QStringLiteral("Error %1 (%2) in procedure GetTiming of Form %3.")
+            StdMessageBox(m_traits.timingErrorLead + tr("Error %1 (%2) in procedure GetTiming of Form %3.")
                                                          .arg(read.errorNumber)
                                                          .arg(read.description, m_traits.formName));
         return false;
@@ -276,7 +276,7 @@ bool StoryPlayer::LoadNewStory()
     State.NextPictureIndex = -1;
     // The list takes a share's names on trust: a file or link with a story's name is no story.
     if (!IsStoryFolder(folder)) {
-        Refuse(QStringLiteral("Sorry, this story can't be opened: it is not a story folder. "
+        Refuse(tr("Sorry, this story can't be opened: it is not a story folder. "
                               "Please choose another story."));
         return false;
     }
@@ -285,7 +285,7 @@ bool StoryPlayer::LoadNewStory()
     State.RecordingPath = CleanPath(folder + QLatin1Char('/') + filFindWav.value(0));
     State.TimingPath = CleanPath(folder + QStringLiteral("/timing"));
     if (!ItemExists(State.TimingPath)) {
-        Refuse(QStringLiteral("Sorry, this story can't be played: the times for its pictures are missing. "
+        Refuse(tr("Sorry, this story can't be played: the times for its pictures are missing. "
                               "Please choose another story."));
         return false;
     }
@@ -296,13 +296,13 @@ bool StoryPlayer::LoadNewStory()
             timePics->stop();
             GetStory();
         } else {
-            Refuse(QStringLiteral("Sorry, this story can't be played: the times for its pictures can't be read. "
+            Refuse(tr("Sorry, this story can't be played: the times for its pictures can't be read. "
                                   "Please choose another story."));
         }
         return false;
     }
     if (State.TimingEntries.size() < 2) {
-        Refuse(QStringLiteral("Sorry, this story can't be played: the times for its pictures are damaged. "
+        Refuse(tr("Sorry, this story can't be played: the times for its pictures are damaged. "
                               "Please choose another story."));
         return false;
     }
@@ -315,12 +315,12 @@ bool StoryPlayer::LoadNewStory()
     MMControlPlayOnly->setFileName(State.RecordingPath);
     if (m_traits.openRecordingAtLoad) {
         if (filFindWav.isEmpty()) {
-            Refuse(QStringLiteral("Could not find a recording to play for this story. Please choose another"));
+            Refuse(tr("Could not find a recording to play for this story. Please choose another"));
             return false;
         }
         MMControlPlayOnly->setCommand(QStringLiteral("open"));
         if (MMControlPlayOnly->Mode() == MMControl::ModeNotOpen) {
-            Refuse(QStringLiteral("The recording of this story could not be opened. Please choose another"));
+            Refuse(tr("The recording of this story could not be opened. Please choose another"));
             return false;
         }
     }
@@ -384,8 +384,8 @@ void StoryPlayer::LoadMainPic(const QString& path)
 void StoryPlayer::NameShownPicture(int index)
 {
     // A pupil who cannot see it is told which picture of the story shows.
-    imgMainPic->setAccessibleName(index < 0 ? QStringLiteral("Picture")
-                                            : QStringLiteral("Picture %1 of %2").arg(index + 1).arg(filListPics.size()));
+    imgMainPic->setAccessibleName(index < 0 ? tr("Picture")
+                                            : tr("Picture %1 of %2").arg(index + 1).arg(filListPics.size()));
 }
 
 void StoryPlayer::ResetPictureSchedule()
@@ -436,7 +436,7 @@ void StoryPlayer::PutPicture(int index, const AheadPicture& read, bool change)
     const QRect box = MainBox();
     if (!read.picture.ok()) {
         imgMainPic->hide();
-        ReportError(481, read.picture.problem.isEmpty() ? QStringLiteral("Invalid picture") : read.picture.problem,
+        ReportError(481, read.picture.problem.isEmpty() ? tr("Invalid picture") : read.picture.problem,
                     QStringLiteral("LoadMainPic"), QStringLiteral("Form ") + m_traits.formName);
     } else {
         imgMainPic->setGeometry(PlaceFitted(box, read.picture.size));

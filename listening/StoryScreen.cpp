@@ -113,11 +113,11 @@ bool StoryScreen::RepeatUntil(const std::function<void()>& step, const std::func
 void StoryScreen::ReportPlayFailure()
 {
     if (!HasStoryFile(State().RecordingPath) || State().RecordingPath.endsWith(QLatin1Char('/'))) {
-        MyMessageBox(QStringLiteral("Problem with your story..."),
-                     QStringLiteral("Could not find a recording to play for this story."), false, false, true);
+        MyMessageBox(tr("Problem with your story..."),
+                     tr("Could not find a recording to play for this story."), false, false, true);
     } else {
-        MyMessageBox(QStringLiteral("Problem with your story..."),
-                     QStringLiteral("Sorry - the recording of this story could not be played."), false, false,
+        MyMessageBox(tr("Problem with your story..."),
+                     tr("Sorry - the recording of this story could not be played."), false, false,
                      true);
     }
 }
@@ -133,8 +133,8 @@ void StoryScreen::SoundStopped()
 
 void StoryScreen::TellSoundStopped()
 {
-    MyMessageBox(QStringLiteral("The sound has stopped"),
-                 QStringLiteral("The sound has stopped because the computer's sound is not working. Your place in "
+    MyMessageBox(tr("The sound has stopped"),
+                 tr("The sound has stopped because the computer's sound is not working. Your place in "
                                 "the story is kept: press Play to go on from there when the sound works again."),
                  false, false, true);
 }

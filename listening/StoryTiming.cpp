@@ -6,6 +6,7 @@
 #include <QLocale>
 #include <cmath>
 #include <limits>
+#include <QCoreApplication>
 
 QStringList SplitTimingLine(const QString& line)
 {
@@ -74,20 +75,20 @@ TimingRead ReadTimingFile(const QString& path)
     if (file.state == StoryHandle::FileBytes::State::Absent) {
         read.problem = TimingRead::Problem::Missing;
         read.errorNumber = 53;
-        read.description = QStringLiteral("File not found");
+        read.description = QCoreApplication::translate("StoryTiming", "File not found");
         return read;
     }
     if (!file.read()) {
         read.problem = TimingRead::Problem::Unreadable;
         read.errorNumber = 75;
-        read.description = QStringLiteral("Path/File access error");
+        read.description = QCoreApplication::translate("StoryTiming", "Path/File access error");
         return read;
     }
     const QByteArray& bytes = file.bytes;
     if (bytes.isEmpty()) {
         read.problem = TimingRead::Problem::Empty;
         read.errorNumber = 62;
-        read.description = QStringLiteral("Input past end of file");
+        read.description = QCoreApplication::translate("StoryTiming", "Input past end of file");
         return read;
     }
     qsizetype end = bytes.size();

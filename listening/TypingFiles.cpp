@@ -14,6 +14,7 @@
 #include <QThread>
 #include <cerrno>
 #include <cstdio>
+#include <QCoreApplication>
 
 namespace {
 QByteArray WithCrLf(const QString& text)
@@ -226,7 +227,7 @@ QString SetKeptTypingAside(const QString& storyFolder)
     const QString kept = KeptTypingPath(storyFolder);
     if (ReadKeptFile(kept).state != KeptFile::State::Unreadable) return {};
     return RenameToFreeName(StoryHandle(storyFolder), NameOfStoryFile(kept),
-                            StoryNameOf(storyFolder) + QStringLiteral(" (could not be read)"));
+                            StoryNameOf(storyFolder) + QCoreApplication::translate("TypingFiles", " (could not be read)"));
 }
 
 void NoteStoryFolderName(const QString& storyFolder)

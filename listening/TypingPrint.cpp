@@ -6,6 +6,7 @@
 #include <QTextDocumentFragment>
 #include <QTextEdit>
 #include <memory>
+#include <QCoreApplication>
 
 namespace {
 // The printing module's entry (printing/PrintDocument.cpp).
@@ -16,7 +17,7 @@ PrintOutcome PrintTyping(const QTextEdit& typing, const QString& title)
 {
     const auto print = reinterpret_cast<PrintDocumentEntry>(
         NeedModuleEntry(QStringLiteral("libfablewick-print.so"), "FablewickPrintDocument",
-                        QStringLiteral("Fablewick could not load its printing part (%1), so it cannot print.")));
+                        QCoreApplication::translate("TypingPrint", "Fablewick could not load its printing part (%1), so it cannot print.")));
     if (!print) return PrintOutcome::Failed;
     std::unique_ptr<QTextDocument> document;
     const QTextCursor cursor = typing.textCursor();

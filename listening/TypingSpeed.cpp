@@ -3,6 +3,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <cmath>
+#include <QCoreApplication>
 
 namespace TypingSpeed {
 
@@ -25,7 +26,7 @@ int StepOf(double speed)
 
 QString StepLabel(int step)
 {
-    static const QStringList labels{QStringLiteral("\u00BD"), QStringLiteral("\u00BE"), QStringLiteral("Normal"),
+    const QStringList labels{QStringLiteral("\u00BD"), QStringLiteral("\u00BE"), QCoreApplication::translate("TypingSpeed", "Normal"),
                                     QStringLiteral("1\u00BC"), QStringLiteral("1\u00BD")};
     return labels.value(step);
 }

@@ -9,8 +9,8 @@
 VolumePanel::VolumePanel(QWidget* parent, Screen screen) : QFrame(parent)
 {
     const bool playback = screen == Screen::Playback;
-    const QString tip = playback ? QStringLiteral("Drag the bar to change the volume")
-                                 : QStringLiteral("Slide the bar to change the volume");
+    const QString tip = playback ? tr("Drag the bar to change the volume")
+                                 : tr("Slide the bar to change the volume");
     setObjectName(QStringLiteral("picVolControl"));
     setGeometry(playback ? TwRect(9960, 7680, 1815, 1095) : TwRect(480, 2760, 1695, 975));
     setToolTip(tip);
@@ -30,7 +30,7 @@ VolumePanel::VolumePanel(QWidget* parent, Screen screen) : QFrame(parent)
     Slider1->setObjectName(QStringLiteral("Slider1"));
     Slider1->setGeometry(playback ? TwRect(120, 480, 1575, 495) : TwRect(120, 360, 1455, 495));
     Slider1->setToolTip(tip);
-    Slider1->setAccessibleName(QStringLiteral("Volume"));
+    Slider1->setAccessibleName(tr("Volume"));
     Slider1->setRange(0, 100);
     Slider1->setSingleStep(1);
     Slider1->setPageStep(5);

@@ -8,8 +8,8 @@
 WaveformStrip::WaveformStrip(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("pbWhereAreWe"));
-    setToolTip(QStringLiteral("Click or drag to hear the story from there"));
-    setAccessibleName(QStringLiteral("Where are we"));
+    setToolTip(tr("Click or drag to hear the story from there"));
+    setAccessibleName(tr("Where are we"));
     setCursor(Qt::PointingHandCursor);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }

@@ -23,22 +23,22 @@ StoryScreenTraits PlaybackTraits()
 {
     StoryScreenTraits t;
     t.formName = QStringLiteral("frmPlayStory");
-    t.problemTitle = QStringLiteral("Play Story Problem");
+    t.problemTitle = QCoreApplication::translate("frmPlayStory", "Play Story Problem");
     t.panel = QRect(4080, 360, 4080, 5175);
     t.panelColour = PlaybackScreenColour;
-    t.panelTip = QStringLiteral("Click the story you want to hear");
+    t.panelTip = QCoreApplication::translate("frmPlayStory", "Click the story you want to hear");
     t.headingName = QStringLiteral("Label1");
-    t.headingText = QStringLiteral("Choose a story to listen to");
+    t.headingText = QCoreApplication::translate("frmPlayStory", "Choose a story to listen to");
     t.headingPoints = 12.75;
     t.heading = QRect(0, 120, 3975, 495);
     t.list = QRect(960, 720, 2295, 2760);
-    t.listTip = QStringLiteral("Click the story you want to hear");
+    t.listTip = QCoreApplication::translate("frmPlayStory", "Click the story you want to hear");
     t.chosenLabel = QRect(600, 3600, 2295, 735);
     t.okButton = QRect(960, 4320, 735, 615);
-    t.okTip = QStringLiteral("Listen to the story you clicked");
+    t.okTip = QCoreApplication::translate("frmPlayStory", "Listen to the story you clicked");
     t.backButton = QRect(2520, 4320, 735, 615);
-    t.backTip = QStringLiteral("Go back to the menu");
-    t.chooseFirstText = QStringLiteral("Click the story you want to hear in the list, then click the green tick.");
+    t.backTip = QCoreApplication::translate("frmPlayStory", "Go back to the menu");
+    t.chooseFirstText = QCoreApplication::translate("frmPlayStory", "Click the story you want to hear in the list, then click the green tick.");
     t.keyboardHints = true;
     t.showPanelFirst = true;
     t.mainPic = QRect(1500, 480, 9000, 6375);
@@ -51,23 +51,23 @@ StoryScreenTraits PlaybackTraits()
 }
 
 frmPlayStory::frmPlayStory()
-    : StoryScreen(QStringLiteral("frmPlayStory"), QStringLiteral("Play your story"), QStringLiteral("bg_playback"),
+    : StoryScreen(QStringLiteral("frmPlayStory"), tr("Play your story"), QStringLiteral("bg_playback"),
                   PlaybackScreenColour, VolumePanel::Screen::Playback, PlaybackTraits())
 {
     imgPlay = new ClickImage(this, QStringLiteral("imgPlay"));
     imgPlay->setGeometry(TwRect(3120, 6960, 1695, 1455));
-    imgPlay->setToolTip(QStringLiteral("Click to play this story"));
+    imgPlay->setToolTip(tr("Click to play this story"));
     imgPause = new ClickImage(this, QStringLiteral("imgPause"));
     imgPause->setGeometry(TwRect(5160, 6960, 1695, 1455));
-    imgPause->setToolTip(QStringLiteral("Click to pause or un-pause this story"));
+    imgPause->setToolTip(tr("Click to pause or un-pause this story"));
     imgStop = new ImageButton(this, QStringLiteral("imgStop"));
     imgStop->setGeometry(TwRect(7200, 6960, 1695, 1455));
-    imgStop->setToolTip(QStringLiteral("Click to stop playing this story"));
+    imgStop->setToolTip(tr("Click to stop playing this story"));
     imgExit = new ImageButton(this, QStringLiteral("imgExit"));
     imgExit->setGeometry(TwRect(10350, 0, 1575, 450));   // clear of the right edge at every scale
-    imgExit->setToolTip(QStringLiteral("Go back to the menu"));
+    imgExit->setToolTip(tr("Go back to the menu"));
     imgExit->hide();
-    picVolControl->setToolTip(QStringLiteral("Drag the bar to change the volume"));
+    picVolControl->setToolTip(tr("Drag the bar to change the volume"));
 
     imgEnterPlay = MakeKeyHint(this, "imgEnterPlay", TwRect(3480, 8520, 900, 450));
     imgP = MakeKeyHint(this, "imgP", TwRect(5760, 8520, 450, 450));
@@ -187,8 +187,8 @@ void frmPlayStory::imgPlay_Click()
     if (s.IsPlaying) return;
     Player->ResetPictureSchedule();
     if (!HasStoryFile(s.RecordingPath) || s.RecordingPath.endsWith(QLatin1Char('/'))) {
-        MyMessageBox(QStringLiteral("Problem with your story..."),
-                     QStringLiteral("Could not find a recording to play for this story."), false, false, true);
+        MyMessageBox(tr("Problem with your story..."),
+                     tr("Could not find a recording to play for this story."), false, false, true);
         return;
     }
     MMControl* mm = MMControlPlayOnly;

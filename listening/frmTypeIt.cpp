@@ -33,37 +33,38 @@
 #include <QTextEdit>
 #include <QTreeView>
 #include <QTimer>
+#include <QCoreApplication>
 
 namespace {
 StoryScreenTraits TypingTraits()
 {
     StoryScreenTraits t;
     t.formName = QStringLiteral("frmTypeIt");
-    t.problemTitle = QStringLiteral("Type Story Problem");
+    t.problemTitle = QCoreApplication::translate("frmTypeIt", "Type Story Problem");
     t.panel = QRect(4920, 1920, 3375, 4935);
     t.panelColour = 0x00C0C0FF;
-    t.panelTip = QStringLiteral("Choose the story you want to type out");
+    t.panelTip = QCoreApplication::translate("frmTypeIt", "Choose the story you want to type out");
     t.headingName = QStringLiteral("Label2");
-    t.headingText = QStringLiteral("Choose a story to type");
+    t.headingText = QCoreApplication::translate("frmTypeIt", "Choose a story to type");
     t.headingPoints = 14.25;
     t.heading = QRect(0, 120, 3255, 375);
     t.list = QRect(480, 600, 2295, 2760);
-    t.listTip = QStringLiteral("Choose the story you want to type out");
+    t.listTip = QCoreApplication::translate("frmTypeIt", "Choose the story you want to type out");
     t.chosenLabel = QRect(480, 3360, 2295, 735);
     t.okButton = QRect(480, 4080, 735, 615);
-    t.okTip = QStringLiteral("Click to start typing your story");
+    t.okTip = QCoreApplication::translate("frmTypeIt", "Click to start typing your story");
     t.backButton = QRect(2040, 4080, 735, 615);
-    t.backTip = QStringLiteral("Click to go back to the menu");
+    t.backTip = QCoreApplication::translate("frmTypeIt", "Click to go back to the menu");
     t.chooseFirstText =
-        QStringLiteral("Click the story you want to type out in the list, then click the green tick.");
+        QCoreApplication::translate("frmTypeIt", "Click the story you want to type out in the list, then click the green tick.");
     t.keyboardHints = false;
     t.showPanelFirst = false;
     t.mainPic = QRect(480, 120, 3600, 2550);
     t.showScreenWhileLoading = false;
     t.openRecordingAtLoad = true;
-    t.listingErrorLead = QStringLiteral("Had a problem with that story, please choose another. ");
+    t.listingErrorLead = QCoreApplication::translate("frmTypeIt", "Had a problem with that story, please choose another. ");
     t.listingErrorRoutine = QStringLiteral("UpDateStoryList");
-    t.timingErrorLead = QStringLiteral("Sorry - could not load that story, please try another. ");
+    t.timingErrorLead = QCoreApplication::translate("frmTypeIt", "Sorry - could not load that story, please try another. ");
     t.timingErrorRoutine = QStringLiteral("GetTiming");
     return t;
 }
@@ -72,7 +73,7 @@ ClickImage* MakeButton(QWidget* parent, const char* name, const QRect& place, co
 {
     auto* b = new ClickImage(parent, QLatin1String(name));
     b->setGeometry(place);
-    b->setToolTip(QLatin1String(tip));
+    b->setToolTip(QCoreApplication::translate("frmTypeIt", tip));
     return b;
 }
 
@@ -81,7 +82,7 @@ ImageButton* MakeImageButton(QWidget* parent, const char* name, const QRect& pla
 {
     auto* b = new ImageButton(parent, QLatin1String(name));
     b->setGeometry(place);
-    b->setToolTip(QLatin1String(tip));
+    b->setToolTip(QCoreApplication::translate("frmTypeIt", tip));
     b->setPictures(frmGraphics::Picture(QLatin1String(up), b->size()),
                    frmGraphics::Picture(QLatin1String(down), b->size()));
     b->setAccessibleName(QLatin1String(name));
@@ -90,13 +91,13 @@ ImageButton* MakeImageButton(QWidget* parent, const char* name, const QRect& pla
 }
 
 frmTypeIt::frmTypeIt()
-    : StoryScreen(QStringLiteral("frmTypeIt"), QStringLiteral("Type your story"), QStringLiteral("bg_typing"),
+    : StoryScreen(QStringLiteral("frmTypeIt"), tr("Type your story"), QStringLiteral("bg_typing"),
                   0x00C0C0FF, VolumePanel::Screen::Typing, TypingTraits())
 {
-    imgBackBack = MakeButton(this, "imgBackBack", TwRect(4560, 120, 735, 735), "Back 20 seconds");
-    imgBack = MakeButton(this, "imgBack", TwRect(5520, 120, 735, 735), "Back 10 seconds");
-    imgPause = MakeButton(this, "imgPause", TwRect(6480, 120, 735, 735), "Pause and back 5 seconds");
-    imgPlay = MakeButton(this, "imgPlay", TwRect(7440, 120, 735, 735), "Play ");
+    imgBackBack = MakeButton(this, "imgBackBack", TwRect(4560, 120, 735, 735), QT_TRANSLATE_NOOP("frmTypeIt", "Back 20 seconds"));
+    imgBack = MakeButton(this, "imgBack", TwRect(5520, 120, 735, 735), QT_TRANSLATE_NOOP("frmTypeIt", "Back 10 seconds"));
+    imgPause = MakeButton(this, "imgPause", TwRect(6480, 120, 735, 735), QT_TRANSLATE_NOOP("frmTypeIt", "Pause and back 5 seconds"));
+    imgPlay = MakeButton(this, "imgPlay", TwRect(7440, 120, 735, 735), QT_TRANSLATE_NOOP("frmTypeIt", "Play "));
     imgStop = MakeButton(this, "imgStop", TwRect(8400, 120, 735, 735), "Stop");
 
     shapeButtonBack = new QFrame(this);
@@ -115,10 +116,10 @@ frmTypeIt::frmTypeIt()
                       buttonBack.y() + (buttonBack.height() - buttonSize.height()) / 2, buttonSize.width(),
                       buttonSize.height());
     };
-    imgCopy = MakeImageButton(this, "imgCopy", place(0), "Copy your typing to the clipboard", "imgCopyUp",
+    imgCopy = MakeImageButton(this, "imgCopy", place(0), QT_TRANSLATE_NOOP("frmTypeIt", "Copy your typing to the clipboard"), "imgCopyUp",
                               "imgCopyDOWN");
-    imgSave = MakeImageButton(this, "imgSave", place(1), "Save what you have typed", "imgSaveUP", "imgSaveDOWN");
-    imgPrint = MakeImageButton(this, "imgPrint", place(2), "Print out what you have typed", "imgPrintUP",
+    imgSave = MakeImageButton(this, "imgSave", place(1), QT_TRANSLATE_NOOP("frmTypeIt", "Save what you have typed"), "imgSaveUP", "imgSaveDOWN");
+    imgPrint = MakeImageButton(this, "imgPrint", place(2), QT_TRANSLATE_NOOP("frmTypeIt", "Print out what you have typed"), "imgPrintUP",
                                "imgPrintDOWN");
 
     // Taller than a progress bar, so the loudness can be seen; the typing area gives way.
@@ -130,17 +131,17 @@ frmTypeIt::frmTypeIt()
     txtTypeMe = new QTextEdit(this);
     txtTypeMe->setObjectName(QStringLiteral("txtTypeMe"));
     txtTypeMe->setGeometry(TwRect(480, 4380, 11295, 4275));
-    txtTypeMe->setToolTip(QStringLiteral("Type your story here"));
-    txtTypeMe->setAccessibleName(QStringLiteral("Type your story here"));
+    txtTypeMe->setToolTip(tr("Type your story here"));
+    txtTypeMe->setAccessibleName(tr("Type your story here"));
     // What is typed is plain text: it is what the files, the printout and the copy hold.
     txtTypeMe->setAcceptRichText(false);
     // Tab leads on to the buttons, so that the keys alone can leave the screen.
     txtTypeMe->setTabChangesFocus(true);
 
-    imgFinished = MakeImageButton(this, "imgFinished", TwRect(10350, 0, 1575, 450), "Go back to the menu",
+    imgFinished = MakeImageButton(this, "imgFinished", TwRect(10350, 0, 1575, 450), QT_TRANSLATE_NOOP("frmTypeIt", "Go back to the menu"),
                                   "imgFinishedUP", "imgFinishedDOWN");
 
-    Label1 = new QLabel(QStringLiteral("You can use the Escape key to pause and un-pause."), this);
+    Label1 = new QLabel(tr("You can use the Escape key to pause and un-pause."), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(TwRect(120, 8700, 3975, 255));   // clear of the window's edges
     Label1->setAutoFillBackground(true);
@@ -152,7 +153,7 @@ frmTypeIt::frmTypeIt()
     Label1->resize(qMax(Label1->width(), Label1->sizeHint().width()), Label1->height());
 
     for (QWidget* w : std::initializer_list<QWidget*>{txtTypeMe, pbWhereAreWe, imgFinished}) w->hide();
-    picVolControl->setToolTip(QStringLiteral("Slide the bar to change the volume"));
+    picVolControl->setToolTip(tr("Slide the bar to change the volume"));
     Player->picGetStory->raise();
 
     Keeper = new TypingKeeper(this);
@@ -161,26 +162,26 @@ frmTypeIt::frmTypeIt()
             [this](const QList<float>& outline, int, bool) { pbWhereAreWe->setRecording(outline, pbWhereAreWe->length()); });
     Keeper->onFailure = [this] {
         m_typingNotKept = true;
-        MyMessageBox(QStringLiteral("Type your story"),
-                     QStringLiteral("Fablewick could not keep a copy of your typing with your story. "
+        MyMessageBox(tr("Type your story"),
+                     tr("Fablewick could not keep a copy of your typing with your story. "
                                     "Use the Save button to keep what you type."),
                      false, false, true);
     };
     Keeper->onUnreadable = [](const QString& aside) {
-        MyMessageBox(QStringLiteral("Your earlier typing"),
+        MyMessageBox(tr("Your earlier typing"),
                      aside.isEmpty()
-                         ? QStringLiteral("The typing kept with this story could not be read. It has been left as it "
+                         ? tr("The typing kept with this story could not be read. It has been left as it "
                                           "is, and what you type now is kept in a file of its own. Ask your teacher "
                                           "to look at it.")
-                         : QStringLiteral("The typing kept with this story could not be read, so it has been put "
+                         : tr("The typing kept with this story could not be read, so it has been put "
                                           "aside as \"%1\" in the story's folder. Ask your teacher to look at it. "
                                           "What you type now is kept as usual.")
                                .arg(aside),
                      false, false, true);
     };
     Keeper->onOwnFile = [](const QString& own) {
-        MyMessageBox(QStringLiteral("Someone else is typing this story"),
-                     QStringLiteral("Someone else is typing this story at the same time. So that nobody's typing is "
+        MyMessageBox(tr("Someone else is typing this story"),
+                     tr("Someone else is typing this story at the same time. So that nobody's typing is "
                                     "lost, yours is now kept in a file of its own, \"%1\", in the story's folder.")
                          .arg(own),
                      false, false, true);
@@ -476,8 +477,8 @@ void frmTypeIt::Save()
 {
     // The pupil's own documents, not the program's story folders, with the story's name.
     const QString documents = GetSpecialFolder(CSIDL_PERSONAL);
-    QFileDialog dialog(this, QStringLiteral("Save your typing"), documents.isEmpty() ? QDir::homePath() : documents,
-                       QStringLiteral("Plain Text File (.txt) (*.txt)"));
+    QFileDialog dialog(this, tr("Save your typing"), documents.isEmpty() ? QDir::homePath() : documents,
+                       tr("Plain Text File (.txt) (*.txt)"));
     dialog.setObjectName(QStringLiteral("cdbSaveText"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
@@ -491,13 +492,13 @@ void frmTypeIt::Save()
     const QString name = dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
     if (!OkToWrite(name, false)) return;
     if (!WriteTypingFile(name, txtTypeMe->toPlainText())) {
-        MyMessageBox(QStringLiteral("Save your typing"),
-                     QStringLiteral("Sorry - your typing could not be saved in that file. Please choose another."),
+        MyMessageBox(tr("Save your typing"),
+                     tr("Sorry - your typing could not be saved in that file. Please choose another."),
                      false, false, true);
         return;
     }
-    MyMessageBox(QStringLiteral("Your typing is saved"),
-                 QStringLiteral("Your typing is saved as \"%1\" in the folder %2.")
+    MyMessageBox(tr("Your typing is saved"),
+                 tr("Your typing is saved as \"%1\" in the folder %2.")
                      .arg(QFileInfo(name).fileName(), QDir::toNativeSeparators(QFileInfo(name).absolutePath())),
                  false, false, true);
 }
@@ -507,12 +508,12 @@ void frmTypeIt::Print()
     switch (PrintTyping(*txtTypeMe, StoryNameOf(CurrentStoryFolder))) {
     case PrintOutcome::Printed: break;
     case PrintOutcome::NoPrinter:
-        MyMessageBox(QStringLiteral("Print"),
-                     QStringLiteral("There is no printer to print on. Ask your teacher to set up a printer."), false,
+        MyMessageBox(tr("Print"),
+                     tr("There is no printer to print on. Ask your teacher to set up a printer."), false,
                      false, true);
         break;
     case PrintOutcome::Failed:
-        MyMessageBox(QStringLiteral("Print"), QStringLiteral("Sorry - the printer could not print your typing."),
+        MyMessageBox(tr("Print"), tr("Sorry - the printer could not print your typing."),
                      false, false, true);
         break;
     }
@@ -527,8 +528,8 @@ void frmTypeIt::Finished()
         Unload();
         return;
     }
-    MyMessageBox(QStringLiteral("Have you saved your story?"),
-                 QStringLiteral("Click Yes if you have and you want to go to the menu screen. Click No to go back "
+    MyMessageBox(tr("Have you saved your story?"),
+                 tr("Click Yes if you have and you want to go to the menu screen. Click No to go back "
                                 "and save your story."),
                  true, true, false);
     if (MessageBoxResult == 1) return;

@@ -23,7 +23,7 @@ CopyProgressWindow::CopyProgressWindow(QWidget* owner) : QProgressDialog(owner)
     setLabel(m_text);
     // Cancel stops the move, which then leaves everything as it was; the window stays until
     // the move has let go.
-    setCancelButtonText(QStringLiteral("Cancel"));
+    setCancelButtonText(tr("Cancel"));
     disconnect(this, &QProgressDialog::canceled, this, &QProgressDialog::cancel);
     connect(this, &QProgressDialog::canceled, this, &CopyProgressWindow::cancelAsked);
     // Escape is the "close" it always was, answered with why the window stays, never a Cancel
@@ -54,7 +54,7 @@ void CopyProgressWindow::showNote(const QString& note)
 
 void CopyProgressWindow::ShowText()
 {
-    QString text = QStringLiteral("Copying the picture sets and stories to the new admin folder...");
+    QString text = tr("Copying the picture sets and stories to the new admin folder...");
     text += QLatin1Char('\n') + m_file;   // a line of its own even when empty, so the window keeps its size
     if (!m_note.isEmpty()) text += QStringLiteral("\n\n") + m_note;
     m_text->setText(text);

@@ -52,13 +52,13 @@ bool CanSaveOptions()
     return OkToWrite(AdminFolder, true) || QFileInfo(OptionsFilePath()).isWritable();
 }
 
-const QString kFileProblem = QStringLiteral("Fablewick file problem");
+QString kFileProblem() { return QCoreApplication::translate("NetworkSetup", "Fablewick file problem"); }
 
 // A folder whose name the options and path files cannot hold is refused, in plain words.
 bool RefusedName(const QString& folder)
 {
     if (FitsOptionsFile(folder)) return false;
-    StdMessageBox(FolderNameProblem(folder), MsgIcon::Exclamation, kFileProblem);
+    StdMessageBox(FolderNameProblem(folder), MsgIcon::Exclamation, kFileProblem());
     return true;
 }
 }
@@ -108,11 +108,11 @@ bool NetworkSetup::WritePathFileOrTell()
         m_pathFileWritten = true;
         return true;
     }
-    StdMessageBox(QStringLiteral("Fablewick could not write the file that remembers where its admin folder is "
+    StdMessageBox(QCoreApplication::translate("NetworkSetup", "Fablewick could not write the file that remembers where its admin folder is "
                                  "(FWpath.fwp) in this folder:\r\n%1\r\nThe admin folder has not been changed. To "
                                  "change it you need to be able to write to that folder.")
                       .arg(PathFileFolder()),
-                  MsgIcon::Exclamation, kFileProblem);
+                  MsgIcon::Exclamation, kFileProblem());
     return false;
 }
 
@@ -124,8 +124,8 @@ void NetworkSetup::UseApplicationFolder()
     MarkChanged();
     AdminFolder = WithoutTrailingSlash(CleanPath(ApplicationFolder));
     if (Options.SavedStoriesFolder == Under(AdminFolder, "saved stories") && m_previousAdmin == AdminFolder) {
-        StdMessageBox(QStringLiteral("Everything is fine."), MsgIcon::Information,
-                      QStringLiteral("Fablewick admin message"));
+        StdMessageBox(QCoreApplication::translate("NetworkSetup", "Everything is fine."), MsgIcon::Information,
+                      QCoreApplication::translate("NetworkSetup", "Fablewick admin message"));
         SetDataFoldersUnder(AdminFolder);
         if (CheckDataFolders()) ShowStartupProblems();
         return;
@@ -139,11 +139,11 @@ void NetworkSetup::UseApplicationFolder()
     }
     SetDataFoldersUnder(AdminFolder);
     if (CheckDataFolders()) ShowStartupProblems();
-    const QString title = QStringLiteral("Fablewick Admin/Save folder");
-    StdMessageBox(QStringLiteral("Plotweave's admin. folder is: ") + ApplicationFolder, MsgIcon::Information, title);
-    StdMessageBox(QStringLiteral("Plotweave's Story Save folder is: ") + Options.SavedStoriesFolder,
+    const QString title = QCoreApplication::translate("NetworkSetup", "Fablewick Admin/Save folder");
+    StdMessageBox(QCoreApplication::translate("NetworkSetup", "Plotweave's admin. folder is: ") + ApplicationFolder, MsgIcon::Information, title);
+    StdMessageBox(QCoreApplication::translate("NetworkSetup", "Plotweave's Story Save folder is: ") + Options.SavedStoriesFolder,
                   MsgIcon::Information, title);
-    m_adminCaption = QStringLiteral("Current admin path is: ") + AdminFolder;
+    m_adminCaption = QCoreApplication::translate("NetworkSetup", "Current admin path is: ") + AdminFolder;
 }
 
 namespace {
@@ -169,12 +169,12 @@ void NetworkSetup::UseNewFolder(QString& typed, const CopyProgressFn& progress, 
     AdminFolder = WithoutTrailingSlash(typed);
     if (!ItemExists(AdminFolder)) {
         MakeAnyDirectory(CleanPath(AdminFolder + QLatin1Char('/')));
-        StdMessageBox(QStringLiteral("Created Directory: ") + typed, MsgIcon::Information,
-                      QStringLiteral("Fablewick Save setup"));
+        StdMessageBox(QCoreApplication::translate("NetworkSetup", "Created Directory: ") + typed, MsgIcon::Information,
+                      QCoreApplication::translate("NetworkSetup", "Fablewick Save setup"));
     }
     if (!OkToWrite(AdminFolder, true)) {
-        MyMessageBox(QStringLiteral("Not a writable folder"),
-                     QStringLiteral("The folder you have chosen does not have write access. The new path has not been "
+        MyMessageBox(QCoreApplication::translate("NetworkSetup", "Not a writable folder"),
+                     QCoreApplication::translate("NetworkSetup", "The folder you have chosen does not have write access. The new path has not been "
                                     "saved."),
                      false, false, true);
         AdminFolder = m_previousAdmin;
@@ -187,9 +187,9 @@ void NetworkSetup::UseNewFolder(QString& typed, const CopyProgressFn& progress, 
             const QString folder = Under(AdminFolder, name);
             if (!ItemExists(folder)) QDir().mkdir(folder);
         }
-        StdMessageBox(QStringLiteral("Your previous admin path and your new one are the same: ") + AdminFolder +
-                          QStringLiteral(". No change required"),
-                      MsgIcon::Information, QStringLiteral("Fablewick admin message"));
+        StdMessageBox(QCoreApplication::translate("NetworkSetup", "Your previous admin path and your new one are the same: %1. No change required")
+                          .arg(AdminFolder),
+                      MsgIcon::Information, QCoreApplication::translate("NetworkSetup", "Fablewick admin message"));
         return;
     }
     const QString newAdmin = AdminFolder;
@@ -207,12 +207,12 @@ void NetworkSetup::UseNewFolder(QString& typed, const CopyProgressFn& progress, 
         m_changed = wasChanged;
         return;
     }
-    m_adminCaption = QStringLiteral("Current admin folder is: ") + AdminFolder;
+    m_adminCaption = QCoreApplication::translate("NetworkSetup", "Current admin folder is: ") + AdminFolder;
     if (Location() == ChosenFolder)
-        StdMessageBox(QStringLiteral("The Saved stories folder has been changed to ") + AdminFolder +
-                          QStringLiteral("/saved stories. If this is not pupil writeable, change the settings in the "
-                                         "right-hand box."),
-                      MsgIcon::Information, QStringLiteral("Changing Saved stories location"));
+        StdMessageBox(QCoreApplication::translate("NetworkSetup", "The Saved stories folder has been changed to %1. If this is not "
+                                                                  "pupil writeable, change the settings in the right-hand box.")
+                          .arg(AdminFolder + QStringLiteral("/saved stories")),
+                      MsgIcon::Information, QCoreApplication::translate("NetworkSetup", "Changing Saved stories location"));
 }
 
 namespace {
@@ -281,7 +281,7 @@ private:
 
 bool NetworkSetup::MoveData(const QString& newAdmin, const CopyProgressFn& progress, const std::function<bool()>& goOn)
 {
-    const QString fileProblem = QStringLiteral("Fablewick could not copy this to the new admin folder:\r\n%1\r\n"
+    const QString fileProblem = QCoreApplication::translate("NetworkSetup", "Fablewick could not copy this to the new admin folder:\r\n%1\r\n"
                                                "Nothing has been changed: Fablewick still uses the admin folder\r\n%2");
     const auto stopped = [&] { return goOn && !goOn(); };
     const bool movesStories = Location() == ChosenFolder;
@@ -306,9 +306,9 @@ bool NetworkSetup::MoveData(const QString& newAdmin, const CopyProgressFn& progr
         const QString source = Under(m_previousAdmin, names[i]);
         const QString realSource = QFileInfo(source).canonicalFilePath();
         if (!realSource.isEmpty() && (realNew == realSource || realNew.startsWith(realSource + QLatin1Char('/')))) {
-            StdMessageBox(QStringLiteral("Fablewick can't copy a folder into itself. It did not copy\r\n%1\r\ninto\r\n%2")
+            StdMessageBox(QCoreApplication::translate("NetworkSetup", "Fablewick can't copy a folder into itself. It did not copy\r\n%1\r\ninto\r\n%2")
                               .arg(source, newAdmin),
-                          MsgIcon::Exclamation, kFileProblem);
+                          MsgIcon::Exclamation, kFileProblem());
             return false;
         }
     }
@@ -316,7 +316,7 @@ bool NetworkSetup::MoveData(const QString& newAdmin, const CopyProgressFn& progr
     for (const char* name : names) {
         targets.push_back(std::make_unique<MoveTarget>(Under(newAdmin, name)));
         if (!targets.back()->ok()) {
-            StdMessageBox(fileProblem.arg(targets.back()->folder(), AdminFolder), MsgIcon::Exclamation, kFileProblem);
+            StdMessageBox(fileProblem.arg(targets.back()->folder(), AdminFolder), MsgIcon::Exclamation, kFileProblem());
             return false;
         }
     }
@@ -349,7 +349,7 @@ bool NetworkSetup::MoveData(const QString& newAdmin, const CopyProgressFn& progr
             if (!inCopy.isEmpty()) missing = c.source + QLatin1Char('/') + inCopy;
         }
         if (missing.isEmpty()) return true;
-        StdMessageBox(fileProblem.arg(missing, AdminFolder), MsgIcon::Exclamation, kFileProblem);
+        StdMessageBox(fileProblem.arg(missing, AdminFolder), MsgIcon::Exclamation, kFileProblem());
         return false;
     };
     for (const Copy& c : copies)
@@ -371,7 +371,7 @@ bool NetworkSetup::MoveData(const QString& newAdmin, const CopyProgressFn& progr
             storiesCopied << story;
         }
         if (!beingTold) break;
-        if (progress) progress({done, total, QStringLiteral("Waiting for a story being told to be finished")});
+        if (progress) progress({done, total, QCoreApplication::translate("NetworkSetup", "Waiting for a story being told to be finished")});
         if (stopped()) return false;
         QThread::msleep(100);
     }
@@ -383,7 +383,7 @@ bool NetworkSetup::MoveData(const QString& newAdmin, const CopyProgressFn& progr
     for (auto& target : targets) {
         const QString missing = target->place(watch);
         if (!missing.isEmpty()) {
-            StdMessageBox(fileProblem.arg(missing, AdminFolder), MsgIcon::Exclamation, kFileProblem);
+            StdMessageBox(fileProblem.arg(missing, AdminFolder), MsgIcon::Exclamation, kFileProblem());
             return false;
         }
     }
@@ -407,7 +407,7 @@ bool NetworkSetup::MoveData(const QString& newAdmin, const CopyProgressFn& progr
 QString NetworkSetup::WhyItStaysOpen() const
 {
     if (!m_copying) return {};
-    return QStringLiteral("Please wait: the folders are still being copied. You can close this screen when the "
+    return QCoreApplication::translate("NetworkSetup", "Please wait: the folders are still being copied. You can close this screen when the "
                           "copying has finished.");
 }
 
@@ -455,25 +455,25 @@ bool NetworkSetup::SaveAndUse()
 {
     if (!OkToWrite(Options.SavedStoriesFolder, true)) {
         if (Location() != ChosenFolder) {
-            StdMessageBox(QStringLiteral("Fablewick was unable to check the location you have set for saving as you are "
+            StdMessageBox(QCoreApplication::translate("NetworkSetup", "Fablewick was unable to check the location you have set for saving as you are "
                                          "not logged on as a pupil. To check it yourself you should log on as a pupil "
                                          "and try the Tell Story screen."),
-                          MsgIcon::Exclamation, QStringLiteral("Save location warning"));
+                          MsgIcon::Exclamation, QCoreApplication::translate("NetworkSetup", "Save location warning"));
         } else {
-            StdMessageBox(QStringLiteral("Fablewick can't save into the saved stories folder you have chosen. This needs "
+            StdMessageBox(QCoreApplication::translate("NetworkSetup", "Fablewick can't save into the saved stories folder you have chosen. This needs "
                                          "to be changed before you finish here."),
-                          MsgIcon::Exclamation, QStringLiteral("Fablewick problem"));
+                          MsgIcon::Exclamation, QCoreApplication::translate("NetworkSetup", "Fablewick problem"));
             return false;
         }
     }
     // Settings are shared through the admin folder: someone who cannot write there (a
     // pupil, say) is told at once that the changes stay on this computer, for now.
     if (m_changed && !CanSaveOptions()) {
-        StdMessageBox(QStringLiteral("Fablewick can't write to its admin folder:\r\n%1\r\nThe changes made here will be "
+        StdMessageBox(QCoreApplication::translate("NetworkSetup", "Fablewick can't write to its admin folder:\r\n%1\r\nThe changes made here will be "
                                      "used until Fablewick ends, but they can't be saved for everyone. Ask a teacher "
                                      "who can write to that folder to make them.")
                           .arg(AdminFolder),
-                      MsgIcon::Exclamation, kFileProblem);
+                      MsgIcon::Exclamation, kFileProblem());
     }
     return true;
 }

@@ -68,7 +68,7 @@ frmNetworking::frmNetworking(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(QStringLiteral("frmNetworking"));
-    setWindowTitle(QStringLiteral("Fablewick Networking"));
+    setWindowTitle(tr("Fablewick Networking"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(Tw(11325), Tw(8100));
     Paint(this, 0x009CCEFF);
@@ -76,30 +76,30 @@ frmNetworking::frmNetworking(QWidget* parent)
     setFont(small);
 
     Label2 = MakeLabel(this, "Label2", TwRect(240, 120, 7335, 375),
-                       QStringLiteral("If Fablewick is working the way you want, don't touch any of this."));
+                       tr("If Fablewick is working the way you want, don't touch any of this."));
     Label2->setFont(FwFont(QStringLiteral("Arial"), 12));
 
     const QFont frameFont = FwFont(QStringLiteral("Arial"), 9.75, true);
     Frame1 = Make<QGroupBox>(this, "Frame1", TwRect(120, 600, 5295, 7215),
-                             QStringLiteral("Admin folder (pupil-readable, teacher-writable)"));
+                             tr("Admin folder (pupil-readable, teacher-writable)"));
     Frame1->setFont(frameFont);
     TitleInsideFrame(Frame1, BgrColour(0x0080C0FF));
     lblBasePath = MakeLabel(Frame1, "lblBasePath", TwRect(120, 240, 4935, 375), QString());
     Paint(lblBasePath, 0x00C0E0FF);
     // Ends above the button below it, so that its last line is not hidden.
     Label4 = MakeLabel(Frame1, "Label4", TwRect(120, 720, 4935, 1065),
-                       QStringLiteral("To run Fablewick on a network, you must set its administration folder to a "
+                       tr("To run Fablewick on a network, you must set its administration folder to a "
                                       "pupil-readable/teacher-writable area.  You need to be able to write once to its "
                                       "application folder to do this. On a stand-alone machine, or if your network "
                                       "allows writing in the application folder, all you do is click 'Use application "
                                       "folder'."));
     cmdUseAppDir = Make<QPushButton>(Frame1, "cmdUseAppDir", TwRect(120, 1800, 1935, 255),
-                                     QStringLiteral("Use application folder"));
+                                     tr("Use application folder"));
     Label3 = MakeLabel(Frame1, "Label3", TwRect(240, 2280, 4695, 375),
-                       QStringLiteral("Select a Network Admin folder:"), false);
+                       tr("Select a Network Admin folder:"), false);
     drvAdminFolder = Make<DriveList>(Frame1, "drvAdminFolder", TwRect(240, 2640, 4575, 315));
     DirAdminFolder = Make<FolderList>(Frame1, "DirAdminFolder", TwRect(240, 3120, 4575, 1890));
-    DirAdminFolder->setAccessibleName(QStringLiteral("Select a Network Admin folder"));   // as the words above it
+    DirAdminFolder->setAccessibleName(tr("Select a Network Admin folder"));   // as the words above it
     txtNewAdminFolder = Make<QLineEdit>(Frame1, "txtNewAdminFolder", TwRect(240, 5160, 4575, 285));
     // Characters a folder name cannot take are dropped as they are typed or pasted.
     connect(txtNewAdminFolder, &QLineEdit::textEdited, this, [this](const QString& text) {
@@ -114,44 +114,45 @@ frmNetworking::frmNetworking(QWidget* parent)
         txtNewAdminFolder->setCursorPosition(cursor);
     });
     Label14 = MakeLabel(Frame1, "Label14", TwRect(240, 5520, 4575, 255),
-                        QStringLiteral("You can type in a folder location here - it will be created for you."));
+                        tr("You can type in a folder location here - it will be created for you."));
     Label1 = MakeLabel(Frame1, "Label1", TwRect(240, 5880, 4575, 855),
-                       QStringLiteral("When you click the button below, all picture sets will be copied to the new "
+                       tr("When you click the button below, all picture sets will be copied to the new "
                                       "location. Saved stories will be copied and the Saved stories location changed if "
                                       "the story folder is accessible - see the column to the right. This may take "
                                       "several minutes. "));
     cmdNewAdminDir = Make<QPushButton>(Frame1, "cmdNewAdminDir", TwRect(240, 6840, 1695, 255),
-                                       QStringLiteral("Use my new folder"));
-    cmdNewAdminDir->setToolTip(QStringLiteral("Set the new directory to that chosen in the window above"));
+                                       tr("Use my new folder"));
+    cmdNewAdminDir->setToolTip(tr("Set the new directory to that chosen in the window above"));
 
     Frame2 = Make<QGroupBox>(this, "Frame2", TwRect(5760, 600, 5295, 6375),
-                             QStringLiteral("Saved Story folder  (pupil-writable)"));
+                             tr("Saved Story folder  (pupil-writable)"));
     Frame2->setFont(frameFont);
     TitleInsideFrame(Frame2, BgrColour(0x0080C0FF));
     lblSavedStoryPath = MakeLabel(Frame2, "lblSavedStoryPath", TwRect(120, 240, 5055, 375), QString());
     Paint(lblSavedStoryPath, 0x00C0E0FF);
     Label5 = MakeLabel(Frame2, "Label5", TwRect(240, 720, 4815, 855),
-                       QStringLiteral("The Saved Story folder is where pupils' stories are saved when they have been "
+                       tr("The Saved Story folder is where pupils' stories are saved when they have been "
                                       "recorded. The default location is in the admin folder - if that's pupil-writable "
                                       "it's a useful place to put it. However, it can be located using any of the "
                                       "following options. "));
-    const char* captions[3] = {"Use each pupil's Documents folder", "Enter full folder location manually: ",
-                               "Choose an existing folder location below:"};
+    const char* captions[3] = {QT_TR_NOOP("Use each pupil's Documents folder"),
+                               QT_TR_NOOP("Enter full folder location manually: "),
+                               QT_TR_NOOP("Choose an existing folder location below:")};
     const int tops[3] = {1800, 2400, 3480};
     for (int i = 0; i < 3; ++i) {
         optStoryLocationType[i] = Make<QRadioButton>(Frame2, "optStoryLocationType", TwRect(240, tops[i], 4695, 255),
-                                                     QString::fromLatin1(captions[i]));
+                                                     tr(captions[i]));
         optStoryLocationType[i]->setProperty("index", i);
         connect(optStoryLocationType[i], &QRadioButton::clicked, this, [this, i] { optStoryLocationType_Click(i); });
     }
     Label15 = MakeLabel(Frame2, "Label15", TwRect(480, 2640, 3495, 255),
-                        QStringLiteral("Automatically creates folder in pupil's area."), false);
+                        tr("Automatically creates folder in pupil's area."), false);
     txtOwnPaths = Make<QLineEdit>(Frame2, "txtOwnPaths", TwRect(480, 2880, 3015, 285));
     cmdUseManualStory = Make<QPushButton>(Frame2, "cmdUseManualStory", TwRect(3600, 2880, 615, 255),
-                                          QStringLiteral("Use it"));
+                                          tr("Use it"));
     drvStories = Make<DriveList>(Frame2, "drvStories", TwRect(480, 3840, 3855, 315));
     dirStories = Make<FolderList>(Frame2, "dirStories", TwRect(480, 4200, 3855, 1890));
-    dirStories->setAccessibleName(QStringLiteral("Choose an existing folder location"));   // as its option reads
+    dirStories->setAccessibleName(tr("Choose an existing folder location"));   // as its option reads
     for (QWidget* w : {static_cast<QWidget*>(lblBasePath), static_cast<QWidget*>(Label4), static_cast<QWidget*>(Label3),
                        static_cast<QWidget*>(drvAdminFolder), static_cast<QWidget*>(DirAdminFolder),
                        static_cast<QWidget*>(txtNewAdminFolder), static_cast<QWidget*>(Label14),
@@ -165,8 +166,8 @@ frmNetworking::frmNetworking(QWidget* parent)
 
     for (QLabel* label : {Label2, Label4, Label3, Label14, Label1, Label5, Label15}) ShrinkToFit(label);
 
-    Command2 = Make<QPushButton>(this, "Command2", TwRect(7320, 7200, 1575, 375), QStringLiteral("Cancel"));
-    Command1 = Make<QPushButton>(this, "Command1", TwRect(9120, 7200, 1815, 375), QStringLiteral("Save and use"));
+    Command2 = Make<QPushButton>(this, "Command2", TwRect(7320, 7200, 1575, 375), tr("Cancel"));
+    Command1 = Make<QPushButton>(this, "Command1", TwRect(9120, 7200, 1815, 375), tr("Save and use"));
     lstGetStory = Make<QListWidget>(this, "lstGetStory", QRect());
     lstGetStory->hide();
 
@@ -254,7 +255,7 @@ void frmNetworking::DriveChosen(DriveList* list, FolderList* folders, const QStr
     QString& shown = list == drvAdminFolder ? m_adminDrive : m_storiesDrive;
     const QFileInfo root(drive);
     if (!root.isReadable() || !root.isExecutable()) {
-        StdMessageBox(QStringLiteral("Not able to access that drive."), MsgIcon::Exclamation, QStringLiteral("Sorry"));
+        StdMessageBox(tr("Not able to access that drive."), MsgIcon::Exclamation, tr("Sorry"));
         list->setDrive(shown);
         return;
     }
@@ -283,8 +284,8 @@ void frmNetworking::cmdNewAdminDir_Click()
 {
     QString typed = txtNewAdminFolder->text();
     if (typed.trimmed().isEmpty()) {
-        StdMessageBox(QStringLiteral("Please choose or type the folder to use as the admin folder first."),
-                      MsgIcon::Exclamation, QStringLiteral("Fablewick admin message"));
+        StdMessageBox(tr("Please choose or type the folder to use as the admin folder first."),
+                      MsgIcon::Exclamation, tr("Fablewick admin message"));
         return;
     }
     const bool wasChanged = m_setup.Changed();

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QCoreApplication>
 
 QString HiddenFolderOf(const QString& folder)
 {
@@ -21,13 +22,13 @@ MoveOutcome MoveKeepingName(const QString& file, const QString& toFolder, const 
     if (ItemExists(out.target)) {
         // Even the "duplicate" name is taken: the file stays where it is.
         out.errorNumber = 58;
-        out.description = QStringLiteral("File already exists");
+        out.description = QCoreApplication::translate("HiddenPictures", "File already exists");
         return out;
     }
     QFile source(file);
     if (!source.rename(out.target)) {
         out.errorNumber = 75;
-        out.description = QStringLiteral("Path/File access error");
+        out.description = QCoreApplication::translate("HiddenPictures", "Path/File access error");
         return out;
     }
     out.ok = true;

@@ -3,6 +3,7 @@
 #include "app/modItemExist.h"
 
 #include <cmath>
+#include <QCoreApplication>
 
 QString NextFreePicName(const QString& folder)
 {
@@ -18,14 +19,14 @@ QString NextFreePicName(const QString& folder)
 
 QString NameProblem(const QString& name)
 {
-    if (name.isEmpty()) return QStringLiteral("Please type a name first.");
+    if (name.isEmpty()) return QCoreApplication::translate("PictureNames", "Please type a name first.");
     if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')))
-        return QStringLiteral("A name cannot hold the characters / or \\. Please choose another name.");
+        return QCoreApplication::translate("PictureNames", "A name cannot hold the characters / or \\. Please choose another name.");
     if (name.startsWith(QLatin1Char('.')))
-        return QStringLiteral("A name cannot start with a full stop. Please choose another name.");
+        return QCoreApplication::translate("PictureNames", "A name cannot start with a full stop. Please choose another name.");
     for (QChar c : name) {
         if (c.category() == QChar::Other_Control)
-            return QStringLiteral("A name cannot hold control characters. Please choose another name.");
+            return QCoreApplication::translate("PictureNames", "A name cannot hold control characters. Please choose another name.");
     }
     return QString();
 }

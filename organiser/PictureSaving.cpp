@@ -2,10 +2,11 @@
 
 #include <QImageWriter>
 #include <QSaveFile>
+#include <QCoreApplication>
 
 QString SavePictureAsBitmap(const QImage& picture, const QString& path)
 {
-    if (picture.isNull()) return QStringLiteral("There is no picture to save.");
+    if (picture.isNull()) return QCoreApplication::translate("PictureSaving", "There is no picture to save.");
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) return file.errorString();
     QImageWriter writer(&file, "bmp");
@@ -20,8 +21,8 @@ QString SavePictureAsBitmap(const QImage& picture, const QString& path)
 QString JpegProblemList(int result)
 {
     QString list;
-    if (result & 1) list += QStringLiteral("Empty Picture\r");
-    if (result & 2) list += QStringLiteral("Bad Quality %\r");
-    if (result & 4) list += QStringLiteral("Save File Error\r");
+    if (result & 1) list += QCoreApplication::translate("PictureSaving", "Empty Picture\r");
+    if (result & 2) list += QCoreApplication::translate("PictureSaving", "Bad Quality %\r");
+    if (result & 4) list += QCoreApplication::translate("PictureSaving", "Save File Error\r");
     return list;
 }

@@ -102,7 +102,7 @@ frmBrowsPics::frmBrowsPics(QWidget* parent)
                           Qt::WindowMinimizeButtonHint)
 {
     setObjectName(QStringLiteral("frmBrowsPics"));
-    setWindowTitle(QStringLiteral("Organise picture sets"));
+    setWindowTitle(tr("Organise picture sets"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(Tw(11670), Tw(8670));
     setAutoFillBackground(true);
@@ -111,25 +111,25 @@ frmBrowsPics::frmBrowsPics(QWidget* parent)
     setPalette(pal);
     setAcceptDrops(true);
 
-    Label7 = MakeLabel(this, "Label7", QStringLiteral("Select a picture set to browse..."), TwRect(240, 285, 2055, 495));
+    Label7 = MakeLabel(this, "Label7", tr("Select a picture set to browse..."), TwRect(240, 285, 2055, 495));
     lstCurrentStoryPicFolders = new QListWidget(this);
     lstCurrentStoryPicFolders->setObjectName(QStringLiteral("lstCurrentStoryPicFolders"));
     lstCurrentStoryPicFolders->setGeometry(TwRect(240, 840, 2055, 2700));
     lstCurrentStoryPicFolders->setFont(FwFont(QStringLiteral("MS Sans Serif"), 8.25));
-    lstCurrentStoryPicFolders->setAccessibleName(QStringLiteral("Select a picture set to browse"));   // as above it
+    lstCurrentStoryPicFolders->setAccessibleName(tr("Select a picture set to browse"));   // as above it
     Label8 = MakeLabel(this, "Label8", QStringLiteral("or..."), TwRect(1080, 3600, 975, 255));
     imgBrowseSym = MakeButton(this, "imgBrowseSym", TwRect(240, 3960, 1935, 495));
     imgBrowseEnds = MakeButton(this, "imgBrowseEnds", TwRect(240, 4560, 1935, 495));
-    Label5 = MakeLabel(this, "Label5", QStringLiteral("You are browsing:"), TwRect(240, 5160, 2055, 255));
+    Label5 = MakeLabel(this, "Label5", tr("You are browsing:"), TwRect(240, 5160, 2055, 255));
     lblCurrentPicSet = MakeLabel(this, "lblCurrentPicSet", QStringLiteral("nothing"), TwRect(240, 5400, 2055, 375), true);
     lblCurrentPicSet->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    Label9 = MakeLabel(this, "Label9", QStringLiteral("Open picture set folders on the desktop to reach the files directly"),
+    Label9 = MakeLabel(this, "Label9", tr("Open picture set folders on the desktop to reach the files directly"),
                        TwRect(240, 6000, 2055, 675));
     imgOpenSelected = MakeButton(this, "imgOpenSelected", TwRect(240, 6720, 1950, 450));
     imgOpenAll = MakeButton(this, "imgOpenAll", TwRect(240, 7200, 1950, 450));
-    imgOpenAll->setToolTip(QStringLiteral("Open the folder of all the picture sets on the desktop"));
+    imgOpenAll->setToolTip(tr("Open the folder of all the picture sets on the desktop"));
 
-    Label6 = MakeLabel(this, "Label6", QStringLiteral("Drag and drop new pictures here..."), TwRect(2520, 0, 8895, 255));
+    Label6 = MakeLabel(this, "Label6", tr("Drag and drop new pictures here..."), TwRect(2520, 0, 8895, 255));
     Label6->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Shape5 = new QFrame(this);
     Shape5->setObjectName(QStringLiteral("Shape5"));
@@ -145,13 +145,13 @@ frmBrowsPics::frmBrowsPics(QWidget* parent)
     imgMainPic->installEventFilter(this);
     imgPrev = MakeButton(this, "imgPrev", QRect(Tw(6000), Tw(6750), 72, 36));
     imgNext = MakeButton(this, "imgNext", QRect(Tw(7200), Tw(6750), 72, 36));
-    lblPicNumber = MakeLabel(this, "lblPicNumber", QStringLiteral("Picture Number"), TwRect(4800, 7320, 4575, 255));
+    lblPicNumber = MakeLabel(this, "lblPicNumber", tr("Picture Number"), TwRect(4800, 7320, 4575, 255));
     lblPicNumber->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    lblPicName = MakeLabel(this, "lblPicName", QStringLiteral("Picture File Name"), TwRect(2640, 7560, 8775, 255));
+    lblPicName = MakeLabel(this, "lblPicName", tr("Picture File Name"), TwRect(2640, 7560, 8775, 255));
     lblPicName->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     imgDeletePic = MakeButton(this, "imgDeletePic", QRect(Tw(2640), Tw(7080), 130, 30));
     imgRestorePics = MakeButton(this, "imgRestorePics", QRect(Tw(9480), Tw(7080), 130, 30));
-    Label10 = MakeLabel(this, "Label10", QStringLiteral("Use these buttons to add pictures and create new picture sets:"),
+    Label10 = MakeLabel(this, "Label10", tr("Use these buttons to add pictures and create new picture sets:"),
                         TwRect(240, 7980, 3195, 675));
     imgPaste = MakeButton(this, "imgPaste", QRect(Tw(3480), Tw(8040), 130, 30));
     imgSavePics = MakeButton(this, "imgSavePics", QRect(Tw(6360), Tw(8040), 130, 30));
@@ -199,14 +199,14 @@ frmBrowsPics::frmBrowsPics(QWidget* parent)
 void frmBrowsPics::BuildSavePanel()
 {
     picSavePicture = MakePanel(this, "picSavePicture", TwRect(3960, 2160, 5895, 2415), QColor(192, 255, 255));
-    Label2 = MakeLabel(picSavePicture, "Label2", QStringLiteral("Save this picture into the current picture set"),
+    Label2 = MakeLabel(picSavePicture, "Label2", tr("Save this picture into the current picture set"),
                        TwRect(120, 120, 5655, 255), true);
-    Label1 = MakeLabel(picSavePicture, "Label1", QStringLiteral("Saving as..."), TwRect(120, 600, 3015, 255));
+    Label1 = MakeLabel(picSavePicture, "Label1", tr("Saving as..."), TwRect(120, 600, 3015, 255));
     txtSaveFilename = new QLineEdit(picSavePicture);
     txtSaveFilename->setObjectName(QStringLiteral("txtSaveFilename"));
     txtSaveFilename->setGeometry(TwRect(120, 840, 3015, 375));
     RefuseNameCharacters(txtSaveFilename, this);
-    chkSaveJpg = new WrappingCheckBox(QStringLiteral("Save as .jpg - use less disc space."), picSavePicture);
+    chkSaveJpg = new WrappingCheckBox(tr("Save as .jpg - use less disc space."), picSavePicture);
     chkSaveJpg->setObjectName(QStringLiteral("chkSaveJpg"));
     chkSaveJpg->setGeometry(TwRect(3600, 840, 2055, 375));
     chkSaveJpg->setFont(FwFont(QStringLiteral("MS Sans Serif"), 8.25));
@@ -217,8 +217,8 @@ void frmBrowsPics::BuildSavePanel()
 void frmBrowsPics::BuildNewSetPanel()
 {
     picNewSet = MakePanel(this, "picNewSet", TwRect(4800, 2280, 4455, 2175), QColor(255, 192, 192));
-    Label3 = MakeLabel(picNewSet, "Label3", QStringLiteral("Create a new picture set"), TwRect(120, 120, 4215, 255), true);
-    Label4 = MakeLabel(picNewSet, "Label4", QStringLiteral("Enter a name for your new picture set"),
+    Label3 = MakeLabel(picNewSet, "Label3", tr("Create a new picture set"), TwRect(120, 120, 4215, 255), true);
+    Label4 = MakeLabel(picNewSet, "Label4", tr("Enter a name for your new picture set"),
                        TwRect(120, 600, 4215, 255));
     txtNewSet = new QLineEdit(picNewSet);
     txtNewSet->setObjectName(QStringLiteral("txtNewSet"));
@@ -265,11 +265,11 @@ void frmBrowsPics::Form_Load()
 
 void frmBrowsPics::ShowSetsFolderMissing()
 {
-    StdMessageBox(QStringLiteral("Fablewick could not find the folder ") + dirPics +
-                      QStringLiteral(" where it expected to find your picture sets. It may have been moved or "
-                                     "deleted. To fix this problem you will need to go to the Network Options "
-                                     "screen."),
-                  MsgIcon::Information, QStringLiteral("Fablewick picture set problem"));
+    StdMessageBox(tr("Fablewick could not find the folder %1 where it expected to find your picture sets. It may "
+                     "have been moved or deleted. To fix this problem you will need to go to the Network Options "
+                     "screen.")
+                      .arg(dirPics),
+                  MsgIcon::Information, tr("Fablewick picture set problem"));
 }
 
 bool frmBrowsPics::NewPicturePending() const { return imgSavePics->isEnabled(); }
@@ -286,13 +286,13 @@ void frmBrowsPics::SetPending(bool pending)
 
 void frmBrowsPics::ShowPositionText()
 {
-    lblPicNumber->setText(QStringLiteral("Picture %1 of %2").arg(CurrentPicIndex + 1).arg(filPics.ListCount()));
+    lblPicNumber->setText(tr("Picture %1 of %2").arg(CurrentPicIndex + 1).arg(filPics.ListCount()));
 }
 
 void frmBrowsPics::ShowChooseSetFirst()
 {
-    MyMessageBox(QStringLiteral("Browsing Problem"),
-                 QStringLiteral("You must choose a picture set from the list, or create a new one before you can do "
+    MyMessageBox(tr("Browsing Problem"),
+                 tr("You must choose a picture set from the list, or create a new one before you can do "
                                 "this."),
                  false, false, true);
 }
@@ -326,9 +326,9 @@ void frmBrowsPics::BrowseFolder(const QString& folder, const QString& caption)
     CentreMainPic();
 }
 
-void frmBrowsPics::imgBrowseSym_MouseUp() { BrowseFolder(Options.SymbolsFolder, QStringLiteral("Symbols")); }
+void frmBrowsPics::imgBrowseSym_MouseUp() { BrowseFolder(Options.SymbolsFolder, tr("Symbols")); }
 
-void frmBrowsPics::imgBrowseEnds_MouseUp() { BrowseFolder(Options.EndingsFolder, QStringLiteral("Endings")); }
+void frmBrowsPics::imgBrowseEnds_MouseUp() { BrowseFolder(Options.EndingsFolder, tr("Endings")); }
 
 void frmBrowsPics::ShowFolderPicture()
 {
@@ -341,7 +341,7 @@ void frmBrowsPics::ShowFolderPicture()
         ShowPositionText();
     } else {
         CurrentPicIndex = 0;
-        lblPicNumber->setText(QStringLiteral("No pictures yet"));
+        lblPicNumber->setText(tr("No pictures yet"));
         lblPicName->clear();
         imgMainPic->hide();
     }
@@ -400,7 +400,7 @@ bool frmBrowsPics::LoadThisPic(const QString& path)
         filPics.Refresh();
         CentreMainPic();
         StdMessageBox(CannotShowPictureMessage(clean, !QFileInfo::exists(clean), pending), MsgIcon::Exclamation,
-                      CannotShowPictureTitle);
+                      CannotShowPictureTitle());
         return false;
     }
 
@@ -480,9 +480,9 @@ void frmBrowsPics::DropFiles(const QMimeData* data)
         if (!urls.isEmpty() && urls.first().isLocalFile()) file = urls.first().toLocalFile();
     }
     if (file.isEmpty()) {
-        StdMessageBox(QStringLiteral("Sorry, we couldn't use that file. Possibly it wasn't a graphic file-type we could "
+        StdMessageBox(tr("Sorry, we couldn't use that file. Possibly it wasn't a graphic file-type we could "
                                      "recognise (.bmp, .gif, .jpg) or the program had problems handling it. "),
-                      MsgIcon::Exclamation, QStringLiteral("You tried to drag in a file..."));
+                      MsgIcon::Exclamation, tr("You tried to drag in a file..."));
         QApplication::restoreOverrideCursor();
         return;
     }
@@ -505,7 +505,7 @@ void frmBrowsPics::DropFiles(const QMimeData* data)
         }
         return;
     }
-    lblPicNumber->setText(QStringLiteral("Dragged picture file"));
+    lblPicNumber->setText(tr("Dragged picture file"));
     CentreMainPic();
 }
 
@@ -526,14 +526,14 @@ void frmBrowsPics::imgPaste_MouseUp()
 {
     if (!Browsing) return ShowChooseSetFirst();
     imgMainPic->hide();
-    lblPicName->setText(QStringLiteral("From clipboard"));
+    lblPicName->setText(tr("From clipboard"));
     // Qt offers the clipboard's picture whatever image format its owner holds it in.
     const QImage pasted = QGuiApplication::clipboard()->image();
     if (pasted.isNull()) {
-        StdMessageBox(QStringLiteral("Fablewick editor was unable to load a picture from the clipboard. This may be "
+        StdMessageBox(tr("Fablewick editor was unable to load a picture from the clipboard. This may be "
                                      "because there was no picture on the clipboard. Try copying your source picture "
                                      "again. "),
-                      MsgIcon::Exclamation, QStringLiteral("Clipboard problem"));
+                      MsgIcon::Exclamation, tr("Clipboard problem"));
         return;
     }
     picSortSmallPic.fill(Qt::white);
@@ -549,7 +549,7 @@ void frmBrowsPics::imgPaste_MouseUp()
     ReSizePic(imgMainPic);
     SetPending(true);
     // Not one of the set's pictures until it is saved: no place among them is shown.
-    lblPicNumber->setText(QStringLiteral("Pasted picture"));
+    lblPicNumber->setText(tr("Pasted picture"));
     CentreMainPic();
 }
 
@@ -575,7 +575,7 @@ void frmBrowsPics::imgOK_Save_MouseUp()
     const QString name = txtSaveFilename->text();
     const QString problem = NameProblem(name);
     if (!problem.isEmpty()) {
-        StdMessageBox(problem, MsgIcon::Exclamation, QStringLiteral("Picture name problem"));
+        StdMessageBox(problem, MsgIcon::Exclamation, tr("Picture name problem"));
         txtSaveFilename->setFocus();
         return;
     }
@@ -586,14 +586,13 @@ void frmBrowsPics::imgOK_Save_MouseUp()
         const QString path = CleanPath(stem + QStringLiteral(".bmp"));
         const QString failure = SavePictureAsBitmap(picGetPicSize, path);
         if (!failure.isEmpty()) {
-            StdMessageBox(QStringLiteral("Fablewick could not save the picture as ") + path + QStringLiteral(" (") +
-                              failure + QStringLiteral(")."),
-                          MsgIcon::Exclamation, QStringLiteral("Picture not saved"));
+            StdMessageBox(tr("Fablewick could not save the picture as %1 (%2).").arg(path, failure),
+                          MsgIcon::Exclamation, tr("Picture not saved"));
             return;
         }
     }
     filPics.Refresh();
-    lblPicNumber->setText(QStringLiteral("Picture added"));
+    lblPicNumber->setText(tr("Picture added"));
     picSavePicture->hide();
 }
 
@@ -602,7 +601,7 @@ bool frmBrowsPics::SaveJpegFile(const QString& path)
     const int result = SavePictureAsJpegSilent(picGetPicSize, path, 100);
     const QString problems = JpegProblemList(result);
     if (problems.isEmpty()) return true;
-    StdMessageBox(QStringLiteral("Error Returned\r\r") + problems);
+    StdMessageBox(tr("Error Returned\r\r") + problems);
     return false;
 }
 
@@ -634,7 +633,7 @@ void frmBrowsPics::DeletePic()
     if (!ItemExists(hidden)) MakeAnyDirectory(hidden);
     filPics.Refresh();
     if (filPics.ListCount() < 2) {
-        MyMessageBox(QStringLiteral("Delete Pictures Problem"), QStringLiteral("You must have at least one picture in a folder."),
+        MyMessageBox(tr("Delete Pictures Problem"), tr("You must have at least one picture in a folder."),
                      false, false, true);
         return;
     }
@@ -642,8 +641,8 @@ void frmBrowsPics::DeletePic()
     // folder since it was shown move the others' places in the list.
     const int shown = filPics.Names().indexOf(QFileInfo(CurrentPicPath).fileName());
     if (CurrentPicPath.isEmpty() || QFileInfo(CurrentPicPath).path() != filPics.Path() || shown < 0) {
-        MyMessageBox(QStringLiteral("Delete Pictures Problem"),
-                     QStringLiteral("The picture shown is no longer in this folder, so nothing was removed."), false,
+        MyMessageBox(tr("Delete Pictures Problem"),
+                     tr("The picture shown is no longer in this folder, so nothing was removed."), false,
                      false, true);
         if (filPics.ListCount() > 0) {
             CurrentPicIndex = qint16(qBound(0, int(CurrentPicIndex), filPics.ListCount() - 1));
@@ -697,7 +696,7 @@ void frmBrowsPics::imgNewSet_OK_MouseUp()
     if (name.isEmpty()) return;
     const QString problem = NameProblem(name);
     if (!problem.isEmpty()) {
-        StdMessageBox(problem, MsgIcon::Exclamation, QStringLiteral("Picture set name problem"));
+        StdMessageBox(problem, MsgIcon::Exclamation, tr("Picture set name problem"));
         txtNewSet->setFocus();
         return;
     }
@@ -708,9 +707,9 @@ void frmBrowsPics::imgNewSet_OK_MouseUp()
     const QString folder = CleanPath(dirPics + QLatin1Char('/') + name + PictureSetSuffix);
     MakeAnyDirectory(folder + QLatin1Char('/'));
     if (!QFileInfo(folder).isDir()) {
-        StdMessageBox(QStringLiteral("Fablewick could not create the folder ") + folder +
-                          QStringLiteral(" for the new picture set. Please try another name."),
-                      MsgIcon::Exclamation, QStringLiteral("Picture set name problem"));
+        StdMessageBox(tr("Fablewick could not create the folder %1 for the new picture set. Please try another name.")
+                          .arg(folder),
+                      MsgIcon::Exclamation, tr("Picture set name problem"));
         return;
     }
     ListPicSets();

@@ -6,7 +6,7 @@ what=${1:-test}
 
 build=(cmake ninja-build g++ pkg-config ccache
        qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-svg-dev qt6-image-formats-plugins
-       qt6-qpa-plugins libqt6svg6 libqt6multimedia6
+       qt6-qpa-plugins libqt6svg6 libqt6multimedia6 qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
        libsndfile1-dev libpulse-dev libsoundtouch-dev libssl-dev libxrandr-dev libx11-dev libwmf-dev
        libavcodec-dev libavformat-dev libavutil-dev libswscale-dev libswresample-dev
        libwebrtc-audio-processing-dev

@@ -1,14 +1,28 @@
 #!/usr/bin/env bash
 # Makes the spoken prompts that the telling screen and the microphone check play.
-# Usage: scripts/make-waves.sh [output folder]      (default: assets/waves)
+# Usage: scripts/make-waves.sh [language] [output folder]
+#   language: en (the default), de, fr or es, or FW_LANG in the environment. The texts are
+#   read from translations/prompts_<language>.txt (a wave file's name, a tab, what is said).
+#   English goes to assets/waves, another language to assets/waves/<language>.
 # Needs espeak-ng and sox (Debian: apt-get install espeak-ng sox).
 # Each prompt is 16-bit mono PCM at 22050 samples per second, with a short
 # silence before and after and its loudness evened out.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
-out=${1:-"$here/../assets/waves"}
-voice=${FABLEWICK_VOICE:-en-gb+f2}   # a clear British voice
+lang=${FW_LANG:-en}
+if [[ ${1:-} =~ ^[a-z][a-z]$ ]]; then lang=$1; shift; fi
+case "$lang" in
+  en) default_voice=en-gb+f2; default_out="$here/../assets/waves" ;;   # a clear British voice
+  de) default_voice=de+f2 ;;
+  fr) default_voice=fr-fr+f2 ;;
+  es) default_voice=es+f2 ;;
+  *) echo "no voice for the language \"$lang\": use en, de, fr or es" >&2; exit 2 ;;
+esac
+texts="$here/../translations/prompts_$lang.txt"
+[ -f "$texts" ] || { echo "no prompt texts for \"$lang\": $texts is missing" >&2; exit 1; }
+out=${1:-${default_out:-"$here/../assets/waves/$lang"}}
+voice=${FABLEWICK_VOICE:-$default_voice}
 speed=${FABLEWICK_SPEED:-135}        # words a minute: a little slower than usual, for young listeners
 pitch=${FABLEWICK_PITCH:-55}
 
@@ -21,7 +35,7 @@ trap 'rm -rf "$tmp"' EXIT
 
 say() {   # say FILE TEXT
   local file=$1 text=$2
-  espeak-ng -v "$voice" -s "$speed" -p "$pitch" -g 3 -w "$tmp/raw.wav" "$text"
+  espeak-ng -v "$voice" -s "$speed" -p "$pitch" -g 3 -w "$tmp/raw.wav" -- "$text"
   # Even the loudness, trim the synthesiser's own silence, then put back a short
   # lead-in (so the start is never clipped by a waking sound device) and a tail.
   sox "$tmp/raw.wav" -r 22050 -b 16 -c 1 "$tmp/trim.wav" \
@@ -31,10 +45,8 @@ say() {   # say FILE TEXT
   printf '%-18s %5.2f s  "%s"\n' "$file" "$(soxi -D "$out/$file")" "$text"
 }
 
-say "start.wav"         "Here is your first picture. When you are ready, click the green box, and start telling your story."
-say "choosenext.wav"    "Now choose the next picture for your story."
-say "carryon.wav"       "Great! Now carry on with your story."
-say "chosend.wav"       "You have chosen an ending. Now tell the end of your story."
-say "speechon.wav"      "Spoken help is on."
-say "speechoff.wav"     "Spoken help is off."
-say "speakers work.wav" "If you can hear this, your speakers are working."
+while IFS=$'\t' read -r file text; do
+  [[ -z $file || $file == \#* ]] && continue
+  [[ $file == *.wav && -n $text ]] || { echo "a line of $texts is not \"file.wav<tab>text\": $file" >&2; exit 1; }
+  say "$file" "$text"
+done < "$texts"

@@ -6,6 +6,8 @@
 #   The pictures go to OUTPUT/1x and OUTPUT/2x, named after the screen and state they show
 #   (01-intro.png, 14-telling-thumbnails.png...). FW_SCALE=1 or FW_SCALE=2 takes one size only.
 #   FW_BUILD names the build folder (default: build).
+#   FW_LANG=de (or fr, es) takes them in that language, as on a desktop set to it; the
+#   default output folder is then build/screenshots/de. Default: English.
 #
 # It builds the walk through the screens (tests/e2e/screenshot_tour.cpp) and the program if
 # needed, starts its own servers (scripts/servers.sh: X, sound...) for each size and stops them
@@ -16,7 +18,15 @@ set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/.." && pwd)
 build=${FW_BUILD:-"$root/build"}
-out=${1:-"$build/screenshots"}
+lang=${FW_LANG:-en}
+case "$lang" in
+  en) locale=en_GB.UTF-8; out=${1:-"$build/screenshots"} ;;
+  de) locale=de_DE.UTF-8 ;;
+  fr) locale=fr_FR.UTF-8 ;;
+  es) locale=es_ES.UTF-8 ;;
+  *) echo "FW_LANG: use en, de, fr or es" >&2; exit 2 ;;
+esac
+out=${1:-"$build/screenshots/$lang"}
 scales=${FW_SCALE:-"1 2"}
 
 for tool in Xvfb xdpyinfo xdotool import pulseaudio ninja; do
@@ -46,7 +56,8 @@ for scale in $scales; do
   echo "Screens at ${scale}x in $folder"
   FW_SCREEN_SIZE=$((1024 * scale))x$((768 * scale)) bash "$here/servers.sh" start "$servers" >/dev/null ||
     { echo "the servers did not start" >&2; exit 1; }
-  ( . "$servers/env" && FW_SCALE=$scale "$driver" "$folder" ) || status=1
+  ( . "$servers/env" && unset LC_ALL LC_MESSAGES &&
+    LANGUAGE=$lang LANG=$locale FW_SCALE=$scale "$driver" "$folder" ) || status=1
   stop_servers
   echo "$(ls "$folder"/*.png 2>/dev/null | wc -l) pictures in $folder"
 done

@@ -9,4 +9,4 @@
 LoadedPicture LoadStoryPicture(const QString& path, const QSize& fitInto = QSize());
 
 // What a picture that is not a plain file in the story folder is told as.
-extern const QString NotAStoryPicture;
+QString NotAStoryPicture();

@@ -41,7 +41,7 @@ bool MayRemoveFrom(const StoryHandle& folder, const QByteArray& name)
 
 StoryRemoval MayNotRemove(const QByteArray& name)
 {
-    return Stopped(EACCES, QStringLiteral("Fablewick may not remove %1 from this story: it belongs to someone else.")
+    return Stopped(EACCES, QCoreApplication::translate("StoryRemoval", "Fablewick may not remove %1 from this story: it belongs to someone else.")
                                .arg(QFile::decodeName(name)), name);
 }
 
@@ -53,7 +53,7 @@ StoryRemoval CheckContents(const StoryHandle& story, QByteArrayList* names)
         const StoryHandle::Kind kind = story.KindOf(name);
         if (kind == StoryHandle::Kind::Folder) {
             if (!IsOwnHiddenFolder(name))
-                return Stopped(ENOTEMPTY, QStringLiteral("It holds a folder that is not part of a story: %1")
+                return Stopped(ENOTEMPTY, QCoreApplication::translate("StoryRemoval", "It holds a folder that is not part of a story: %1")
                                               .arg(QFile::decodeName(name)), name);
             // Empty but for the claims of programs that took the lock over (empty folders).
             const StoryHandle inside(story, name);
@@ -61,14 +61,14 @@ StoryRemoval CheckContents(const StoryHandle& story, QByteArrayList* names)
             for (const QByteArray& claim : held)
                 if (name != TypingLockName || !IsTypingLockClaim(claim) ||
                     inside.KindOf(claim) != StoryHandle::Kind::Folder || !StoryHandle(inside, claim).Names().isEmpty())
-                    return Stopped(ENOTEMPTY, QStringLiteral("Its folder %1 is not empty.").arg(QFile::decodeName(name)),
+                    return Stopped(ENOTEMPTY, QCoreApplication::translate("StoryRemoval", "Its folder %1 is not empty.").arg(QFile::decodeName(name)),
                                    name);
             if (!held.isEmpty() && ::faccessat(story.fd(), name.constData(), W_OK | X_OK, AT_EACCESS) != 0)
                 return MayNotRemove(name);
             for (const QByteArray& claim : held)
                 if (!MayRemoveFrom(inside, claim)) return MayNotRemove(name);
         } else if (name.startsWith('.') && !IsOwnHiddenStoryName(name)) {
-            return Stopped(ENOTEMPTY, QStringLiteral("It holds a hidden file that Fablewick did not make: %1")
+            return Stopped(ENOTEMPTY, QCoreApplication::translate("StoryRemoval", "It holds a hidden file that Fablewick did not make: %1")
                                           .arg(QFile::decodeName(name)), name);
         }
         if (!MayRemoveFrom(story, name)) return MayNotRemove(name);
@@ -93,25 +93,25 @@ StoryRemoval RemoveStoryWhole(const QString& storyFolder)
 {
     const StoryHandle stories(FolderOfStoryFile(storyFolder));
     const QByteArray name = NameOfStoryFile(storyFolder);
-    if (!stories.ok()) return Stopped(stories.error(), QStringLiteral("The saved stories folder cannot be opened."));
+    if (!stories.ok()) return Stopped(stories.error(), QCoreApplication::translate("StoryRemoval", "The saved stories folder cannot be opened."));
     const StoryHandle::Entry entry = stories.Look(name);
-    if (entry.kind == StoryHandle::Kind::None) return Stopped(ENOENT, QStringLiteral("The story is not there any more."));
+    if (entry.kind == StoryHandle::Kind::None) return Stopped(ENOENT, QCoreApplication::translate("StoryRemoval", "The story is not there any more."));
     // A link (or a file) under a story's name: the name goes, nothing it points to.
     if (entry.kind != StoryHandle::Kind::Folder)
-        return stories.RemoveFile(name) ? StoryRemoval{} : Stopped(errno, QStringLiteral("The story cannot be removed."));
+        return stories.RemoveFile(name) ? StoryRemoval{} : Stopped(errno, QCoreApplication::translate("StoryRemoval", "The story cannot be removed."));
 
     // Opened never through a link: from here on the story is this folder, whatever has its
     // name later.
     const StoryHandle story(stories, name);
-    if (!story.ok()) return Stopped(story.error(), QStringLiteral("The story folder cannot be opened."));
+    if (!story.ok()) return Stopped(story.error(), QCoreApplication::translate("StoryRemoval", "The story folder cannot be opened."));
     QByteArrayList names;
     if (StoryRemoval check = CheckContents(story, &names); !check.ok()) return check;
     if (::faccessat(stories.fd(), name.constData(), W_OK | X_OK, AT_EACCESS) != 0)
-        return Stopped(errno, QStringLiteral("Fablewick may not remove the files of this story."));
+        return Stopped(errno, QCoreApplication::translate("StoryRemoval", "Fablewick may not remove the files of this story."));
 
     const QByteArray hidden = HiddenName();
     if (const int error = stories.RenameFolderInto(name, stories, hidden))
-        return Stopped(error, QStringLiteral("The story folder cannot be moved out of the list."));
+        return Stopped(error, QCoreApplication::translate("StoryRemoval", "The story folder cannot be moved out of the list."));
     struct stat own {};
     ::fstat(story.fd(), &own);
     const StoryHandle::Entry moved = stories.Look(hidden);
@@ -123,7 +123,7 @@ StoryRemoval RemoveStoryWhole(const QString& storyFolder)
         // does when it is there from the start (nothing it points to is touched).
         if (moved.kind == StoryHandle::Kind::Folder) giveBack();
         else stories.RemoveFile(hidden);
-        return Stopped(EAGAIN, QStringLiteral("The story folder was changed while it was being removed."));
+        return Stopped(EAGAIN, QCoreApplication::translate("StoryRemoval", "The story folder was changed while it was being removed."));
     }
     // Looked at once more: nothing new came in under its old name before it moved.
     if (StoryRemoval check = CheckContents(story, &names); !check.ok()) {
@@ -140,13 +140,13 @@ StoryRemoval RemoveStoryWhole(const QString& storyFolder)
         if (errno == ENOENT) continue;
         const int error = errno;
         giveBack();
-        return Stopped(error, QStringLiteral("A file of the story cannot be removed: %1").arg(QFile::decodeName(entryName)),
+        return Stopped(error, QCoreApplication::translate("StoryRemoval", "A file of the story cannot be removed: %1").arg(QFile::decodeName(entryName)),
                        entryName);
     }
     if (!stories.RemoveFolder(hidden)) {
         const int error = errno;
         giveBack();
-        return Stopped(error, QStringLiteral("The story folder cannot be removed."));
+        return Stopped(error, QCoreApplication::translate("StoryRemoval", "The story folder cannot be removed."));
     }
     return {};
 }

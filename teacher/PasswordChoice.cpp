@@ -7,14 +7,14 @@ PasswordChoice ChoosePasswordToKeep(const QString& typed, const QString& typedAg
     if (iterations < 1) iterations = kPasswordIterations;
     PasswordChoice choice;
     if (typed != typedAgain) {
-        choice.title = PasswordsDifferTitle;
-        choice.message = PasswordsDifferMessage;
+        choice.title = PasswordsDifferTitle();
+        choice.message = PasswordsDifferMessage();
         return choice;
     }
     const bool noneStored = stored.isEmpty() || StoredPasswordMatches(stored, QString());
     if (usePassword && typed.isEmpty() && noneStored) {
-        choice.title = EmptyPasswordTitle;
-        choice.message = EmptyPasswordMessage;
+        choice.title = EmptyPasswordTitle();
+        choice.message = EmptyPasswordMessage();
         return choice;
     }
     choice.ok = true;
@@ -24,7 +24,7 @@ PasswordChoice ChoosePasswordToKeep(const QString& typed, const QString& typedAg
     if (toHash.isEmpty()) return choice;
     const QString made = MakeStoredPassword(toHash, iterations);
     if (made.isEmpty()) {
-        choice.message = PasswordNotSafeMessage;
+        choice.message = PasswordNotSafeMessage();
         return choice;
     }
     choice.stored = made;

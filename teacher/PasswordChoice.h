@@ -1,6 +1,7 @@
 #pragma once
 // What the options screen's "Save and use" keeps as the teacher password.
 #include <QString>
+#include <QCoreApplication>
 
 struct PasswordChoice {
     bool ok = false;    // false: nothing is saved, and title and message say why
@@ -9,16 +10,13 @@ struct PasswordChoice {
     QString message;    // plain words for the teacher when not ok
 };
 
-inline const QString EmptyPasswordTitle = QStringLiteral("No password");
-inline const QString EmptyPasswordMessage = QStringLiteral(
-    "Please type a password next to \"Use this\" before you save, or untick \"Use this\". With an empty password "
-    "anyone could open the options and the picture organiser.");
-inline const QString PasswordsDifferTitle = QStringLiteral("The passwords are not the same");
-inline const QString PasswordsDifferMessage = QStringLiteral(
-    "The new password was typed differently in its two boxes, so it has not been changed. Please type it again "
-    "in both boxes, the same way each time.");
-inline const QString PasswordNotSafeMessage = QStringLiteral(
-    "Fablewick could not make the new password safe to keep, so the password has not been changed.");
+inline QString EmptyPasswordTitle() { return QCoreApplication::translate("PasswordChoice", "No password"); }
+inline QString EmptyPasswordMessage() { return QCoreApplication::translate("PasswordChoice", "Please type a password next to \"Use this\" before you save, or untick \"Use this\". With an empty password "
+    "anyone could open the options and the picture organiser."); }
+inline QString PasswordsDifferTitle() { return QCoreApplication::translate("PasswordChoice", "The passwords are not the same"); }
+inline QString PasswordsDifferMessage() { return QCoreApplication::translate("PasswordChoice", "The new password was typed differently in its two boxes, so it has not been changed. Please type it again "
+    "in both boxes, the same way each time."); }
+inline QString PasswordNotSafeMessage() { return QCoreApplication::translate("PasswordChoice", "Fablewick could not make the new password safe to keep, so the password has not been changed."); }
 
 // typed, typedAgain: the texts of the two password boxes; stored: Options.Password;
 // usePassword: "Use this". A new password is taken only when it was typed the same way in

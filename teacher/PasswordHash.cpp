@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QStringList>
+#include <QCoreApplication>
 
 namespace {
 const QString kPrefix = QStringLiteral("pbkdf2-sha256$");
@@ -18,7 +19,7 @@ const PasswordCrypto* Crypto()
 {
     const auto entry = reinterpret_cast<PasswordCryptoEntry>(
         NeedModuleEntry(QStringLiteral("libfablewick-password.so"), "FablewickPasswordCrypto",
-                        QStringLiteral("Fablewick could not load its password part (%1), so the teacher password "
+                        QCoreApplication::translate("PasswordHash", "Fablewick could not load its password part (%1), so the teacher password "
                                        "cannot be set or checked.")));
     return entry ? entry() : nullptr;
 }

@@ -4,14 +4,14 @@
 #include "telling/TellingMark.h"
 
 #include <cerrno>
+#include <QCoreApplication>
 
 QString StoryFolderPath(const QString& savedStoriesFolder, const QString& name)
 {
     return CleanPath(savedStoriesFolder + QLatin1Char('/') + name + QStringLiteral(".story"));
 }
 
-const QString StoryBeingToldMessage = QStringLiteral(
-    "Someone is telling this story right now, so it cannot be deleted. Please try again when they have finished.");
+QString StoryBeingToldMessage() { return QCoreApplication::translate("StoryManagement", "Someone is telling this story right now, so it cannot be deleted. Please try again when they have finished."); }
 
 std::optional<DeleteProblem> DeleteStoryFolder(const QString& path)
 {
@@ -20,11 +20,11 @@ std::optional<DeleteProblem> DeleteStoryFolder(const QString& path)
     // folder itself and never leaves it. The program's own notes go with the story.
     // A story being told now keeps its folder; a mark left by a telling that stopped long
     // ago goes with the story.
-    if (IsBeingTold(path)) return DeleteProblem{0, {}, StoryBeingToldMessage, {}};
+    if (IsBeingTold(path)) return DeleteProblem{0, {}, StoryBeingToldMessage(), {}};
     // Whole or not at all: a story that cannot be removed entirely keeps every file.
     const StoryRemoval removal = RemoveStoryWhole(path);
     if (removal.ok() || removal.error == ENOENT) return std::nullopt;
     if (removal.error == EACCES || removal.error == EPERM || removal.error == EROFS)
-        return DeleteProblem{70, QStringLiteral("Permission denied"), {}, removal.reason};
-    return DeleteProblem{75, QStringLiteral("Path/File access error"), {}, removal.reason};
+        return DeleteProblem{70, QCoreApplication::translate("StoryManagement", "Permission denied"), {}, removal.reason};
+    return DeleteProblem{75, QCoreApplication::translate("StoryManagement", "Path/File access error"), {}, removal.reason};
 }

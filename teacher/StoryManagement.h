@@ -15,7 +15,7 @@ struct DeleteProblem {
     QString why;          // what kept the story from being removed (it is left whole)
 };
 // A story someone is telling now is never deleted.
-extern const QString StoryBeingToldMessage;
+QString StoryBeingToldMessage();
 
 // Deletes a story folder whole or not at all (story/StoryRemoval.h): its files and the
 // program's own hidden files and folders go; a hidden file of another program or a folder

@@ -1,4 +1,5 @@
 #include "teacher/frmOptions.h"
+#include "app/Language.h"
 #include "app/DesktopClose.h"
 #include "app/Fonts.h"
 #include "app/FrameTitle.h"
@@ -21,6 +22,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <algorithm>
 #include <QCloseEvent>
 #include <QColorDialog>
 #include <QFileInfo>
@@ -121,7 +124,7 @@ frmOptions::frmOptions(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(QStringLiteral("frmOptions"));
-    setWindowTitle(QStringLiteral("Fablewick Options"));
+    setWindowTitle(tr("Fablewick Options"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(Tw(11895), Tw(8880));
     setAutoFillBackground(true);
@@ -130,7 +133,7 @@ frmOptions::frmOptions(QWidget* parent)
     setPalette(pal);
 
     // Telling the story.
-    Frame1 = MakeFrame(this, "Frame1", QStringLiteral("Telling the story"), TwRect(120, 120, 11535, 3375));
+    Frame1 = MakeFrame(this, "Frame1", tr("Telling the story"), TwRect(120, 120, 11535, 3375));
     const auto label = [](QWidget* parent, const char* name, const QString& caption, QRect place) {
         auto* l = Place(new QLabel(caption, parent), name, place);
         l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -148,43 +151,42 @@ frmOptions::frmOptions(QWidget* parent)
         u->setIncrement(range.step);
         return u;
     };
-    Label1 = label(Frame1, "Label1", QStringLiteral("Number of thumbnails to choose from: "), TwRect(240, 360, 4000, 375));
+    Label1 = label(Frame1, "Label1", tr("Number of thumbnails to choose from: "), TwRect(240, 360, 4000, 375));
     lblNumberOfThumbs = number(Frame1, "lblNumberOfThumbs", TwRect(4320, 360, 495, 375));
     udNumberOfThumbs = upDown(Frame1, "udNumberOfThumbs", TwRect(4800, 360, 255, 375), kThumbsRange);
-    Label2 = label(Frame1, "Label2", QStringLiteral("Minimum time between pictures:"), TwRect(240, 1140, 4000, 375));
+    Label2 = label(Frame1, "Label2", tr("Minimum time between pictures:"), TwRect(240, 1140, 4000, 375));
     lblTimePerStage = number(Frame1, "lblTimePerStage", TwRect(4320, 1140, 495, 375));
     udTimePerStage = upDown(Frame1, "udTimePerStage", TwRect(4800, 1140, 255, 375), kTimePerStageRange);
     Label3 = label(Frame1, "Label3", QStringLiteral("minutes"), TwRect(5160, 1140, 1200, 375));
-    Label4 = label(Frame1, "Label4", QStringLiteral("Time before endings start to appear:"), TwRect(240, 1920, 4000, 375));
+    Label4 = label(Frame1, "Label4", tr("Time before endings start to appear:"), TwRect(240, 1920, 4000, 375));
     lblTimeToEnd = number(Frame1, "lblTimeToEnd", TwRect(4320, 1920, 495, 375));
     udTimeToEnd = upDown(Frame1, "udTimeToEnd", TwRect(4800, 1920, 255, 375), kTimeToEndRange);
     Label5 = label(Frame1, "Label5", QStringLiteral("minutes"), TwRect(5160, 1920, 1200, 375));
     // Each is read with the words beside it and the number it shows.
-    udNumberOfThumbs->setAccessibleName(QStringLiteral("Number of thumbnails to choose from"));
+    udNumberOfThumbs->setAccessibleName(tr("Number of thumbnails to choose from"));
     udNumberOfThumbs->setShownBy(lblNumberOfThumbs);
-    udTimePerStage->setAccessibleName(QStringLiteral("Minimum time between pictures, in minutes"));
+    udTimePerStage->setAccessibleName(tr("Minimum time between pictures, in minutes"));
     udTimePerStage->setShownBy(lblTimePerStage);
-    udTimeToEnd->setAccessibleName(QStringLiteral("Time before endings start to appear, in minutes"));
+    udTimeToEnd->setAccessibleName(tr("Time before endings start to appear, in minutes"));
     udTimeToEnd->setShownBy(lblTimeToEnd);
     const auto check = [](QWidget* parent, const char* name, const QString& caption, QRect place) {
         return Place(new QCheckBox(caption, parent), name, place);
     };
-    chkUseVerbalPrompts = check(Frame1, "chkUseVerbalPrompts", QStringLiteral("Use verbal prompts"), TwRect(6840, 360, 4575, 375));
-    chkPauseAvailable = check(Frame1, "chkPauseAvailable", QStringLiteral("Pause available"), TwRect(6840, 880, 4575, 375));
-    chkCanEndEarly = check(Frame1, "chkCanEndEarly", QStringLiteral("Allow story to be finished any time"),
+    chkUseVerbalPrompts = check(Frame1, "chkUseVerbalPrompts", tr("Use verbal prompts"), TwRect(6840, 360, 4575, 375));
+    chkPauseAvailable = check(Frame1, "chkPauseAvailable", tr("Pause available"), TwRect(6840, 880, 4575, 375));
+    chkCanEndEarly = check(Frame1, "chkCanEndEarly", tr("Allow story to be finished any time"),
                            TwRect(6840, 1400, 4575, 375));
-    chkUsingSymbols = check(Frame1, "chkUsingSymbols", QStringLiteral("Include symbols in pictures"),
+    chkUsingSymbols = check(Frame1, "chkUsingSymbols", tr("Include symbols in pictures"),
                             TwRect(6840, 1920, 4575, 375));
-    chkUseSequence = Place(new WrappingCheckBox(QStringLiteral(
-                               "Show pictures in sequence according to file names. This option switches off symbols, "
+    chkUseSequence = Place(new WrappingCheckBox(tr("Show pictures in sequence according to file names. This option switches off symbols, "
                                "endings and thumbnails and just steps through the pictures."), Frame1),
                            "chkUseSequence", TwRect(240, 2520, 11055, 735));
 
     // Recording quality.
-    frmRecordQuality = MakeFrame(this, "frmRecordQuality", QStringLiteral("Recording quality"), TwRect(120, 3600, 6375, 1575));
-    const QString qualities[4] = {QString(), QStringLiteral("Low: 10 mins= about 6 MB"),
-                                  QStringLiteral("Medium: 10 mins= about 25 MB"),
-                                  QStringLiteral("High: 10 mins= 100 MB.  (CD quality)")};
+    frmRecordQuality = MakeFrame(this, "frmRecordQuality", tr("Recording quality"), TwRect(120, 3600, 6375, 1575));
+    const QString qualities[4] = {QString(), tr("Low: 10 mins= about 6 MB"),
+                                  tr("Medium: 10 mins= about 25 MB"),
+                                  tr("High: 10 mins= 100 MB.  (CD quality)")};
     for (int i = 1; i <= 3; ++i) {
         optRecordQuality[i] = Place(new QRadioButton(qualities[i], frmRecordQuality), "", TwRect(240, 360 * i, 3720, 330));
         optRecordQuality[i]->setObjectName(QStringLiteral("optRecordQuality_%1").arg(i));
@@ -193,15 +195,15 @@ frmOptions::frmOptions(QWidget* parent)
         });
     }
 
-    chkVoiceProcessing = Place(new WrappingCheckBox(QStringLiteral("Clear voice: less classroom noise, soft voices "
+    chkVoiceProcessing = Place(new WrappingCheckBox(tr("Clear voice: less classroom noise, soft voices "
                                                                    "made louder"), frmRecordQuality),
                                "chkVoiceProcessing", TwRect(4080, 360, 2175, 1050));
-    chkVoiceProcessing->setToolTip(QStringLiteral("Cleans up the pupils' voices while they record. Untick it to "
+    chkVoiceProcessing->setToolTip(tr("Cleans up the pupils' voices while they record. Untick it to "
                                                   "record the microphone exactly as it is."));
 
     // Manage stories.
-    frmManageStories = MakeFrame(this, "frmManageStories", QStringLiteral("Manage stories"), TwRect(6600, 3600, 5055, 2655));
-    Label6 = label(frmManageStories, "Label6", QStringLiteral("Select a story"), TwRect(240, 360, 2415, 315));
+    frmManageStories = MakeFrame(this, "frmManageStories", tr("Manage stories"), TwRect(6600, 3600, 5055, 2655));
+    Label6 = label(frmManageStories, "Label6", tr("Select a story"), TwRect(240, 360, 2415, 315));
     lstGetStory = Place(new QListWidget(frmManageStories), "lstGetStory", TwRect(240, 720, 2415, 1740));
     lstGetStory->setFont(FwFont(QStringLiteral("MS Sans Serif"), 9.75));
     lstGetStory->setAccessibleName(Label6->text());
@@ -216,48 +218,60 @@ frmOptions::frmOptions(QWidget* parent)
     m_storyListing = new StoryListing(this);
     m_storyFill = new StoryListFill(lstGetStory, StoryRowFit);
     connect(m_storyListing, &StoryListing::finished, this, &frmOptions::StoriesListed);
-    comDeleteStory = MakeCommand(frmManageStories, "comDeleteStory", QStringLiteral("Delete story"), TwRect(2880, 720, 1935, 495));
-    comOpenStory = MakeCommand(frmManageStories, "comOpenStory", QStringLiteral("Open story"), TwRect(2880, 1320, 1935, 495));
-    comOpenAll = MakeCommand(frmManageStories, "comOpenAll", QStringLiteral("Open all"), TwRect(2880, 1920, 1935, 495));
-    comDeleteStory->setToolTip(QStringLiteral("Delete the selected story"));
-    comOpenStory->setToolTip(QStringLiteral("Open the selected story's folder to access files"));
-    comOpenAll->setToolTip(QStringLiteral("Open the top level story folder to see all the stories"));
-    comExportStories = MakeCommand(frmManageStories, "comExportStories", QStringLiteral("Export..."),
+    comDeleteStory = MakeCommand(frmManageStories, "comDeleteStory", tr("Delete story"), TwRect(2880, 720, 1935, 495));
+    comOpenStory = MakeCommand(frmManageStories, "comOpenStory", tr("Open story"), TwRect(2880, 1320, 1935, 495));
+    comOpenAll = MakeCommand(frmManageStories, "comOpenAll", tr("Open all"), TwRect(2880, 1920, 1935, 495));
+    comDeleteStory->setToolTip(tr("Delete the selected story"));
+    comOpenStory->setToolTip(tr("Open the selected story's folder to access files"));
+    comOpenAll->setToolTip(tr("Open the top level story folder to see all the stories"));
+    comExportStories = MakeCommand(frmManageStories, "comExportStories", tr("Export..."),
                                    TwRect(2880, 240, 1935, 420));
-    comExportStories->setToolTip(QStringLiteral("Make a web page, a video or a storybook of stories"));
+    comExportStories->setToolTip(tr("Make a web page, a video or a storybook of stories"));
 
     // Type story font.
-    frmTypeFont = MakeFrame(this, "frmTypeFont", QStringLiteral("Type story font"), TwRect(120, 5280, 6375, 1935));
-    Command2 = MakeCommand(frmTypeFont, "Command2", QStringLiteral("Font"), TwRect(240, 480, 1935, 495));
-    Command3 = MakeCommand(frmTypeFont, "Command3", QStringLiteral("Font colour"), TwRect(2520, 480, 1935, 495));
-    Command4 = MakeCommand(frmTypeFont, "Command4", QStringLiteral("Background"), TwRect(4800, 480, 1335, 495));
+    frmTypeFont = MakeFrame(this, "frmTypeFont", tr("Type story font"), TwRect(120, 5280, 6375, 1935));
+    Command2 = MakeCommand(frmTypeFont, "Command2", tr("Font"), TwRect(240, 480, 1935, 495));
+    Command3 = MakeCommand(frmTypeFont, "Command3", tr("Font colour"), TwRect(2520, 480, 1935, 495));
+    Command4 = MakeCommand(frmTypeFont, "Command4", tr("Background"), TwRect(4800, 480, 1335, 495));
     lblShowfont = new QLabel(frmTypeFont);
     lblShowfont->setObjectName(QStringLiteral("lblShowfont"));
     lblShowfont->setGeometry(TwRect(960, 1200, 4455, 495));
     lblShowfont->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     // Display, keyboard and password.
-    Frame2 = MakeFrame(this, "Frame2", QStringLiteral("Display"), TwRect(6600, 6360, 5055, 855));
-    chkShowBackground = check(Frame2, "chkShowBackground", QStringLiteral("Show background"), TwRect(120, 360, 2175, 375));
-    chkChangeRes = check(Frame2, "chkChangeRes", QStringLiteral("Set 800x600 screen"), TwRect(2400, 360, 2535, 375));
-    Frame3 = MakeFrame(this, "Frame3", QStringLiteral("Additional keyboard support"), TwRect(120, 7320, 6375, 855));
-    chkKbdSupport = check(Frame3, "chkKbdSupport", QStringLiteral("Use additional keyboard support in Tell and Listen"),
+    Frame2 = MakeFrame(this, "Frame2", tr("Display"), TwRect(6600, 6360, 5055, 855));
+    chkShowBackground = check(Frame2, "chkShowBackground", tr("Show background"), TwRect(120, 360, 2175, 375));
+    chkChangeRes = check(Frame2, "chkChangeRes", tr("Set 800x600 screen"), TwRect(2400, 360, 2535, 375));
+    Frame3 = MakeFrame(this, "Frame3", tr("Additional keyboard support"), TwRect(120, 7320, 6375, 855));
+    chkKbdSupport = check(Frame3, "chkKbdSupport", tr("Use additional keyboard support in Tell and Listen"),
                           TwRect(240, 360, 6015, 375));
-    Frame4 = MakeFrame(this, "Frame4", QStringLiteral("Options password"), TwRect(6600, 7320, 5055, 855));
-    chkUsePassword = check(Frame4, "chkUsePassword", QStringLiteral("Use this: "), TwRect(120, 360, 1395, 375));
+    Frame4 = MakeFrame(this, "Frame4", tr("Options password"), TwRect(6600, 7320, 5055, 855));
+    chkUsePassword = check(Frame4, "chkUsePassword", tr("Use this: "), TwRect(120, 360, 1395, 375));
     txtPassword = Place(new QLineEdit(Frame4), "txtPassword", TwRect(1560, 360, 1635, 330));
     txtPasswordAgain = Place(new QLineEdit(Frame4), "txtPasswordAgain", TwRect(3255, 360, 1635, 330));
     for (QLineEdit* box : {txtPassword, txtPasswordAgain}) {
         box->setFrame(false);
         box->setEchoMode(QLineEdit::Password);
     }
-    txtPassword->setAccessibleName(QStringLiteral("New password"));
-    txtPassword->setPlaceholderText(QStringLiteral("New password"));
-    txtPasswordAgain->setAccessibleName(QStringLiteral("New password again"));
-    txtPasswordAgain->setPlaceholderText(QStringLiteral("Type it again"));
+    txtPassword->setAccessibleName(tr("New password"));
+    txtPassword->setPlaceholderText(tr("New password"));
+    txtPasswordAgain->setAccessibleName(tr("New password again"));
+    txtPasswordAgain->setPlaceholderText(tr("Type it again"));
 
-    Command5 = MakeCommand(this, "Command5", QStringLiteral("Change network options"), TwRect(6600, 8280, 2655, 495));
-    Command1 = MakeCommand(this, "Command1", QStringLiteral("Save and use"), TwRect(9360, 8280, 2295, 495), true);
+    // The language of the screens, the prompts and the kinds-of-story document.
+    lblLanguage = Place(new QLabel(tr("Language:"), this), "lblLanguage", TwRect(240, 8340, 1500, 375));
+    lblLanguage->setFont(FwFont(QStringLiteral("Arial"), 11.25));
+    cboLanguage = Place(new QComboBox(this), "cboLanguage", TwRect(1800, 8280, 3300, 495));
+    cboLanguage->setFont(FwFont(QStringLiteral("Arial"), 11.25));
+    cboLanguage->addItem(tr("Follow the desktop"), QString());
+    for (const Language::Choice& choice : Language::Known()) cboLanguage->addItem(choice.name, choice.code);
+    cboLanguage->setAccessibleName(tr("Language"));
+    lblLanguage->setBuddy(cboLanguage);
+    cboLanguage->setToolTip(tr("The language of Fablewick's screens and spoken prompts. "
+                               "\"Follow the desktop\" speaks the language the computer is set to."));
+
+    Command5 = MakeCommand(this, "Command5", tr("Change network options"), TwRect(6600, 8280, 2655, 495));
+    Command1 = MakeCommand(this, "Command1", tr("Save and use"), TwRect(9360, 8280, 2295, 495), true);
 
     // Each control writes its own field at once.
     const auto onClick = [this](QCheckBox* box, bool OptionsRecord::*field) {
@@ -279,6 +293,8 @@ frmOptions::frmOptions(QWidget* parent)
     connect(Command2, &QPushButton::clicked, this, &frmOptions::ChooseTypeFont);
     connect(Command3, &QPushButton::clicked, this, &frmOptions::ChooseTypeFontColour);
     connect(Command4, &QPushButton::clicked, this, &frmOptions::ChooseTypeBackColour);
+    connect(cboLanguage, &QComboBox::currentIndexChanged, this,
+            [this](int index) { Options.Language = cboLanguage->itemData(index).toString(); });
     connect(Command1, &QPushButton::clicked, this, &frmOptions::Command1_Click);
     connect(Command5, &QPushButton::clicked, this, &frmOptions::Command5_Click);
     connect(comDeleteStory, &QPushButton::clicked, this, &frmOptions::comDeleteStory_Click);
@@ -333,6 +349,8 @@ void frmOptions::Form_Load()
     tick(chkChangeRes, Options.ChangeRes);
     tick(chkPauseAvailable, Options.PauseAvailable);
     tick(chkVoiceProcessing, VoiceSetting::ProcessVoice());
+    cboLanguage->setCurrentIndex(std::max(0, cboLanguage->findData(Options.Language)));
+    Options.Language = cboLanguage->currentData().toString();
 
     if (ItemExists(Options.SavedStoriesFolder)) {
         ListStories();
@@ -401,7 +419,7 @@ void frmOptions::ChooseTypeFont()
     // The dialog starts at the font in use; Cancel changes nothing.
     QFontDialog dialog(this);
     dialog.setObjectName(QStringLiteral("cdbFonts"));
-    dialog.setWindowTitle(QStringLiteral("Set Font"));
+    dialog.setWindowTitle(tr("Set Font"));
     dialog.setOption(QFontDialog::DontUseNativeDialog);
     // A font this desktop lacks (Arial) is shown as the font that stands in for it.
     QFont start(QFontInfo(QFont(Options.TypeFontName)).family());
@@ -411,9 +429,9 @@ void frmOptions::ChooseTypeFont()
     const QFont chosen = dialog.selectedFont();
     if (chosen.family().isEmpty()) return;
     if (!FitsOptionsFile(chosen.family())) {
-        StdMessageBox(QStringLiteral("Fablewick can't use this font, because its name has a line break or a double "
+        StdMessageBox(tr("Fablewick can't use this font, because its name has a line break or a double "
                                      "quote (\") in it. Please choose another font."),
-                      MsgIcon::Exclamation, QStringLiteral("Fablewick file problem"));
+                      MsgIcon::Exclamation, tr("Fablewick file problem"));
         return;
     }
     Options.TypeFontName = chosen.family();
@@ -437,7 +455,7 @@ std::optional<QColor> AskColour(QWidget* parent, qint32 bgr, const QString& titl
 
 void frmOptions::ChooseTypeFontColour()
 {
-    if (const auto colour = AskColour(this, Options.TypeFontColour, QStringLiteral("Font colour"))) {
+    if (const auto colour = AskColour(this, Options.TypeFontColour, tr("Font colour"))) {
         Options.TypeFontColour = BgrValue(*colour);
         ShowFontSample();
     }
@@ -445,7 +463,7 @@ void frmOptions::ChooseTypeFontColour()
 
 void frmOptions::ChooseTypeBackColour()
 {
-    if (const auto colour = AskColour(this, Options.TypeBackColour, QStringLiteral("Background"))) {
+    if (const auto colour = AskColour(this, Options.TypeBackColour, tr("Background"))) {
         Options.TypeBackColour = BgrValue(*colour);
         ShowFontSample();
     }
@@ -472,10 +490,12 @@ void frmOptions::Command1_Click()
     Options.Password = choice.stored;
     // The clear voice switch is kept beside the options file, when that could be written.
     if (SaveOptions() && !VoiceSetting::Save())
-        StdMessageBox(QStringLiteral("Fablewick could not keep the clear voice setting in this file:\r\n%1\r\nIt "
+        StdMessageBox(tr("Fablewick could not keep the clear voice setting in this file:\r\n%1\r\nIt "
                                      "applies until Fablewick is closed.")
                           .arg(VoiceSetting::SettingsFile()),
                       MsgIcon::Exclamation);
+    // The menu that comes next speaks the language chosen.
+    Language::InstallFor(Options.Language);
     ShowMenu();
     close();
 }
@@ -528,11 +548,11 @@ void frmOptions::comDeleteStory_Click()
 {
     const QString name = SelectedStory();
     if (name.isEmpty()) {
-        MyMessageBox(QStringLiteral("Problem..."), QStringLiteral("You need to choose a story from the list to delete."),
+        MyMessageBox(tr("Problem..."), tr("You need to choose a story from the list to delete."),
                      false, false, true);
         return;
     }
-    MyMessageBox(QStringLiteral("Delete Story..."), QStringLiteral("Click Yes to delete ") + name, true, true, false);
+    MyMessageBox(tr("Delete Story..."), tr("Click Yes to delete %1").arg(name), true, true, false);
     if (MessageBoxResult != 0) return;
     const QString path = StoryFolderPath(Options.SavedStoriesFolder, name);
     if (!ItemExists(path) && !QFileInfo(path).isSymLink()) {
@@ -541,14 +561,14 @@ void frmOptions::comDeleteStory_Click()
     }
     if (const auto problem = DeleteStoryFolder(path)) {
         if (!problem->plainWords.isEmpty()) {
-            MyMessageBox(QStringLiteral("Story being told"), problem->plainWords, false, false, true);
+            MyMessageBox(tr("Story being told"), problem->plainWords, false, false, true);
             return;
         }
         // Nothing of the story was deleted: the teacher is told what kept it.
-        QString text = QStringLiteral("Error %1 (%2) Fablewick couldn't delete that folder completely. It may contain "
+        QString text = tr("Error %1 (%2) Fablewick couldn't delete that folder completely. It may contain "
                                       "system files like 'thumbs.db'")
                            .arg(problem->number).arg(problem->description);
-        if (!problem->why.isEmpty()) text += QStringLiteral("\r\n\r\nThe story was left as it was. ") + problem->why;
+        if (!problem->why.isEmpty()) text += tr("\r\n\r\nThe story was left as it was. ") + problem->why;
         StdMessageBox(text);
         return;
     }
@@ -559,7 +579,7 @@ void frmOptions::comOpenStory_Click()
 {
     const QString name = SelectedStory();
     if (name.isEmpty()) {
-        MyMessageBox(QStringLiteral("Problem..."), QStringLiteral("You need to choose a story from the list to open."),
+        MyMessageBox(tr("Problem..."), tr("You need to choose a story from the list to open."),
                      false, false, true);
         return;
     }
@@ -582,7 +602,7 @@ void frmOptions::comExportStories_Click()
 void frmOptions::OpenFolder(const QString& path)
 {
     if (OpenInShell(path)) return;
-    StdMessageBox(QStringLiteral("Fablewick could not open this folder on the desktop:\r\n%1\r\n"
+    StdMessageBox(tr("Fablewick could not open this folder on the desktop:\r\n%1\r\n"
                                  "You can open it yourself with the computer's file manager.")
                       .arg(path),
                   MsgIcon::Exclamation);

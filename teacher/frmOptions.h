@@ -6,6 +6,7 @@
 #include <array>
 
 class QCheckBox;
+class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -72,6 +73,9 @@ public:
     QCheckBox* chkUsePassword;
     QLineEdit* txtPassword;
     QLineEdit* txtPasswordAgain;   // the new password once more: a slip must not lock the teacher out
+
+    QLabel* lblLanguage;
+    QComboBox* cboLanguage;   // "Follow the desktop" (the desktop's language), then each language by its own name
 
     QPushButton* Command5;   // "Change network options"
     QPushButton* Command1;   // "Save and use"

@@ -13,7 +13,7 @@ frmPassword::frmPassword(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(QStringLiteral("frmPassword"));
-    setWindowTitle(QStringLiteral("Fablewick Teacher Password"));
+    setWindowTitle(tr("Fablewick Teacher Password"));
     setModal(true);
     setFixedSize(Tw(4305), Tw(1635));
     setAutoFillBackground(true);
@@ -21,7 +21,7 @@ frmPassword::frmPassword(QWidget* parent)
     pal.setColor(QPalette::Window, QColor(255, 192, 192));
     setPalette(pal);
 
-    Label1 = new QLabel(QStringLiteral("Enter password"), this);
+    Label1 = new QLabel(tr("Enter password"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(TwRect(240, 120, 3135, 375));
     Label1->setFont(FwFont(QStringLiteral("Arial"), 12, true));
@@ -30,13 +30,13 @@ frmPassword::frmPassword(QWidget* parent)
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setGeometry(TwRect(240, 480, 3735, 375));
     Text1->setEchoMode(QLineEdit::Password);
-    Text1->setAccessibleName(QStringLiteral("Enter password"));
+    Text1->setAccessibleName(tr("Enter password"));
 
     const QString buttonStyle = QStringLiteral("QPushButton { background-color: rgb(255, 128, 128); }");
-    Command1 = new QPushButton(QStringLiteral("Enter"), this);
+    Command1 = new QPushButton(tr("Enter"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setGeometry(TwRect(240, 1080, 1695, 375));
-    Command2 = new QPushButton(QStringLiteral("Cancel"), this);
+    Command2 = new QPushButton(tr("Cancel"), this);
     Command2->setObjectName(QStringLiteral("Command2"));
     Command2->setGeometry(TwRect(2400, 1080, 1575, 375));
     for (QPushButton* b : {Command1, Command2}) {

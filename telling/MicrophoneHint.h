@@ -9,8 +9,8 @@
 
 class MicrophoneHint {
 public:
-    static const QString TooQuiet;
-    static const QString TooLoud;
+    static QString TooQuiet();
+    static QString TooLoud();
 
     // A new test recording begins at this moment.
     void start(qint64 nowMs);

@@ -52,17 +52,14 @@ bool SetWaveFormat(const QString& alias, int bits, int channels, int samplesPerS
     return mciSendString(WaveFormatCommand(alias, bits, channels, samplesPerSecond)) == 0;
 }
 
-const QString RecordingNotWrittenMessage = QStringLiteral(
-    "Fablewick cannot save any more of your story's sound because the disk is full. Your story is kept up to "
-    "here. Please tell your teacher.");
+QString RecordingNotWrittenMessage() { return QCoreApplication::translate("Recorder", "Fablewick cannot save any more of your story's sound because the disk is full. Your story is kept up to "
+    "here. Please tell your teacher."); }
 
-const QString CannotHearTitle = QStringLiteral("Fablewick can't hear you");
-const QString CannotHearMessage = QStringLiteral(
-    "Fablewick can't hear you... Your voice is not being recorded, so your story will not have all its sound. "
+QString CannotHearTitle() { return QCoreApplication::translate("Recorder", "Fablewick can't hear you"); }
+QString CannotHearMessage() { return QCoreApplication::translate("Recorder", "Fablewick can't hear you... Your voice is not being recorded, so your story will not have all its sound. "
     "Please ask your teacher to check that the microphone is plugged in and that the computer's sound is "
-    "working.");
-const QString HearingAgainMessage =
-    QStringLiteral("Fablewick can hear you again, so your voice is being recorded again. Carry on telling your story.");
+    "working."); }
+QString HearingAgainMessage() { return QCoreApplication::translate("Recorder", "Fablewick can hear you again, so your voice is being recorded again. Carry on telling your story."); }
 
 namespace {
 RecordingProblemListener& ProblemListener()
@@ -75,13 +72,13 @@ RecordingProblemListener& ProblemListener()
 bool StartRecording(const QString& intoFile)
 {
     SoundDevice::setWriteFailureListener([](const QString&) {
-        if (ProblemListener()) ProblemListener()(RecordingNotWrittenMessage);
+        if (ProblemListener()) ProblemListener()(RecordingNotWrittenMessage());
     });
     SoundDevice::setInputLostListener([] {
-        if (ProblemListener()) ProblemListener()(CannotHearMessage);
+        if (ProblemListener()) ProblemListener()(CannotHearMessage());
     });
     SoundDevice::setInputBackListener([] {
-        if (ProblemListener()) ProblemListener()(HearingAgainMessage);
+        if (ProblemListener()) ProblemListener()(HearingAgainMessage());
     });
     CloseRecording();
     SoundDevice::recordNextInto(intoFile);

@@ -52,20 +52,20 @@ void CloseRecording();
 qint64 RecordingPosition();
 
 // Told at once (from the event loop) when the recording's file cannot take any more
-// sound (disk full, quota), or when the sound stops coming in (CannotHearMessage): what
+// sound (disk full, quota), or when the sound stops coming in (CannotHearMessage()): what
 // was recorded until then stays in the file. The telling screen shows the words it is
 // given. An empty listener stops the telling.
 using RecordingProblemListener = std::function<void(const QString& plainWords)>;
 void SetRecordingProblemListener(RecordingProblemListener listener);
 // True once the open recording lost sound because its file could not be written.
 bool RecordingWriteFailed();
-extern const QString RecordingNotWrittenMessage;
+QString RecordingNotWrittenMessage();
 // Nothing is heard: no sound server or microphone, or the device stopped.
-extern const QString CannotHearTitle;
-extern const QString CannotHearMessage;
+QString CannotHearTitle();
+QString CannotHearMessage();
 // Told through the same listener when a recording that could not hear hears again (the
 // sound server is back): it goes on by itself, the time without sound left out.
-extern const QString HearingAgainMessage;
+QString HearingAgainMessage();
 // True while the open recording has lost its sound, or when it could not start it.
 bool RecordingInputLost();
 

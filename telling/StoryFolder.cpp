@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStorageInfo>
+#include <QCoreApplication>
 
 const QString FolderNamePool = QStringLiteral(
     "aierjflegjflkjnsirughlarjnlajnr347youhroweiutoahbvyeg6540987sdnvqerxznvplmlkjbvh8oylrifoiwl57tyoijhglskjgnmnblskdfughiow54typoiuhn");
@@ -28,7 +29,7 @@ QString FolderForName(const QString& savedStories, const QString& name)
 
 QString ErrorText(int number, const QString& description, const QString& current, const QString& target)
 {
-    return QStringLiteral("Error %1 (%2) in procedure SaveCurrentPicture of Form frmTellYourStoryHere.    Current "
+    return QCoreApplication::translate("StoryFolder", "Error %1 (%2) in procedure SaveCurrentPicture of Form frmTellYourStoryHere.    Current "
                           "Picture Displayed:%3     Tried to save as: %4")
         .arg(number)
         .arg(description, current, target);
@@ -47,7 +48,7 @@ StoryFolderResult MakeTempStoryFolder()
     StoryFolderResult result;
     const QString saved = Options.SavedStoriesFolder;
     if (saved.isEmpty() || !QFileInfo(saved).isDir()) {
-        result.problem = QStringLiteral("Fablewick could not find the folder where stories are saved:\r\n") + saved;
+        result.problem = QCoreApplication::translate("StoryFolder", "Fablewick could not find the folder where stories are saved:\r\n") + saved;
         return result;
     }
     Randomize();
@@ -75,20 +76,18 @@ StoryFolderResult MakeTempStoryFolder()
         case NewFolder::Exists: continue;
         case NewFolder::Failed:
             result.problem =
-                QStringLiteral("Fablewick was not able to make a new story folder in this folder:\r\n") + saved;
+                QCoreApplication::translate("StoryFolder", "Fablewick was not able to make a new story folder in this folder:\r\n") + saved;
             return result;
         }
     }
-    result.problem = QStringLiteral("Fablewick was not able to make a new story folder in this folder:\r\n") + saved;
+    result.problem = QCoreApplication::translate("StoryFolder", "Fablewick was not able to make a new story folder in this folder:\r\n") + saved;
     return result;
 }
 
-const QString PictureNotKept = QStringLiteral(
-    "Fablewick could not keep this picture with your story. Carry on telling your story, and please tell your "
-    "teacher.");
-const QString PictureNotKeptFullDisk = QStringLiteral(
-    "Fablewick could not keep this picture with your story because the disk is full. Carry on telling your "
-    "story, and please tell your teacher.");
+QString PictureNotKept() { return QCoreApplication::translate("StoryFolder", "Fablewick could not keep this picture with your story. Carry on telling your story, and please tell your "
+    "teacher."); }
+QString PictureNotKeptFullDisk() { return QCoreApplication::translate("StoryFolder", "Fablewick could not keep this picture with your story because the disk is full. Carry on telling your "
+    "story, and please tell your teacher."); }
 
 QString StoryPictureName(int pictureNumber, const QString& sourcePicture)
 {
@@ -100,30 +99,30 @@ QString StoryPictureName(int pictureNumber, const QString& sourcePicture)
 SavePictureResult SaveCurrentPicture(const QString& currentPicture)
 {
     SavePictureResult result;
-    result.plainWords = PictureNotKept;
+    result.plainWords = PictureNotKept();
     const QString target = CleanPath(TempStoryFolder + QLatin1Char('/') + StoryPictureName(PictureNumber, currentPicture));
     result.target = target;
     QFile in(currentPicture);
     if (currentPicture.isEmpty() || !QFileInfo(currentPicture).isFile()) {
-        result.errorText = ErrorText(53, QStringLiteral("File not found"), currentPicture, target);
+        result.errorText = ErrorText(53, QCoreApplication::translate("StoryFolder", "File not found"), currentPicture, target);
         return result;
     }
     if (!in.open(QIODevice::ReadOnly)) {
-        result.errorText = ErrorText(70, QStringLiteral("Permission denied"), currentPicture, target);
+        result.errorText = ErrorText(70, QCoreApplication::translate("StoryFolder", "Permission denied"), currentPicture, target);
         return result;
     }
     const StoryHandle story(FolderOfStoryFile(target));
     if (!story.ok()) {
-        result.errorText = ErrorText(76, QStringLiteral("Path not found"), currentPicture, target);
+        result.errorText = ErrorText(76, QCoreApplication::translate("StoryFolder", "Path not found"), currentPicture, target);
         return result;
     }
     // Written beside and renamed over: an old picture of that name is replaced whole, and
     // anything planted under its name loses the name, never what it points to.
     if (!story.WriteFileFrom(NameOfStoryFile(target), in) || in.error() != QFileDevice::NoError) {
         const bool full = QStorageInfo(QFileInfo(target).path()).bytesAvailable() < in.size();
-        result.errorText = full ? ErrorText(61, QStringLiteral("Disk full"), currentPicture, target)
-                                : ErrorText(75, QStringLiteral("Path/File access error"), currentPicture, target);
-        if (full) result.plainWords = PictureNotKeptFullDisk;
+        result.errorText = full ? ErrorText(61, QCoreApplication::translate("StoryFolder", "Disk full"), currentPicture, target)
+                                : ErrorText(75, QCoreApplication::translate("StoryFolder", "Path/File access error"), currentPicture, target);
+        if (full) result.plainWords = PictureNotKeptFullDisk();
         return result;
     }
     result.ok = true;
@@ -181,7 +180,7 @@ bool TimingList::WriteTimingFile(const QString& storyFolder, QString* problem) c
     const QString path = CleanPath(storyFolder + QStringLiteral("/timing"));
     if (StoryHandle(storyFolder).WriteFile("timing", (Line() + QStringLiteral("\r\n")).toUtf8())) return true;
     if (problem)
-        *problem = QStringLiteral("Fablewick could not write the times of the pictures to this file:\r\n") + path;
+        *problem = QCoreApplication::translate("TimingList", "Fablewick could not write the times of the pictures to this file:\r\n") + path;
     return false;
 }
 

@@ -4,6 +4,7 @@
 #include <QLocale>
 #include <QString>
 #include <QStringList>
+#include <QCoreApplication>
 
 // The characters random story folder names are cut from.
 extern const QString FolderNamePool;
@@ -45,9 +46,9 @@ struct SavePictureResult {
 // no ending is noticed.
 SavePictureResult SaveCurrentPicture(const QString& currentPicture);
 // What the pupil is told when a picture could not be kept.
-extern const QString PictureNotKept;
-extern const QString PictureNotKeptFullDisk;
-inline const QString PictureNotKeptTitle = QStringLiteral("Picture not kept");
+QString PictureNotKept();
+QString PictureNotKeptFullDisk();
+inline QString PictureNotKeptTitle() { return QCoreApplication::translate("StoryFolder", "Picture not kept"); }
 
 // A time in the timing file: milliseconds as seconds in their shortest form with the
 // regional decimal separator ("0", "15", "15.123", "12.5"; "15,123" with a comma).

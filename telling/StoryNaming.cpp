@@ -12,11 +12,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QCoreApplication>
 
-const QString RefusedNameMessage = QStringLiteral(
-    "Fablewick cannot use that name for a story. Please choose a shorter or different name.");
-const QString BeingToldMessage = QStringLiteral(
-    "Someone is telling a story with that name right now. Please choose another name.");
+QString RefusedNameMessage() { return QCoreApplication::translate("StoryNaming", "Fablewick cannot use that name for a story. Please choose a shorter or different name."); }
+QString BeingToldMessage() { return QCoreApplication::translate("StoryNaming", "Someone is telling a story with that name right now. Please choose another name."); }
 
 namespace {
 // The longest file name the file systems take, in bytes.
@@ -31,7 +30,7 @@ QString WithoutTrailingSlash(QString path)
 
 QString DoSaveError(int number, const QString& description)
 {
-    return QStringLiteral("Error %1 (%2) in procedure DoSave of Form frmNameStory").arg(number).arg(description);
+    return QCoreApplication::translate("StoryNaming", "Error %1 (%2) in procedure DoSave of Form frmNameStory").arg(number).arg(description);
 }
 
 // The story's recording as it stands: "story.wav", or the one wave file an earlier try
@@ -68,7 +67,7 @@ QString RefusedCharactersNote(const QString& text, QString& told)
     if (told.isEmpty()) return QString();
     QStringList shown;
     for (const QChar c : told) shown << QString(c);
-    return QStringLiteral("A name can't have %1 in it.").arg(shown.join(QLatin1Char(' ')));
+    return QCoreApplication::translate("StoryNaming", "A name can't have %1 in it.").arg(shown.join(QLatin1Char(' ')));
 }
 
 QString StoryFolderForName(const QString& name)
@@ -110,7 +109,7 @@ NamingResult RemoveExistingStory(const QString& storyFolder)
     NamingResult result;
     const QString folder = WithoutTrailingSlash(storyFolder);
     const QString parent = WithoutTrailingSlash(Options.SavedStoriesFolder);
-    const QString cannot = QStringLiteral("Fablewick could not remove the old story with that name. Please choose "
+    const QString cannot = QCoreApplication::translate("StoryNaming", "Fablewick could not remove the old story with that name. Please choose "
                                           "another name.");
     // Only a story folder of the saved stories folder, never the story being saved, and
     // never one that someone is telling a story into.
@@ -120,7 +119,7 @@ NamingResult RemoveExistingStory(const QString& storyFolder)
         return result;
     }
     if (IsBeingTold(folder)) {
-        result.message = BeingToldMessage;
+        result.message = BeingToldMessage();
         return result;
     }
     // Pupils may write in the saved stories folder: the removal works through a handle on
@@ -138,18 +137,18 @@ NamingResult DoSaveFiles(const QString& name)
     NamingResult result;
     switch (CheckStoryName(name)) {
     case NameCheck::Empty: return result;
-    case NameCheck::Refused: result.message = RefusedNameMessage; return result;
+    case NameCheck::Refused: result.message = RefusedNameMessage(); return result;
     default: break;
     }
     const QString folder = WithoutTrailingSlash(TempStoryFolder);
     const StoryHandle story(folder);
     if (folder.isEmpty() || !story.ok()) {
-        result.message = DoSaveError(76, QStringLiteral("Path not found"));
+        result.message = DoSaveError(76, QCoreApplication::translate("StoryNaming", "Path not found"));
         return result;
     }
     const QString target = StoryFolderForName(name);
     if (target != folder && (QFileInfo::exists(target) || QFileInfo(target).isSymLink())) {
-        result.message = DoSaveError(58, QStringLiteral("File already exists"));
+        result.message = DoSaveError(58, QCoreApplication::translate("StoryNaming", "File already exists"));
         return result;
     }
 
@@ -159,7 +158,7 @@ NamingResult DoSaveFiles(const QString& name)
     const QByteArray recording = CurrentRecording(story);
     const QByteArray named = QFile::encodeName(name + QStringLiteral(".wav"));
     if (!recording.isEmpty() && recording != named && story.RenameFile(recording, named) != 0) {
-        result.message = DoSaveError(75, QStringLiteral("Path/File access error"));
+        result.message = DoSaveError(75, QCoreApplication::translate("StoryNaming", "Path/File access error"));
         return result;
     }
 
@@ -169,7 +168,7 @@ NamingResult DoSaveFiles(const QString& name)
         NoteStoryFolderName(folder);
         const StoryHandle stories(FolderOfStoryFile(folder));
         if (stories.RenameFolderInto(NameOfStoryFile(folder), stories, NameOfStoryFile(target)) != 0) {
-            result.message = DoSaveError(75, QStringLiteral("Path/File access error"));
+            result.message = DoSaveError(75, QCoreApplication::translate("StoryNaming", "Path/File access error"));
             return result;
         }
     }

@@ -5,6 +5,7 @@
 // leaves the story safe under its random name and the pupil free to try again.
 #include <QChar>
 #include <QString>
+#include <QCoreApplication>
 
 // The characters typing discards: \ / : * ? < > | , and the double quote.
 bool IsRefusedNameCharacter(QChar c);
@@ -29,19 +30,17 @@ enum class NameCheck {
 NameCheck CheckStoryName(const QString& name);
 
 // A close of the naming screen with no name typed.
-inline const QString NameFirstTitle = QStringLiteral("Give your story a name");
-inline const QString NameFirstMessage = QStringLiteral(
-    "Your story is kept when it has a name. Type a name for it in the box, then press Enter or click the button under the box.");
+inline QString NameFirstTitle() { return QCoreApplication::translate("StoryNaming", "Give your story a name"); }
+inline QString NameFirstMessage() { return QCoreApplication::translate("StoryNaming", "Your story is kept when it has a name. Type a name for it in the box, then press Enter or click the button under the box."); }
 
 // The overwrite question.
-inline const QString OverwriteTitle = QStringLiteral("Do you want to overwrite?");
-inline const QString OverwriteMessage = QStringLiteral(
-    "The name you have chosen for your story is already being used. Your current story will replace it. Click "
-    "Yes to go on saving, No to go back and choose another name.");
+inline QString OverwriteTitle() { return QCoreApplication::translate("StoryNaming", "Do you want to overwrite?"); }
+inline QString OverwriteMessage() { return QCoreApplication::translate("StoryNaming", "The name you have chosen for your story is already being used. Your current story will replace it. Click "
+    "Yes to go on saving, No to go back and choose another name."); }
 // Plain words for a name the file system refuses.
-extern const QString RefusedNameMessage;
+QString RefusedNameMessage();
 // Plain words for a name whose folder someone is telling a story into right now.
-extern const QString BeingToldMessage;
+QString BeingToldMessage();
 
 // What a story folder holds now (names, sizes and times of its files, and the folder's
 // own time): two equal answers mean nothing in it changed in between.

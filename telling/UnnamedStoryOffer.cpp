@@ -6,10 +6,10 @@
 #include "telling/CutShortStories.h"
 #include "telling/SetCovers.h"
 #include "telling/ShownPicture.h"
+#include <QCoreApplication>
 
-const QString UnnamedStoryOffer::Heading = QStringLiteral("You didn't finish naming a story last time.");
-const QString UnnamedStoryOffer::Question =
-    QStringLiteral("Is it yours? Click the green button to give it a name now, or the orange button to leave it.");
+QString UnnamedStoryOffer::Heading() { return QCoreApplication::translate("UnnamedStoryOffer", "You didn't finish naming a story last time."); }
+QString UnnamedStoryOffer::Question() { return QCoreApplication::translate("UnnamedStoryOffer", "Is it yours? Click the green button to give it a name now, or the orange button to leave it."); }
 
 namespace {
 const QRect PictureBox(52, 84, 200, 150);
@@ -36,7 +36,7 @@ UnnamedStoryOffer::UnnamedStoryOffer(QWidget* screen, bool withBackground, bool 
     setPalette(pal);
     if (withBackground) setPixmap(frmGraphics::Picture(QStringLiteral("imgPicBoxBG"), size()));
 
-    lblUnnamedStory = new QLabel(Heading, this);
+    lblUnnamedStory = new QLabel(Heading(), this);
     lblUnnamedStory->setObjectName(QStringLiteral("lblUnnamedStory"));
     lblUnnamedStory->setGeometry(28, 10, 249, 68);
     lblUnnamedStory->setWordWrap(true);
@@ -48,7 +48,7 @@ UnnamedStoryOffer::UnnamedStoryOffer(QWidget* screen, bool withBackground, bool 
     imgUnnamedStoryPicture->setGeometry(PictureBox);
     imgUnnamedStoryPicture->setScaledContents(true);
 
-    auto* question = new QLabel(Question, this);
+    auto* question = new QLabel(Question(), this);
     question->setObjectName(QStringLiteral("lblUnnamedStoryQuestion"));
     question->setGeometry(24, 240, 257, 88);
     question->setWordWrap(true);
@@ -57,12 +57,12 @@ UnnamedStoryOffer::UnnamedStoryOffer(QWidget* screen, bool withBackground, bool 
 
     imgNameItNow = new ImageButton(this, QStringLiteral("imgNameItNow"));
     imgNameItNow->setGeometry(72, 336, 49, 41);
-    imgNameItNow->setToolTip(QStringLiteral("Click to give this story a name now"));
+    imgNameItNow->setToolTip(tr("Click to give this story a name now"));
     imgNameItNow->setPictures(frmGraphics::Picture(QStringLiteral("imgOK_Green_up"), imgNameItNow->size()),
                              frmGraphics::Picture(QStringLiteral("imgOK_Green_Down"), imgNameItNow->size()));
     imgLeaveIt = new ImageButton(this, QStringLiteral("imgLeaveIt"));
     imgLeaveIt->setGeometry(176, 336, 49, 41);
-    imgLeaveIt->setToolTip(QStringLiteral("Click to leave this story as it is"));
+    imgLeaveIt->setToolTip(tr("Click to leave this story as it is"));
     imgLeaveIt->setPictures(frmGraphics::Picture(QStringLiteral("imgBackUp"), imgLeaveIt->size()),
                            frmGraphics::Picture(QStringLiteral("imgBackDown"), imgLeaveIt->size()));
     connect(imgNameItNow, &ImageButton::activated, this, &UnnamedStoryOffer::nameIt);

@@ -23,8 +23,8 @@ public:
     // The story offered.
     const QString& Folder() const { return m_folder; }
 
-    static const QString Heading;
-    static const QString Question;
+    static QString Heading();
+    static QString Question();
 
 signals:
     void nameIt();

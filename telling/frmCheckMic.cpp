@@ -1,4 +1,5 @@
 #include "telling/frmCheckMic.h"
+#include "app/Language.h"
 #include "app/Fonts.h"
 #include "app/EscapeKey.h"
 #include "app/Globals.h"
@@ -55,7 +56,7 @@ frmCheckMic::frmCheckMic(QWidget* owner)
                          Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("frmCheckMic"));
-    setWindowTitle(QStringLiteral("Check your microphone"));
+    setWindowTitle(tr("Check your microphone"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(Tw(5130), Tw(3480));
     setAutoFillBackground(true);
@@ -64,15 +65,15 @@ frmCheckMic::frmCheckMic(QWidget* owner)
     setPalette(pal);
 
     Label3 = MakeLabel(this, "Label3", TwRect(120, 120, 2535, 1215),
-                       QStringLiteral("First check that your speakers are working. Click this button, if you hear "
+                       tr("First check that your speakers are working. Click this button, if you hear "
                                       "nothing you need to check leads, volume etc."));
-    Command3 = MakeButton(this, "Command3", TwRect(2880, 120, 1815, 735), QStringLiteral("Check speakers"));
+    Command3 = MakeButton(this, "Command3", TwRect(2880, 120, 1815, 735), tr("Check speakers"));
     Label1 = MakeLabel(this, "Label1", TwRect(120, 1440, 2535, 615),
-                       QStringLiteral("Press the record button and say a few words."));
-    Command1 = MakeButton(this, "Command1", TwRect(2880, 1440, 1815, 615), QStringLiteral("Record"));
+                       tr("Press the record button and say a few words."));
+    Command1 = MakeButton(this, "Command1", TwRect(2880, 1440, 1815, 615), tr("Record"));
     Label2 = MakeLabel(this, "Label2", TwRect(120, 2400, 2535, 855),
-                       QStringLiteral("Press the play button to listen back to what you recorded."));
-    Command2 = MakeButton(this, "Command2", TwRect(2880, 2400, 1815, 615), QStringLiteral("Play"));
+                       tr("Press the play button to listen back to what you recorded."));
+    Command2 = MakeButton(this, "Command2", TwRect(2880, 2400, 1815, 615), tr("Play"));
     MMControlPlayOnly = new MMControl(this);
 
     connect(Command3, &QPushButton::clicked, this, &frmCheckMic::Command3_Click);
@@ -84,7 +85,7 @@ frmCheckMic::frmCheckMic(QWidget* owner)
     // and under Play a hint while recording or a notice while playing.
     lvlMicrophone = new LevelMeter(this, QStringLiteral("lvlMicrophone"), [] { return SoundDevice::inputLevel(); });
     lvlMicrophone->setGeometry(TwRect(2880, 2100, 1815, 240));
-    lvlMicrophone->setToolTip(QStringLiteral("How loud the microphone hears you"));
+    lvlMicrophone->setToolTip(tr("How loud the microphone hears you"));
     lvlMicrophone->hide();
     lblMicHint = new QLabel(this);
     lblMicHint->setObjectName(QStringLiteral("lblMicHint"));
@@ -98,7 +99,7 @@ frmCheckMic::frmCheckMic(QWidget* owner)
     timMicHint->setInterval(200);
     connect(timMicHint, &QTimer::timeout, this, &frmCheckMic::ShowMicHint);
     m_clock.start();
-    lblPlaying = new QLabel(QStringLiteral("Playing back what you said..."), this);
+    lblPlaying = new QLabel(tr("Playing back what you said..."), this);
     lblPlaying->setObjectName(QStringLiteral("lblPlaying"));
     lblPlaying->setGeometry(StatusStrip);
     lblPlaying->setAlignment(Qt::AlignCenter);
@@ -121,7 +122,7 @@ bool frmCheckMic::RecordingIsOurs() const
 
 void frmCheckMic::Command3_Click()
 {
-    PlayPrompt(this, MMControlPlayOnly, ApplicationFolder + QStringLiteral("/waves/speakers work.wav"));
+    PlayPrompt(this, MMControlPlayOnly, Language::LocalFile(ApplicationFolder, QStringLiteral("waves/speakers work.wav")));
 }
 
 void frmCheckMic::Command1_Click()

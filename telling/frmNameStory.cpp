@@ -28,7 +28,7 @@ frmNameStory::frmNameStory(QWidget* owner)
     imgBackground->setScaledContents(true);
     imgBackground->setPixmap(frmGraphics::Picture(QStringLiteral("bg_naming"), size()));
 
-    Label1 = new QLabel(QStringLiteral("Give your story a name"), this);
+    Label1 = new QLabel(tr("Give your story a name"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     QFont title = FwFont(QStringLiteral("Comic Sans MS"), 14.25);
     title.setBold(true);
@@ -41,7 +41,7 @@ frmNameStory::frmNameStory(QWidget* owner)
     txtStoryName->setObjectName(QStringLiteral("txtStoryName"));
     txtStoryName->setGeometry(TwRect(240, 600, 3495, 495));
     txtStoryName->setFont(FwFont(QStringLiteral("MS Sans Serif"), 13.5));
-    txtStoryName->setAccessibleName(QStringLiteral("Give your story a name"));
+    txtStoryName->setAccessibleName(tr("Give your story a name"));
     lblNameTip = new QLabel(this);
     lblNameTip->setObjectName(QStringLiteral("lblNameTip"));
     lblNameTip->setGeometry(12, 122, 241, 40);
@@ -80,10 +80,10 @@ void frmNameStory::imgFinished_MouseUp()
     case NameCheck::Empty:
         return;
     case NameCheck::Refused:
-        MyMessageBox(QStringLiteral("Try another name"), RefusedNameMessage, false, false, true);
+        MyMessageBox(tr("Try another name"), RefusedNameMessage(), false, false, true);
         return;
     case NameCheck::BeingTold:
-        MyMessageBox(QStringLiteral("Try another name"), BeingToldMessage, false, false, true);
+        MyMessageBox(tr("Try another name"), BeingToldMessage(), false, false, true);
         return;
     case NameCheck::Taken:
         if (!ReplaceStory(name)) return;
@@ -100,13 +100,13 @@ bool frmNameStory::ReplaceStory(const QString& name)
     const QString folder = StoryFolderForName(name);
     for (;;) {
         const QString asked = StoryFolderFingerprint(folder);
-        MyMessageBox(OverwriteTitle, OverwriteMessage, true, true, false);
+        MyMessageBox(OverwriteTitle(), OverwriteMessage(), true, true, false);
         if (MessageBoxResult != 0) return false;
         // Another program may have saved, or begun telling, under that name meanwhile.
         switch (CheckStoryName(name)) {
         case NameCheck::Taken: break;
         case NameCheck::BeingTold:
-            MyMessageBox(QStringLiteral("Try another name"), BeingToldMessage, false, false, true);
+            MyMessageBox(tr("Try another name"), BeingToldMessage(), false, false, true);
             return false;
         default: return true;   // gone meanwhile: nothing to replace
         }
@@ -114,7 +114,7 @@ bool frmNameStory::ReplaceStory(const QString& name)
         if (StoryFolderFingerprint(folder) != asked) continue;
         const NamingResult removed = RemoveExistingStory(folder);
         if (!removed.ok) {
-            MyMessageBox(QStringLiteral("Try another name"), removed.message, false, false, true);
+            MyMessageBox(tr("Try another name"), removed.message, false, false, true);
             return false;
         }
         return true;
@@ -129,8 +129,8 @@ bool frmNameStory::DoSave(const QString& name)
         // The screen stays with the typed name. After a second failure the pupil may also
         // go on with the story kept under its first name.
         if (++m_failures >= 2) {
-            MyMessageBox(QStringLiteral("Keep your story?"),
-                         QStringLiteral("Fablewick could not give your story that name. Click Yes to keep it "
+            MyMessageBox(tr("Keep your story?"),
+                         tr("Fablewick could not give your story that name. Click Yes to keep it "
                                         "under the name Fablewick gave it, or No to try another name."),
                          true, true, false);
             if (MessageBoxResult == 0) {
@@ -172,7 +172,7 @@ void frmNameStory::closeEvent(QCloseEvent* e)
 void frmNameStory::DesktopClose()
 {
     if (CheckStoryName(txtStoryName->text()) == NameCheck::Empty) {
-        MyMessageBox(NameFirstTitle, NameFirstMessage, false, false, true);
+        MyMessageBox(NameFirstTitle(), NameFirstMessage(), false, false, true);
         txtStoryName->setFocus();
         return;
     }

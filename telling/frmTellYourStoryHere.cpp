@@ -1,4 +1,5 @@
 #include "telling/frmTellYourStoryHere.h"
+#include "app/Language.h"
 #include "app/DesktopClose.h"
 #include "app/ListKeys.h"
 #include "app/ClickLabel.h"
@@ -49,8 +50,8 @@
 
 namespace {
 const QColor LightYellow(255, 255, 192);
-const QString Title = QStringLiteral("Here's where you tell your story");
-const QString SetTip = QStringLiteral("Click the kind of story you want to tell");
+QString Title() { return QCoreApplication::translate("frmTellYourStoryHere", "Here's where you tell your story"); }
+QString SetTip() { return QCoreApplication::translate("frmTellYourStoryHere", "Click the kind of story you want to tell"); }
 
 QLabel* Hint(QWidget* parent, const char* name, const QString& art, const QRect& place)
 {
@@ -83,7 +84,7 @@ QPixmap CannotShowCard(const QSize& size)
     p.setPen(QColor(90, 70, 40));
     p.setFont(FwFont(QStringLiteral("Comic Sans MS"), 16));
     p.drawText(card.rect(), Qt::AlignCenter | Qt::TextWordWrap,
-               QStringLiteral("This picture can't be shown.\nCarry on with your story!"));
+               QCoreApplication::translate("frmTellYourStoryHere", "This picture can't be shown.\nCarry on with your story!"));
     return card;
 }
 }
@@ -92,7 +93,7 @@ frmTellYourStoryHere::frmTellYourStoryHere(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(QStringLiteral("frmTellYourStoryHere"));
-    setWindowTitle(Title);
+    setWindowTitle(Title());
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(800, 600);
     // The keys come to the screen itself, but Tab never stops on it: no ring would show.
@@ -122,9 +123,9 @@ frmTellYourStoryHere::frmTellYourStoryHere(QWidget* parent)
         pal.setColor(QPalette::Window, LightYellow);
         picChoosePicSet->setPalette(pal);
     }
-    picChoosePicSet->setToolTip(SetTip);
+    picChoosePicSet->setToolTip(SetTip());
 
-    Label13 = new QLabel(QStringLiteral("Choose pictures for your story"), picChoosePicSet);
+    Label13 = new QLabel(tr("Choose pictures for your story"), picChoosePicSet);
     Label13->setObjectName(QStringLiteral("Label13"));
     Label13->setFont(FwFont(QStringLiteral("Comic Sans MS"), 14.25));
     PlaceBetweenCornerStars(Label13, 6, 28);
@@ -133,7 +134,7 @@ frmTellYourStoryHere::frmTellYourStoryHere(QWidget* parent)
     lstCurrentStoryPicFolders->setObjectName(QStringLiteral("lstCurrentStoryPicFolders"));
     // As tall as the panel allows above the chosen set's name and the buttons.
     lstCurrentStoryPicFolders->setGeometry(48, 48, 201, 230);
-    lstCurrentStoryPicFolders->setToolTip(SetTip);
+    lstCurrentStoryPicFolders->setToolTip(SetTip());
     lstCurrentStoryPicFolders->setAccessibleName(Label13->text());
     lstCurrentStoryPicFolders->setFont(FwFont(QStringLiteral("MS Sans Serif"), 12));
     // Each set shows a small picture of its own beside its name.
@@ -158,10 +159,10 @@ frmTellYourStoryHere::frmTellYourStoryHere(QWidget* parent)
 
     imgOK_new_story = new ImageButton(picChoosePicSet, QStringLiteral("imgOK_new_story"));
     imgOK_new_story->setGeometry(72, 336, 49, 41);
-    imgOK_new_story->setToolTip(QStringLiteral("Click to tell the story you chose"));
+    imgOK_new_story->setToolTip(tr("Click to tell the story you chose"));
     imgGoBack = new ImageButton(picChoosePicSet, QStringLiteral("imgGoBack"));
     imgGoBack->setGeometry(176, 336, 49, 41);
-    imgGoBack->setToolTip(QStringLiteral("Click to go back to the menu"));
+    imgGoBack->setToolTip(tr("Click to go back to the menu"));
 
     imgUpArrow = Hint(picChoosePicSet, "imgUpArrow", QStringLiteral("imgArrowUp"), QRect(256, 56, 33, 33));
     ImgDownArrow = Hint(picChoosePicSet, "ImgDownArrow", QStringLiteral("imgArrowDown"), QRect(256, 245, 33, 33));
@@ -210,17 +211,17 @@ frmTellYourStoryHere::frmTellYourStoryHere(QWidget* parent)
     };
     // Level with the finished message, so the Space bar's hint under it does not cover its edge.
     imgStartMessage = message("imgStartMessage", QStringLiteral("msg_start"), QRect(56, 448, 700, 120),
-                              QStringLiteral("Click here when you're ready to start recording your story"));
+                              tr("Click here when you're ready to start recording your story"));
     imgNextPicMessage = message("imgNextPicMessage", QStringLiteral("msg_nextpicture"), QRect(48, 448, 700, 120),
-                                QStringLiteral("Click here when you're ready for a new picture"));
+                                tr("Click here when you're ready for a new picture"));
     imgFinishedStoryMessage =
         message("imgFinishedStoryMessage", QStringLiteral("msg_finished"), QRect(56, 448, 700, 120),
-                QStringLiteral("Click here when you've finished telling your story"));
+                tr("Click here when you've finished telling your story"));
 
     imgEndNow = new ImageButton(this, QStringLiteral("imgEndNow"));
     // A pixel narrower than 105, so it stays inside the window and clear of the picture's box.
     imgEndNow->setGeometry(696, 0, 104, 30);
-    imgEndNow->setToolTip(QStringLiteral("Click to stop now and keep your story"));
+    imgEndNow->setToolTip(tr("Click to stop now and keep your story"));
     imgEndNow->hide();
     imgEsc2 = Hint(this, "imgEsc2", QStringLiteral("imgEsc"), QRect(736, 32, 44, 33));
 
@@ -232,7 +233,7 @@ frmTellYourStoryHere::frmTellYourStoryHere(QWidget* parent)
 
     imgSpeechBut = new ClickLabel(this, QStringLiteral("imgSpeechBut"));
     imgSpeechBut->setGeometry(720, 288, 49, 49);
-    imgSpeechBut->setToolTip(QStringLiteral("Switch speech on and off."));
+    imgSpeechBut->setToolTip(tr("Switch speech on and off."));
     imgSpeechBut->setCursor(Qt::PointingHandCursor);
     imgSpeechBut->hide();
 
@@ -245,7 +246,7 @@ frmTellYourStoryHere::frmTellYourStoryHere(QWidget* parent)
     // with the recording sign.
     lvlRecording = new LevelMeter(this, QStringLiteral("lvlRecording"), [] { return SoundDevice::inputLevel(); });
     lvlRecording->setGeometry(582, 575, 86, 15);
-    lvlRecording->setToolTip(QStringLiteral("How loud the microphone hears you"));
+    lvlRecording->setToolTip(tr("How loud the microphone hears you"));
     lvlRecording->hide();
     imgAnimateRecording->installEventFilter(this);
     imgAnimatePaused = new QLabel(this);
@@ -448,8 +449,8 @@ void frmTellYourStoryHere::NameCutShortStory()
         m_markTimer->stop();
         m_markedFolder.clear();
         ShowSetPanel();
-        MyMessageBox(QStringLiteral("Someone else has it"),
-                     QStringLiteral("Someone else is giving that story a name just now. You can tell a new story."),
+        MyMessageBox(tr("Someone else has it"),
+                     tr("Someone else is giving that story a name just now. You can tell a new story."),
                      false, false, true);
         return;
     }
@@ -513,15 +514,15 @@ void frmTellYourStoryHere::imgGoBack_MouseUp() { GoBackToMenu(); }
 void frmTellYourStoryHere::imgOK_new_story_MouseUp()
 {
     if (!OkToWrite(Options.SavedStoriesFolder, true)) {
-        StdMessageBox(QStringLiteral("Fablewick can't save into the saved stories folder you have chosen in Network "
+        StdMessageBox(tr("Fablewick can't save into the saved stories folder you have chosen in Network "
                                      "options. This needs to be changed before you can tell stories - sorry."),
-                      MsgIcon::Exclamation, QStringLiteral("Fablewick problem"));
+                      MsgIcon::Exclamation, tr("Fablewick problem"));
         GoBackToMenu();
         return;
     }
     if (lblChoseThisStory->text().isEmpty()) {
-        MyMessageBox(QLatin1String(ChooseFirstTitle),
-                     QStringLiteral("Click the kind of story you want to tell in the list, then click the green tick."),
+        MyMessageBox(QCoreApplication::translate("ListKeys", ChooseFirstTitle),
+                     tr("Click the kind of story you want to tell in the list, then click the green tick."),
                      false, false, true);
         lstCurrentStoryPicFolders->setFocus();
         return;
@@ -530,9 +531,9 @@ void frmTellYourStoryHere::imgOK_new_story_MouseUp()
     Chooser.SetPictureFolder(CurrentPicFolder);
     Chooser.SetEndingsFolder(Options.EndingsFolder);
     if (Chooser.PictureFolder().ListCount() == 0) {
-        StdMessageBox(QStringLiteral("The picture set you have chosen doesn't have any pictures in it.  Please choose "
+        StdMessageBox(tr("The picture set you have chosen doesn't have any pictures in it.  Please choose "
                                      "another."),
-                      MsgIcon::Exclamation, QStringLiteral("Empty Picture Set"));
+                      MsgIcon::Exclamation, tr("Empty Picture Set"));
         return;
     }
     // The set is chosen: the list's pictures still to come are not wanted.
@@ -566,7 +567,7 @@ void frmTellYourStoryHere::StartNewStory()
 
     const StoryFolderResult folder = MakeTempStoryFolder();
     if (!folder.ok) {
-        StdMessageBox(folder.problem, MsgIcon::Exclamation, QStringLiteral("Fablewick problem"));
+        StdMessageBox(folder.problem, MsgIcon::Exclamation, tr("Fablewick problem"));
         GoBackToMenu();
         return;
     }
@@ -603,9 +604,9 @@ void frmTellYourStoryHere::FirstPictureShown()
         imgSpeechBut->hide();
         picChoosePicSet->show();
         lstCurrentStoryPicFolders->setFocus();
-        StdMessageBox(QStringLiteral("None of the pictures in the set you have chosen can be shown.  Please choose "
+        StdMessageBox(tr("None of the pictures in the set you have chosen can be shown.  Please choose "
                                      "another."),
-                      MsgIcon::Exclamation, QStringLiteral("Empty Picture Set"));
+                      MsgIcon::Exclamation, tr("Empty Picture Set"));
         return;
     }
 
@@ -673,7 +674,7 @@ bool frmTellYourStoryHere::SaveShownPicture()
         // stays on in the story until the next change.
         while (Timing.TimesLogged() > qMax(0, PictureNumber - 2))
             TimingProblem(Timing.DropLastTime(&problem), problem);
-        MyMessageBox(PictureNotKeptTitle, saved.plainWords, false, false, true);
+        MyMessageBox(PictureNotKeptTitle(), saved.plainWords, false, false, true);
         return false;
     }
     // A story whose first picture could not be kept begins with this one.
@@ -694,7 +695,7 @@ void frmTellYourStoryHere::ShowFinishedMessage()
 
 void frmTellYourStoryHere::Prompt(const QString& name)
 {
-    PlayPrompt(this, MMControlPlayOnly, ApplicationFolder + QStringLiteral("/waves/") + name);
+    PlayPrompt(this, MMControlPlayOnly, Language::LocalFile(ApplicationFolder, QStringLiteral("waves/") + name));
 }
 
 void frmTellYourStoryHere::ShowPauseButton()
@@ -986,7 +987,7 @@ void frmTellYourStoryHere::ShowPauseButton(bool paused)
 {
     imgPause->setPixmap(frmGraphics::Picture(paused ? QStringLiteral("imgRecordPauseDown") : QStringLiteral("imgRecordPauseUp"),
                                              imgPause->size()));
-    PictureButton::SetSpokenName(imgPause, paused ? QStringLiteral("Go on") : QStringLiteral("Pause"));
+    PictureButton::SetSpokenName(imgPause, paused ? tr("Go on") : tr("Pause"));
 }
 
 void frmTellYourStoryHere::imgPause_Click()
@@ -1039,8 +1040,8 @@ void frmTellYourStoryHere::EndNow()
         return;
     }
     timStage->stop();
-    MyMessageBox(QStringLiteral("Stop recording?"),
-                 QStringLiteral("You can stop your recording and save your story as it is, but you cannot come back "
+    MyMessageBox(tr("Stop recording?"),
+                 tr("You can stop your recording and save your story as it is, but you cannot come back "
                                 "and continue recording it. Are you sure you want to stop?"),
                  true, true, false);
     if (MessageBoxResult == 1) {
@@ -1065,7 +1066,7 @@ void frmTellYourStoryHere::FinishStory()
     if (m_recording != 0) {
         PauseRecording();
         heardMs = RecordingPosition();
-        if (!SaveRecording() && !soundLost) problems << QStringLiteral("the recording could not be saved whole");
+        if (!SaveRecording() && !soundLost) problems << tr("the recording could not be saved whole");
         CloseRecording();
         m_recording = 0;
     }
@@ -1081,24 +1082,24 @@ void frmTellYourStoryHere::FinishStory()
 
     const bool saved = NameStory(this);
     if (!problems.isEmpty())
-        StdMessageBox(QStringLiteral("Error 75 (%1) in procedure imgFinishedStoryMessage_Click of Form "
+        StdMessageBox(tr("Error 75 (%1) in procedure imgFinishedStoryMessage_Click of Form "
                                      "frmTellYourStoryHere")
                           .arg(problems.join(QStringLiteral("; "))));
     if (!saved) return;
     // The pupil is never left thinking the story has sound it does not have.
     if (soundLost)
-        MyMessageBox(QStringLiteral("Your story has been kept"),
-                     heardMs == 0 ? QStringLiteral("Your story has been kept with its pictures, but it has no "
+        MyMessageBox(tr("Your story has been kept"),
+                     heardMs == 0 ? tr("Your story has been kept with its pictures, but it has no "
                                                    "sound, because Fablewick couldn't hear you.")
                      : m_soundNotWrittenTold
-                         ? QStringLiteral("Your story has been kept, but its sound stops where the disk became full.")
+                         ? tr("Your story has been kept, but its sound stops where the disk became full.")
                      : m_cannotHear && m_soundGap
-                         ? QStringLiteral("Your story has been kept, but some of its sound is missing: Fablewick "
+                         ? tr("Your story has been kept, but some of its sound is missing: Fablewick "
                                           "couldn't hear you for a while, and its sound stops where Fablewick last "
                                           "stopped hearing you.")
-                     : m_cannotHear ? QStringLiteral("Your story has been kept, but its sound stops where Fablewick "
+                     : m_cannotHear ? tr("Your story has been kept, but its sound stops where Fablewick "
                                                      "stopped hearing you.")
-                                    : QStringLiteral("Your story has been kept, but some of its sound is missing: "
+                                    : tr("Your story has been kept, but some of its sound is missing: "
                                                      "for a while Fablewick couldn't hear you, and what you said "
                                                      "then is not in it."),
                      false, false, true);
@@ -1210,22 +1211,22 @@ void frmTellYourStoryHere::DesktopClose()
     case TellingClose::Discard:
     case TellingClose::AskToStop: EndNow(); break;
     case TellingClose::KeepTelling:
-        MyMessageBox(KeepTellingTitle, KeepTellingMessage, false, false, true);
+        MyMessageBox(KeepTellingTitle(), KeepTellingMessage(), false, false, true);
         break;
     }
 }
 
 void frmTellYourStoryHere::RecordingProblem(const QString& problem)
 {
-    if (problem == CannotHearMessage) {
+    if (problem == CannotHearMessage()) {
         CannotHear();
         return;
     }
-    if (problem == HearingAgainMessage) {
+    if (problem == HearingAgainMessage()) {
         HearingAgain();
         return;
     }
-    TellOnce(m_soundNotWrittenTold, QStringLiteral("Fablewick problem"), problem);
+    TellOnce(m_soundNotWrittenTold, tr("Fablewick problem"), problem);
 }
 
 void frmTellYourStoryHere::TellOnce(bool& told, const QString& title, const QString& words)
@@ -1248,7 +1249,7 @@ void frmTellYourStoryHere::CannotHear()
     imgAnimatePaused->hide();
     timerRecord->stop();
     bool told = false;
-    TellOnce(told, CannotHearTitle, CannotHearMessage);
+    TellOnce(told, CannotHearTitle(), CannotHearMessage());
 }
 
 void frmTellYourStoryHere::HearingAgain()
@@ -1257,20 +1258,20 @@ void frmTellYourStoryHere::HearingAgain()
     m_cannotHear = false;
     m_soundGap = true;
     // The banner said nothing was recorded: now it says the recording goes on.
-    lblRecordingProblem->setText(HearingAgainMessage);
+    lblRecordingProblem->setText(HearingAgainMessage());
     timerRecord->start();
     if (RecordingPaused) imgAnimatePaused->show();
     else if (!ThumbsShowing && imgNextPicMessage->isHidden()) ShowRecordingAnimation();
     QTimer::singleShot(5000, lblRecordingProblem, [label = lblRecordingProblem] {
-        if (label->text() == HearingAgainMessage) label->hide();
+        if (label->text() == HearingAgainMessage()) label->hide();
     });
 }
 
 void frmTellYourStoryHere::TimingProblem(bool written, const QString& problem)
 {
     if (written) return;
-    TellOnce(m_timingProblemTold, QStringLiteral("Fablewick problem"),
-             QStringLiteral("Fablewick could not write down when your pictures change, so your story may not play "
+    TellOnce(m_timingProblemTold, tr("Fablewick problem"),
+             tr("Fablewick could not write down when your pictures change, so your story may not play "
                             "in step with its pictures. Carry on telling your story, and please tell your teacher.") +
                  QStringLiteral("\r\n\r\n") + problem);
 }

@@ -3,6 +3,7 @@
 // nothing is switched; the user is told once, in plain words.
 #include "platform/display/DisplayModes.h"
 #include "platform/modules/ModuleLoader.h"
+#include <QCoreApplication>
 
 namespace {
 using ReadEntry = DisplaySnapshot (*)(const QByteArray& displayName);
@@ -11,7 +12,7 @@ using SwitchEntry = DisplayChange (*)(const DisplayMode& mode, const QByteArray&
 QFunctionPointer Entry(const char* name)
 {
     return NeedModuleEntry(QStringLiteral("libfablewick-display.so"), name,
-                           QStringLiteral("Fablewick could not load its part for the screen settings (%1), so it "
+                           QCoreApplication::translate("XRandrCalls", "Fablewick could not load its part for the screen settings (%1), so it "
                                           "cannot change the screen size."));
 }
 }

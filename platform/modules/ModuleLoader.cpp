@@ -9,6 +9,7 @@
 #include <QSet>
 
 #include <unistd.h>
+#include <QCoreApplication>
 
 namespace {
 struct Loaded {
@@ -89,7 +90,7 @@ QFunctionPointer LoadModuleEntry(const QString& fileName, const char* entry, QSt
     }
     Loaded loaded;
     const QStringList folders = ModuleFolders();
-    if (folders.isEmpty()) loaded.problem = QStringLiteral("the folder Fablewick was started from could not be found");
+    if (folders.isEmpty()) loaded.problem = QCoreApplication::translate("ModuleLoader", "the folder Fablewick was started from could not be found");
     for (const QString& folder : folders) {
         const QString file = QDir(folder).filePath(fileName);
         if (!QFileInfo(file).isFile()) continue;
@@ -102,9 +103,9 @@ QFunctionPointer LoadModuleEntry(const QString& fileName, const char* entry, QSt
         }
         loaded.entry = library.resolve(entry);
         if (loaded.entry) break;
-        loaded.problem = QStringLiteral("%1 has no entry %2").arg(file, QLatin1String(entry));
+        loaded.problem = QCoreApplication::translate("ModuleLoader", "%1 has no entry %2").arg(file, QLatin1String(entry));
     }
-    if (!loaded.entry && loaded.problem.isEmpty()) loaded.problem = fileName + QStringLiteral(" is missing");
+    if (!loaded.entry && loaded.problem.isEmpty()) loaded.problem = QCoreApplication::translate("ModuleLoader", "%1 is missing").arg(fileName);
     if (loaded.entry) loaded.problem.clear();
     Tried().insert(key, loaded);
     problem = loaded.problem;
@@ -117,7 +118,7 @@ QFunctionPointer NeedModuleEntry(const QString& fileName, const char* entry, con
     const QFunctionPointer found = LoadModuleEntry(fileName, entry, problem);
     if (!found) {
         const QString text = whatFails.arg(problem) +
-                             QStringLiteral(" Please ask whoever looks after the computers to reinstall Fablewick.");
+                             QCoreApplication::translate("ModuleLoader", " Please ask whoever looks after the computers to reinstall Fablewick.");
         TellModuleProblem(text);
         if (told) *told = text;
     }

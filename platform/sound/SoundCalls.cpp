@@ -11,6 +11,7 @@
 #include "platform/sound/SoundModule.h"
 #include "platform/sound/SoundServer.h"
 #include "platform/sound/WaveFile.h"
+#include <QCoreApplication>
 
 namespace {
 const QString ModuleFile = QStringLiteral("libfablewick-sound.so");
@@ -30,7 +31,7 @@ SoundModule* SoundParts()
     if (!Loaded()) {
         const auto entry = reinterpret_cast<SoundModuleEntry>(
             NeedModuleEntry(ModuleFile, FW_SOUND_MODULE_ENTRY,
-                            QStringLiteral("Fablewick could not load its sound part (%1), so it cannot record or "
+                            QCoreApplication::translate("SoundCalls", "Fablewick could not load its sound part (%1), so it cannot record or "
                                            "play sound.")));
         if (entry) Loaded() = entry();
     }

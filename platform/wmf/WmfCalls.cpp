@@ -3,6 +3,7 @@
 // the user is told once, in plain words.
 #include "platform/modules/ModuleLoader.h"
 #include "platform/wmf/WmfReader.h"
+#include <QCoreApplication>
 
 namespace {
 using ReadWmfEntry = void (*)(const QByteArray& data, const QSize& fitInto, WmfResult& result);
@@ -13,7 +14,7 @@ WmfResult ReadWmf(const QByteArray& data, const QSize& fitInto)
     WmfResult result;
     const auto read = reinterpret_cast<ReadWmfEntry>(
         NeedModuleEntry(QStringLiteral("libfablewick-metafile.so"), "FablewickReadWmf",
-                        QStringLiteral("Fablewick could not load its part for Windows metafile pictures (%1)."),
+                        QCoreApplication::translate("WmfCalls", "Fablewick could not load its part for Windows metafile pictures (%1)."),
                         &result.problem));
     if (read) read(data, fitInto, result);
     return result;

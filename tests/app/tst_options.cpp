@@ -78,6 +78,67 @@ private slots:
         QVERIFY(!app.read("fablewick.options").toLower().contains("\"owl\""));
     }
 
+    // The language a teacher chose stands on a 30th line, only when there is one.
+    void languageLine_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("lines");
+        QTest::newRow("follows the desktop") << QString() << 29;
+        QTest::newRow("German") << QStringLiteral("de") << 30;
+        QTest::newRow("Spanish") << QStringLiteral("es") << 30;
+    }
+    void languageLine()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, lines);
+        OptionsRecord o;
+        o.UsePassword = true;
+        o.Language = language;
+        const QByteArray text = FormatOptionsFile(o);
+        QList<QByteArray> written = text.split('\n');
+        QCOMPARE(written.size(), lines + 1);
+        if (lines == 30) QCOMPARE(written[29], '"' + language.toUtf8() + "\"\r");
+        OptionsRecord back;
+        back.Language = QStringLiteral("fr");   // what was there before is not kept
+        QVERIFY(!ParseOptionsFile(text, back, QString()));
+        QCOMPARE(back.Language, language);
+        QVERIFY(back.UsePassword);
+        // The first 29 lines are those of a file without a language: older versions read them alike.
+        o.Language.clear();
+        QVERIFY(text.startsWith(FormatOptionsFile(o)));
+    }
+
+    void unknownLanguageFollowsTheDesktop()
+    {
+        QList<QByteArray> lines = DefaultLines("");
+        OptionsRecord o;
+        for (const QByteArray& language : {QByteArray("\"xx\""), QByteArray("\"\""), QByteArray("de")}) {
+            o.Language = QStringLiteral("es");
+            QVERIFY(!ParseOptionsFile(Lines(lines + QList<QByteArray>{language}), o, QString()));
+            QCOMPARE(o.Language, language == "de" ? QStringLiteral("de") : QString());
+        }
+        o.Language = QStringLiteral("es");
+        QVERIFY(!ParseOptionsFile(Lines(lines.mid(0, 27)), o, QString()));
+        QCOMPARE(o.Language, QString());
+    }
+
+    void savedLanguageIsLoaded()
+    {
+        ScratchAppFolder app;
+        MessageRecorder messages;
+        AdminFolder = app.path();
+        DefaultStartup();
+        Options.Language = QStringLiteral("fr");
+        QVERIFY(SaveOptions());
+        Options.Language.clear();
+        LoadOptions();
+        QCOMPARE(Options.Language, QStringLiteral("fr"));
+        QVERIFY(messages.shown.isEmpty());
+        DefaultStartup();   // the defaults follow the desktop again
+        QCOMPARE(Options.Language, QString());
+        QCOMPARE(app.read("fablewick.options").count('\n'), 29);
+    }
+
     // Files as they may be found, and what loading them leaves.
     void load_data()
     {

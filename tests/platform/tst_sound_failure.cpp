@@ -188,12 +188,12 @@ private slots:
         QVERIFY(told.isEmpty());
         QVERIFY(WaitFor([&] { return !told.isEmpty(); }, 15000));
         QVERIFY2(clock.elapsed() >= 9000, qPrintable(QString::number(clock.elapsed())));
-        QCOMPARE(told, QStringList{CannotHearMessage});
+        QCOMPARE(told, QStringList{CannotHearMessage()});
         QVERIFY(RecordingInputLost());
         const qint64 lostAt = RecordingPosition();
         QCOMPARE(::kill(pid_t(m_pid), SIGCONT), 0);
         QVERIFY(WaitFor([&] { return told.size() == 2; }, 5000));
-        QCOMPARE(told, (QStringList{CannotHearMessage, HearingAgainMessage}));
+        QCOMPARE(told, (QStringList{CannotHearMessage(), HearingAgainMessage()}));
         QVERIFY(!RecordingInputLost());
         QVERIFY(WaitFor([&] { return RecordingPosition() > lostAt + 500; }, 5000));
         QTest::qWait(500);
@@ -236,7 +236,7 @@ private slots:
         QVERIFY2(recorded > 900, qPrintable(QString::number(recorded)));
         // Qt says nothing of it, but the recording knows and tells, once.
         QVERIFY(WaitFor([&] { return !told.isEmpty(); }, 3000));
-        QCOMPARE(told, QStringList{CannotHearMessage});
+        QCOMPARE(told, QStringList{CannotHearMessage()});
         QVERIFY(RecordingInputLost());
         clock.start();
         while (player.Mode() == MMControl::ModePlaying && clock.elapsed() < 8000) QTest::qWait(50);
@@ -300,7 +300,7 @@ private slots:
             QCOMPARE(::kill(pid_t(m_pid), SIGKILL), 0);
             m_pid = 0;
             QVERIFY(WaitFor([&] { return !told.isEmpty(); }, 5000));
-            QCOMPARE(told, QStringList{CannotHearMessage});
+            QCOMPARE(told, QStringList{CannotHearMessage()});
             QVERIFY(RecordingInputLost());
             before = RecordingPosition();
         }
@@ -316,7 +316,7 @@ private slots:
         QVERIFY(startServer());
         MicFeed feed(m_tone);
         QVERIFY(WaitFor([&] { return told.size() == 2; }, 10000));
-        QCOMPARE(told, (QStringList{CannotHearMessage, HearingAgainMessage}));
+        QCOMPARE(told, (QStringList{CannotHearMessage(), HearingAgainMessage()}));
         QVERIFY(!RecordingInputLost());
         QVERIFY(WaitFor([&] { return RecordingPosition() > before + 1500; }, 10000));
         // The story goes on from its place.

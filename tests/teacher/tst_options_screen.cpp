@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QColorDialog>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QFontDatabase>
 #include <QFontDialog>
@@ -424,6 +425,44 @@ private slots:
         QCOMPARE(Options, inMemory);
     }
 
+    // The language list: the desktop's first, then each language by its own name; the choice
+    // is saved (a 30th line) and shown again, and "Follow the desktop" leaves the file as before.
+    void languageChoice_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("saved");
+        QTest::newRow("German") << QStringLiteral("Deutsch") << QStringLiteral("de");
+        QTest::newRow("Spanish") << QStringLiteral("Espa\u00F1ol") << QStringLiteral("es");
+        QTest::newRow("English") << QStringLiteral("English") << QStringLiteral("en");
+        QTest::newRow("the desktop's") << QStringLiteral("Follow the desktop") << QString();
+    }
+    void languageChoice()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, saved);
+        OpenScreen s([] { Options.Language = QStringLiteral("fr"); });
+        QComboBox* list = s.screen->cboLanguage;
+        QStringList items;
+        for (int i = 0; i < list->count(); ++i) items << list->itemText(i);
+        QCOMPARE(items, QStringList({"Follow the desktop", "English", "Deutsch", "Fran\u00E7ais", "Espa\u00F1ol"}));
+        QCOMPARE(list->currentText(), QStringLiteral("Fran\u00E7ais"));
+        QCOMPARE(list->accessibleName(), QStringLiteral("Language"));
+        list->setCurrentIndex(list->findText(item));
+        QCOMPARE(Options.Language, saved);
+        QTest::mouseClick(s.screen->Command1, Qt::LeftButton);
+        QVERIFY(s.messages.shown.isEmpty());
+        const QList<QByteArray> lines = s.app.read("fablewick.options").split('\n');
+        QCOMPARE(lines.size(), saved.isEmpty() ? 30 : 31);
+        if (!saved.isEmpty()) QCOMPARE(lines[29], '"' + saved.toUtf8() + "\"\r");
+        Options.Language = QStringLiteral("fr");
+        LoadOptions();
+        QCOMPARE(Options.Language, saved);
+        CloseAllWindows();
+        ShowOptions();
+        QVERIFY(frmOptions::Current());
+        QCOMPARE(frmOptions::Current()->cboLanguage->currentText(), item);
+    }
+
     // The three number controls: each is read with its own words and the number shown
     // beside it, and shows a ring while it has the focus.
     void numberControlsAreNamedAndShowTheirFocus()
@@ -535,7 +574,7 @@ private slots:
         QCOMPARE(s.messages.shown.size(), 1);
         QVERIFY(s.messages.shown[0].own);
         QCOMPARE(s.messages.shown[0].title, QStringLiteral("No password"));
-        QCOMPARE(s.messages.shown[0].text, EmptyPasswordMessage);
+        QCOMPARE(s.messages.shown[0].text, EmptyPasswordMessage());
         QCOMPARE(s.app.read("fablewick.options"), s.fileAtStart);
         QVERIFY(s.screen && s.screen->isVisible());
         QVERIFY(s.screen->txtPassword->isEnabled());

@@ -252,7 +252,7 @@ private slots:
         QCOMPARE(s.messages.shown.size(), deleted ? 1 : 2);
         if (!deleted) {
             QVERIFY(s.messages.shown[1].own);
-            QCOMPARE(s.messages.shown[1].text, StoryBeingToldMessage);
+            QCOMPARE(s.messages.shown[1].text, StoryBeingToldMessage());
             QCOMPARE(QDir(story).entryList(QDir::Files).size(), 5);   // nothing of it went
         }
         QCOMPARE(s.listed(f), deleted ? QStringList({"Anna's dragon", "Zoo trip"})

@@ -126,7 +126,7 @@ private slots:
         QTest::addColumn<QString>("opens");   // a password the kept form lets in; empty: kept as stored
         const QString hashedOwl = MakeStoredPassword("Owl", 1000);
         const QString hashedEmpty = MakeStoredPassword("", 1000);
-        const QString empty = EmptyPasswordMessage, differ = PasswordsDifferMessage;
+        const QString empty = EmptyPasswordMessage(), differ = PasswordsDifferMessage();
         QTest::newRow("Use this, nothing typed, none stored") << "" << "" << "" << true << empty << "";
         QTest::newRow("Use this, nothing typed, an empty one stored") << "" << "" << hashedEmpty << true << empty << "";
         QTest::newRow("Use this, a new one typed twice") << "Kestrel" << "Kestrel" << "" << true << "" << "kestrel";

@@ -190,8 +190,8 @@ private slots:
         const struct {
             QLabel* label;
             QString text;
-        } notices[] = {{form->lblMicHint, MicrophoneHint::TooQuiet},
-                       {form->lblMicHint, MicrophoneHint::TooLoud},
+        } notices[] = {{form->lblMicHint, MicrophoneHint::TooQuiet()},
+                       {form->lblMicHint, MicrophoneHint::TooLoud()},
                        {form->lblPlaying, form->lblPlaying->text()}};
         for (const auto& n : notices) {
             const int flags = n.label->wordWrap() ? Qt::TextWordWrap : 0;

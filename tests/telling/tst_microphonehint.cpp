@@ -20,15 +20,15 @@ private slots:
         QTest::addColumn<QString>("hint");
         const QList<double> quiet(12, 0.03), speaking(12, 0.4);
         QTest::newRow("quiet, but not for long yet") << QList<double>(quiet.mid(0, 6)) << QString();
-        QTest::newRow("quiet all through") << quiet << MicrophoneHint::TooQuiet;
-        QTest::newRow("silent all through") << QList<double>(12, 0.0) << MicrophoneHint::TooQuiet;
+        QTest::newRow("quiet all through") << quiet << MicrophoneHint::TooQuiet();
+        QTest::newRow("silent all through") << QList<double>(12, 0.0) << MicrophoneHint::TooQuiet();
         QTest::newRow("speaking") << speaking << QString();
         QTest::newRow("one word lately is enough") << (QList<double>(quiet) << 0.3 << 0.03) << QString();
-        QTest::newRow("gone quiet after speaking") << (QList<double>(speaking) + quiet) << MicrophoneHint::TooQuiet;
-        QTest::newRow("clipping") << (QList<double>(speaking) << 1.0) << MicrophoneHint::TooLoud;
-        QTest::newRow("clipped a moment ago") << (QList<double>(speaking) << 0.99 << 0.4 << 0.4) << MicrophoneHint::TooLoud;
+        QTest::newRow("gone quiet after speaking") << (QList<double>(speaking) + quiet) << MicrophoneHint::TooQuiet();
+        QTest::newRow("clipping") << (QList<double>(speaking) << 1.0) << MicrophoneHint::TooLoud();
+        QTest::newRow("clipped a moment ago") << (QList<double>(speaking) << 0.99 << 0.4 << 0.4) << MicrophoneHint::TooLoud();
         QTest::newRow("clipped long ago") << (QList<double>{1.0} + speaking) << QString();
-        QTest::newRow("just under the quiet line") << QList<double>(12, 0.099) << MicrophoneHint::TooQuiet;
+        QTest::newRow("just under the quiet line") << QList<double>(12, 0.099) << MicrophoneHint::TooQuiet();
         QTest::newRow("on the quiet line") << QList<double>(12, 0.1) << QString();
     }
     void hint()
@@ -55,8 +55,8 @@ private slots:
 
     void hintTexts()
     {
-        QCOMPARE(MicrophoneHint::TooQuiet, QStringLiteral("Come a bit closer to the microphone"));
-        QVERIFY(!MicrophoneHint::TooLoud.isEmpty());
+        QCOMPARE(MicrophoneHint::TooQuiet(), QStringLiteral("Come a bit closer to the microphone"));
+        QVERIFY(!MicrophoneHint::TooLoud().isEmpty());
     }
 
     // On where nothing was kept; switched off it stays off in the file beside the options

@@ -199,7 +199,7 @@ private slots:
         const NamingResult r = RemoveExistingStory(old);
         QCOMPARE(r.ok, removed);
         QCOMPARE(QFileInfo::exists(old), !removed);
-        if (!removed) QCOMPARE(r.message, BeingToldMessage);
+        if (!removed) QCOMPARE(r.message, BeingToldMessage());
     }
 
     // Pupils may write in the saved stories folder: a story swapped for a link to another
@@ -276,7 +276,7 @@ private slots:
         const QString told = MakeToldStory();
         const NamingResult r = DoSaveFiles(QString(300, 'x'));
         QVERIFY(!r.ok);
-        QCOMPARE(r.message, RefusedNameMessage);
+        QCOMPARE(r.message, RefusedNameMessage());
         QCOMPARE(Entries(told), QStringList({"picture01.jpg", "story.wav", "timing"}));
         // The way on: the story stays under its random name.
         KeepStoryUnderRandomName();

@@ -168,7 +168,7 @@ private slots:
         QVERIFY(!RecordingWriteFailed());
         // 44100 bytes a second: 96 KB are full in a little over two seconds.
         QVERIFY(WaitFor([&] { return !told.isEmpty(); }, 20000));
-        QCOMPARE(told, QStringList({RecordingNotWrittenMessage}));
+        QCOMPARE(told, QStringList({RecordingNotWrittenMessage()}));
         QVERIFY(RecordingWriteFailed());
         const qint64 recorded = RecordingPosition();
         QVERIFY2(recorded >= 1000, qPrintable(QString::number(recorded)));

@@ -70,7 +70,7 @@ private slots:
         Click(s->imgStartMessage);
         QCOMPARE(messages.shown.size(), 1);
         QVERIFY(messages.shown[0].own);
-        QCOMPARE(messages.shown[0].title, CannotHearTitle);
+        QCOMPARE(messages.shown[0].title, CannotHearTitle());
         QVERIFY(messages.shown[0].text.startsWith("Fablewick can't hear you..."));
         QVERIFY(messages.shown[0].text.contains("teacher"));
         // Nothing pretends to record: no animation, and it stays away.

@@ -441,7 +441,7 @@ private slots:
         QVERIFY(Shows(s->picUnnamedStory));
         QVERIFY(!Shows(s->picChoosePicSet));
         QCOMPARE(s->picUnnamedStory->Folder(), story);
-        QCOMPARE(s->picUnnamedStory->lblUnnamedStory->text(), UnnamedStoryOffer::Heading);
+        QCOMPARE(s->picUnnamedStory->lblUnnamedStory->text(), UnnamedStoryOffer::Heading());
         // Its first picture (green) is shown, for the pupil to know it again.
         const QImage shown = s->picUnnamedStory->imgUnnamedStoryPicture->pixmap().toImage();
         QVERIFY(!shown.isNull() && Near(shown.pixel(shown.width() / 2, shown.height() / 2), Qt::green));
@@ -635,7 +635,7 @@ private slots:
         QTest::newRow("choosing a set: back to the menu") << 0 << true << QString() << false;
         QTest::newRow("first picture: dropped, back to the menu") << 1 << false << QString() << false;
         QTest::newRow("recording: asked whether to stop") << 2 << true << "Stop recording?" << true;
-        QTest::newRow("recording, no early end: told to carry on") << 2 << false << KeepTellingTitle << true;
+        QTest::newRow("recording, no early end: told to carry on") << 2 << false << KeepTellingTitle() << true;
     }
     void desktopCloseTakesTheScreensWayOut()
     {
@@ -1112,9 +1112,9 @@ private slots:
         QVERIFY(WaitUntil([&] { return !messages.shown.isEmpty(); }, 20000));
         QCOMPARE(messages.shown.size(), 1);
         QVERIFY(messages.shown[0].own);
-        QCOMPARE(messages.shown[0].text, RecordingNotWrittenMessage);
+        QCOMPARE(messages.shown[0].text, RecordingNotWrittenMessage());
         QVERIFY(Shows(s->lblRecordingProblem));
-        QCOMPARE(s->lblRecordingProblem->text(), RecordingNotWrittenMessage);
+        QCOMPARE(s->lblRecordingProblem->text(), RecordingNotWrittenMessage());
         QTest::qWait(1500);
         QCOMPARE(messages.shown.size(), 1);   // told once
         QVERIFY(RecordingWriteFailed());
@@ -1175,8 +1175,8 @@ private slots:
             Click(s->imgThumb[1]);
         }
         QCOMPARE(messages.shown.size(), 1);
-        QCOMPARE(messages.shown[0].title, PictureNotKeptTitle);
-        QCOMPARE(messages.shown[0].text, PictureNotKept);
+        QCOMPARE(messages.shown[0].title, PictureNotKeptTitle());
+        QCOMPARE(messages.shown[0].text, PictureNotKept());
         QVERIFY(!messages.shown[0].text.contains("Error"));
         QCOMPARE(PictureNumber, 2);
         QCOMPARE(s->Timing.TimesLogged(), 0);
@@ -1220,18 +1220,18 @@ private slots:
         QVERIFY(Shows(s->imgAnimateRecording));
         for (const QString& event : events) {
             if (event == "lost") {
-                s->RecordingProblem(CannotHearMessage);
+                s->RecordingProblem(CannotHearMessage());
                 QVERIFY(!Shows(s->imgAnimateRecording));
                 QVERIFY(!s->timerRecord->isActive());
-                QCOMPARE(s->lblRecordingProblem->text(), CannotHearMessage);
-                QCOMPARE(messages.shown.last().title, CannotHearTitle);
+                QCOMPARE(s->lblRecordingProblem->text(), CannotHearMessage());
+                QCOMPARE(messages.shown.last().title, CannotHearTitle());
             } else {
                 const qsizetype told = messages.shown.size();
-                s->RecordingProblem(HearingAgainMessage);
+                s->RecordingProblem(HearingAgainMessage());
                 QVERIFY(Shows(s->imgAnimateRecording));
                 QVERIFY(s->timerRecord->isActive());
                 QVERIFY(Shows(s->lblRecordingProblem));
-                QCOMPARE(s->lblRecordingProblem->text(), HearingAgainMessage);
+                QCOMPARE(s->lblRecordingProblem->text(), HearingAgainMessage());
                 QCOMPARE(messages.shown.size(), told);   // the banner says it; nothing to answer
                 // The banner goes after a while.
                 QTRY_VERIFY_WITH_TIMEOUT(!Shows(s->lblRecordingProblem), 8000);

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <vector>
+#include <QCoreApplication>
 
 namespace {
 struct SndFileCloser {
@@ -36,13 +37,13 @@ namespace {
 QString WriteMp3From(SndFile wave, const SF_INFO& in, const QString& mp3Path, const std::function<bool(int percent)>& progress)
 {
     if (!wave || in.channels < 1 || in.channels > 2 || in.samplerate < 8000 || in.samplerate > 48000)
-        return QStringLiteral("The story's recording could not be read.");
+        return QCoreApplication::translate("Mp3Writer", "The story's recording could not be read.");
     SF_INFO out{};
     out.samplerate = in.samplerate;
     out.channels = in.channels;
     out.format = SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III;
     SndFile mp3(sf_open(QFile::encodeName(mp3Path).constData(), SFM_WRITE, &out));
-    if (!mp3) return QStringLiteral("Fablewick could not make the MP3 sound: %1").arg(QString::fromUtf8(sf_strerror(nullptr)));
+    if (!mp3) return QCoreApplication::translate("Mp3Writer", "Fablewick could not make the MP3 sound: %1").arg(QString::fromUtf8(sf_strerror(nullptr)));
     // A steady bit rate lets every browser tell the length before it has read the file.
     int mode = SF_BITRATE_MODE_CONSTANT;
     sf_command(mp3.get(), SFC_SET_BITRATE_MODE, &mode, sizeof mode);
@@ -53,11 +54,11 @@ QString WriteMp3From(SndFile wave, const SF_INFO& in, const QString& mp3Path, co
     for (;;) {
         const sf_count_t got = sf_readf_float(wave.get(), block.data(), 8192);
         if (got <= 0) break;
-        if (sf_writef_float(mp3.get(), block.data(), got) != got) return QStringLiteral("Fablewick could not write the MP3 sound.");
+        if (sf_writef_float(mp3.get(), block.data(), got) != got) return QCoreApplication::translate("Mp3Writer", "Fablewick could not write the MP3 sound.");
         done += got;
-        if (in.frames > 0 && !progress(int(done * 80 / in.frames))) return QStringLiteral("The export was stopped.");
+        if (in.frames > 0 && !progress(int(done * 80 / in.frames))) return QCoreApplication::translate("Mp3Writer", "The export was stopped.");
     }
-    if (sf_error(mp3.get()) != SF_ERR_NO_ERROR) return QStringLiteral("Fablewick could not write the MP3 sound.");
+    if (sf_error(mp3.get()) != SF_ERR_NO_ERROR) return QCoreApplication::translate("Mp3Writer", "Fablewick could not write the MP3 sound.");
     mp3.reset();   // closing writes the last frames
     return {};
 }
