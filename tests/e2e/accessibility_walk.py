@@ -177,6 +177,20 @@ def names_are_words(app, screen):
               "%s: button named %r in words" % (screen, b.name))
 
 
+def controls_are_named(root, screen):
+    """Every showing control that takes the focus is read by a name in words."""
+    for acc in descendants(root):
+        try:
+            if not (showing(acc) and states(acc).contains(pyatspi.STATE_FOCUSABLE)):
+                continue
+            role = acc.getRoleName()
+            name = acc.name
+        except Exception:
+            continue
+        check(name.strip() != "" and not name.startswith(("img", "cmd", "lbl", "Label", "Image", "Command")),
+              "%s: the %s is named in words (%r)" % (screen, role, name))
+
+
 def forget_old_bus():
     # The accessibility bus launcher leaves its address on the X server's root window; a
     # run that has ended leaves one nobody answers, which would hide this run's bus.
@@ -220,11 +234,24 @@ def walk(proc):
                  "Organise pictures", "Story ideas"):
         check_button(button(app, name), name)
     names_are_words(app, "menu")
+    if menu is not None:
+        controls_are_named(menu, "menu")
     check(menu is not None and not showing_of_role(menu, pyatspi.ROLE_IMAGE),
           "the menu's frames and background are not read out")
     first = button(app, "Start telling")
     check(first is not None and wait_for(lambda: states(first).contains(pyatspi.STATE_FOCUSED), 10) is not None,
           "with keyboard support the menu starts on Start telling")
+
+    # The microphone check, over the menu; Escape closes it.
+    press_named(app, "Check the microphone")
+    mic = window(app, "Check your microphone")
+    check(mic is not None, "the microphone check shows, named by its title")
+    if mic is not None:
+        for name in ("Check speakers", "Record", "Play"):
+            check_button(named(mic, pyatspi.ROLE_PUSH_BUTTON, name), name)
+        controls_are_named(mic, "microphone check")
+        subprocess.run(["xdotool", "key", "Escape"], check=False)
+        check(wait_for(lambda: not showing(mic), 10) is not None, "Escape closes the microphone check")
 
     # A whole telling.
     press_named(app, "Start telling")
@@ -246,6 +273,7 @@ def walk(proc):
     check(not any(showing(a) for a in descendants(telling) if a.getRole() == pyatspi.ROLE_LIST),
           "the hidden set list is not reported as showing")
     check_button(button(app, "End now"), "End now")
+    controls_are_named(telling, "telling")
     check(button(app, "Let endings come now", 1) is None, "the teacher's hidden shortcut is no button")
     press(start)
 
@@ -296,6 +324,7 @@ def walk(proc):
     pictures = [a.name for a in showing_of_role(playback, pyatspi.ROLE_IMAGE)]
     check(all(pictures), "every picture read out has a name (the background is not read out): %s" % pictures)
     names_are_words(app, "playback")
+    controls_are_named(playback, "playback")
     press_named(app, "Play")
     time.sleep(1)
     press_named(app, "Stop")
@@ -320,6 +349,7 @@ def walk(proc):
     check(named(typing, pyatspi.ROLE_TEXT, "Type your story here") is not None, "the typing area has a name")
     check(button(app, "Go back", 1) is None, "the hidden story chooser is not reported as showing")
     names_are_words(app, "typing")
+    controls_are_named(typing, "typing")
     press_named(app, "Finished, back to the menu")
 
     check(window(app, "Fablewick - Main menu") is not None, "the menu comes back")
