@@ -50,6 +50,8 @@
 
 namespace {
 const QColor LightYellow(255, 255, 192);
+// How often a telling that could open no recording tries again.
+constexpr int RecordAgainMs = 1000;
 QString Title() { return QCoreApplication::translate("frmTellYourStoryHere", "Here's where you tell your story"); }
 QString SetTip() { return QCoreApplication::translate("frmTellYourStoryHere", "Click the kind of story you want to tell"); }
 
@@ -288,6 +290,10 @@ frmTellYourStoryHere::frmTellYourStoryHere(QWidget* parent)
     connect(m_markTimer, &QTimer::timeout, this, [this] {
         if (!m_markedFolder.isEmpty()) MarkTelling(m_markedFolder);
     });
+    // In real time: a sound server comes when it comes.
+    m_recordAgainTimer = new QTimer(this);
+    m_recordAgainTimer->setInterval(RecordAgainMs);
+    connect(m_recordAgainTimer, &QTimer::timeout, this, &frmTellYourStoryHere::TryRecordingAgain);
 
     // A set is chosen by selecting it (a click or the arrows), never by the current row
     // alone: the list makes its first row current when it gets the focus.
@@ -741,6 +747,22 @@ void frmTellYourStoryHere::imgStartMessage_Click()
     timerRecord->start();
     ShowRecordingAnimation();
     if (!recording) CannotHear();
+    if (!recording && m_recording == 0) m_recordAgainTimer->start();
+}
+
+void frmTellYourStoryHere::TryRecordingAgain()
+{
+    if (m_closing || m_recording != 0 || !m_cannotHear) {
+        m_recordAgainTimer->stop();
+        return;
+    }
+    const bool recording = StartRecording(StoryRecordingPath());
+    m_recording = OpenRecordingSerial();
+    // Opened but deaf: the device itself goes on once it hears.
+    if (m_recording != 0) m_recordAgainTimer->stop();
+    if (!recording) return;
+    if (RecordingPaused || ThumbsShowing) PauseRecording();
+    HearingAgain();
 }
 
 void frmTellYourStoryHere::ShowRecordingAnimation()
@@ -1055,6 +1077,7 @@ void frmTellYourStoryHere::imgFinishedStoryMessage_Click() { FinishStory(); }
 
 void frmTellYourStoryHere::FinishStory()
 {
+    m_recordAgainTimer->stop();
     m_rowReading = m_rowWanted = false;
     imgFinishedStoryMessage->hide();
     imgSpace->hide();
@@ -1194,6 +1217,7 @@ void frmTellYourStoryHere::closeEvent(QCloseEvent* e)
     timStage->stop();
     timerRecord->stop();
     m_markTimer->stop();
+    m_recordAgainTimer->stop();
     // A story left unnamed stays under its random name, no longer being told.
     UnmarkTelling(m_markedFolder);
     m_markedFolder.clear();

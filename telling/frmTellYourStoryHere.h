@@ -169,6 +169,9 @@ private:
     bool SaveShownPicture();
     void CannotHear();
     void HearingAgain();
+    // No recording could be opened (no sound server yet): it is tried again now and then,
+    // and the telling goes on with sound from when it opens.
+    void TryRecordingAgain();
     void TellOnce(bool& told, const QString& title, const QString& words);
     void TimingProblem(bool written, const QString& problem);
     void ShowRecordingAnimation();
@@ -205,6 +208,7 @@ private:
     QFutureWatcher<CutShortStory>* m_cutShortSearch = nullptr;
     std::shared_ptr<std::atomic_bool> m_cutShortWanted = std::make_shared<std::atomic_bool>(true);
     class QTimer* m_markTimer = nullptr;
+    class QTimer* m_recordAgainTimer = nullptr;
     SetCoverLoader* m_covers = nullptr;   // the set list's pictures, read in the background
 };
 

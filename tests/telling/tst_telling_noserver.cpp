@@ -1,36 +1,11 @@
 // Telling with no sound server at all: the pupil is told at once, in a window of its own,
 // that Fablewick can't hear them; nothing pretends to record, and the story is kept with
 // its pictures and no recording, and the pupil is told so.
-#include "app/ClickLabel.h"
-#include "app/Globals.h"
-#include "app/ImageButton.h"
-#include "app/Navigation.h"
-#include "app/Random.h"
 #include "app/ScreenTimer.h"
-#include "app/frmSplash.h"
 #include "telling/Recorder.h"
-#include "telling/frmNameStory.h"
-#include "telling/frmTellYourStoryHere.h"
-#include "tests/support/TestSupport.h"
+#include "tests/telling/TownTelling.h"
 
-#include <QApplication>
-#include <QDir>
-#include <QImage>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QTimer>
-#include <QtTest>
-
-namespace {
-void Click(QWidget* w)
-{
-    QTest::mouseMove(w, w->rect().center());
-    QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
-    QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
-}
-
-bool Shows(QWidget* w) { return w && !w->isHidden(); }
-}
+using namespace TownTelling;
 
 class TestTellingWithoutSound : public QObject {
     Q_OBJECT
@@ -39,31 +14,8 @@ private slots:
     {
         VirtualClock::Use(true);
         ScratchAppFolder app;
-        AdminFolder = app.path();
-        Options.PicSetsFolder = app.file("storypicsets");
-        Options.SymbolsFolder = app.file("symbols");
-        Options.EndingsFolder = app.file("endings");
-        Options.SavedStoriesFolder = app.file("saved stories");
-        for (const char* sub : {"storypicsets", "symbols", "endings", "saved stories"}) QDir(app.path()).mkpath(sub);
-        for (const char* name : {"a.jpg", "b.jpg"}) {
-            QImage image(64, 48, QImage::Format_RGB32);
-            image.fill(Qt::red);
-            QDir().mkpath(Options.PicSetsFolder + "/Town.storypics");
-            QVERIFY(image.save(Options.PicSetsFolder + "/Town.storypics/" + name));
-        }
-        Options.UseSequence = true;
-        Options.TimePerStage = 1;
-        Options.UseVerbalPrompts = false;
-        Options.PauseAvailable = true;
-        Options.KbdSupport = false;
-        SeedRnd(3);
-
-        ShowMenu();
-        Click(frmSplash::Current()->imgStartTelling);
-        auto* s = FindOne<frmTellYourStoryHere>();
+        auto* s = OpenTownTelling(app);
         QVERIFY(s);
-        s->lstCurrentStoryPicFolders->setCurrentRow(0);
-        Click(s->imgOK_new_story);
         const QString folder = TempStoryFolder;
 
         MessageRecorder messages;
@@ -89,17 +41,8 @@ private slots:
         QCOMPARE(messages.shown.size(), 1);   // told once
         QVERIFY(s->EndingChosen);
 
-        // Names the story as soon as the naming screen comes up.
         QTimer poll;
-        poll.setInterval(20);
-        QObject::connect(&poll, &QTimer::timeout, [&poll] {
-            auto* naming = qobject_cast<frmNameStory*>(QApplication::activeModalWidget());
-            if (!naming) return;
-            poll.stop();
-            QTest::keyClicks(naming->txtStoryName, "Quiet town");
-            QTest::keyClick(naming->txtStoryName, Qt::Key_Return);
-        });
-        poll.start();
+        NameWhenAsked(poll, "Quiet town");
         Click(s->imgFinishedStoryMessage);
         const QString named = Options.SavedStoriesFolder + "/Quiet town.story";
         QVERIFY(QDir(named).exists());
