@@ -9,6 +9,7 @@
 // held during a click, and the worst of `tries` listings spread over the caches' lifetimes.
 #include "app/ThumbnailCache.h"
 #include "bench/BenchPhoto.h"
+#include "bench/BenchShare.h"
 #include "bench/ListenClick.h"
 #include "telling/ShownPicture.h"
 #include "tests/support/ExifJpeg.h"
@@ -55,32 +56,6 @@ double Shell(const QString& command)
 }
 
 QString Quoted(const QString& path) { return QLatin1Char('\'') + path + QLatin1Char('\''); }
-
-// A share started with the project's script, plain or some milliseconds away.
-struct Share {
-    QString dir;
-    QString delay;   // seconds each way, empty for none
-    QString mount() const { return dir + QStringLiteral("/mnt"); }
-    QString exported() const { return dir + QStringLiteral("/export"); }
-    bool start() const
-    {
-        QStringList args{QStringLiteral(FW_SOURCE_DIR "/scripts/share/start.sh"), dir};
-        if (!delay.isEmpty()) args << delay;
-        QProcess p;
-        p.start(QStringLiteral("sh"), args);
-        return p.waitForFinished(60000) && p.exitCode() == 0;
-    }
-    void stop() const
-    {
-        QProcess::execute(QStringLiteral("sh"), {QStringLiteral(FW_SOURCE_DIR "/scripts/share/stop.sh"), dir});
-    }
-    // A fresh mount: nothing cached.
-    bool remount() const
-    {
-        stop();
-        return start();
-    }
-};
 
 // The listing as it was before: every entry whose kind the directory leaves unsaid looked
 // up on its own. Milliseconds.
