@@ -55,6 +55,27 @@ QList<QWidget*> PictureButtonsOf(QWidget* screen)
 }
 
 bool Shows(QWidget* w) { return w && w->isVisible(); }
+
+template <class Screen>
+QWidget* Make()
+{
+    return new Screen;
+}
+
+// Every screen and window that a pupil or a teacher moves around with keys.
+const QList<QPair<QString, QWidget* (*)()>>& EveryScreen()
+{
+    static const QList<QPair<QString, QWidget* (*)()>> screens = {
+        {"frmIntro", Make<frmIntro>},         {"frmSplash", Make<frmSplash>},
+        {"frmTellYourStoryHere", Make<frmTellYourStoryHere>},
+        {"frmPlayStory", Make<frmPlayStory>}, {"frmTypeIt", Make<frmTypeIt>},
+        {"frmNameStory", Make<frmNameStory>}, {"frmMessageBox", Make<frmMessageBox>},
+        {"frmBrowsPics", Make<frmBrowsPics>}, {"frmCheckMic", Make<frmCheckMic>},
+        {"frmOptions", Make<frmOptions>},     {"frmPassword", Make<frmPassword>},
+        {"frmNetworking", Make<frmNetworking>}, {"frmListstorytypes", Make<frmListstorytypes>},
+    };
+    return screens;
+}
 }
 
 class TestPictureButtons : public QObject {
@@ -242,10 +263,7 @@ private slots:
     void everyTabStopAnswersKeysAndIsNamed_data()
     {
         QTest::addColumn<QString>("screen");
-        for (const char* name : {"frmIntro", "frmSplash", "frmTellYourStoryHere", "frmPlayStory", "frmTypeIt",
-                                 "frmNameStory", "frmMessageBox", "frmBrowsPics", "frmCheckMic", "frmOptions",
-                                 "frmPassword", "frmNetworking", "frmListstorytypes"})
-            QTest::newRow(name) << QString::fromLatin1(name);
+        for (const auto& [name, make] : EveryScreen()) QTest::newRow(qPrintable(name)) << name;
     }
     void everyTabStopAnswersKeysAndIsNamed()
     {
@@ -254,22 +272,10 @@ private slots:
         PointAt(app);
         Options.KbdSupport = true;
         QDir(app.file("saved stories")).mkdir("Anna.story");
-        const QHash<QString, std::function<QWidget*()>> make = {
-            {"frmIntro", [] { return new frmIntro; }},
-            {"frmSplash", [] { return new frmSplash; }},
-            {"frmTellYourStoryHere", [] { return new frmTellYourStoryHere; }},
-            {"frmPlayStory", [] { return new frmPlayStory; }},
-            {"frmTypeIt", [] { return new frmTypeIt; }},
-            {"frmNameStory", [] { return new frmNameStory; }},
-            {"frmMessageBox", [] { return new frmMessageBox; }},
-            {"frmBrowsPics", [] { return new frmBrowsPics; }},
-            {"frmCheckMic", [] { return new frmCheckMic; }},
-            {"frmOptions", [] { return new frmOptions; }},
-            {"frmPassword", [] { return new frmPassword; }},
-            {"frmNetworking", [] { return new frmNetworking; }},
-            {"frmListstorytypes", [] { return new frmListstorytypes; }},
-        };
-        std::unique_ptr<QWidget> window(make.value(screen)());
+        std::unique_ptr<QWidget> window;
+        for (const auto& [name, make] : EveryScreen())
+            if (name == screen) window.reset(make());
+        QVERIFY(window);
         window->setAttribute(Qt::WA_DeleteOnClose, false);
         window->show();
         window->activateWindow();
