@@ -127,6 +127,10 @@ bool HoldsFolders(const Mount& m)
         "pstore", "bpf", "autofs", "hugetlbfs", "fusectl", "configfs", "binfmt_misc", "nsfs", "efivarfs",
         "rpc_pipefs", "selinuxfs"};
     if (kernelViews.contains(m.fsType)) return false;
+    // A share that has stopped answering holds stat() until it answers again, for a server
+    // gone away for ever: a network or FUSE mount point is taken as a folder unasked.
+    if (TypeOf(m) == Remote || m.fsType == QLatin1String("fuse") || m.fsType.startsWith(QLatin1String("fuse.")))
+        return true;
     return QFileInfo(m.point).isDir();
 }
 }

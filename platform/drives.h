@@ -26,6 +26,7 @@ QString MountPointOf(const QString& path, const QList<Mount>& mounts);
 Type TypeOf(const Mount& mount);
 
 // True for a file system that can hold a user's folders (not the kernel's own views
-// such as proc, sysfs or cgroup, nor a single file mounted over another).
+// such as proc, sysfs or cgroup, nor a single file mounted over another). Never asks a
+// network or FUSE share, which may not answer.
 bool HoldsFolders(const Mount& mount);
 }
