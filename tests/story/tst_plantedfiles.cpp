@@ -19,6 +19,7 @@
 #include "story/StoryHandle.h"
 #include "story/StoryPicture.h"
 #include "teacher/StoryManagement.h"
+#include "telling/CutShortStories.h"
 #include "telling/StoryFolder.h"
 #include "telling/StoryNaming.h"
 #include "telling/TellingMark.h"
@@ -37,7 +38,7 @@
 namespace {
 const QByteArray kSecret = "the teacher's private notes: password hint\r\n";
 
-enum class Action { Play, Tell, Type, Name, Replace, Export, ExportWeb, ExportVideo, ExportBook, Delete };
+enum class Action { Play, Tell, Type, Name, NameCutShort, Replace, Export, ExportWeb, ExportVideo, ExportBook, Delete };
 }
 Q_DECLARE_METATYPE(Action)
 
@@ -165,6 +166,29 @@ class TestPlantedFiles : public QObject {
             }
             break;
         }
+        case Action::NameCutShort: {
+            // The story lies under a random name, its telling cut short an hour ago; the
+            // telling screen takes it and the pupil names it.
+            const QString cut = m_saved + "/aierjfle.story";
+            if (!QDir().rename(m_story, cut)) break;
+            const struct timespec hourAgo[2] = {{time(nullptr) - 3600, 0}, {time(nullptr) - 3600, 0}};
+            // Links keep their times: a share sets a link's times on what it points to (on
+            // this machine's share, back through the share itself, which would wait on itself).
+            for (const QString& name : QDir(cut).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
+                if (!S_ISLNK(Lstat(cut + "/" + name).st_mode))
+                    ::utimensat(AT_FDCWD, QFile::encodeName(cut + "/" + name).constData(), hourAgo, AT_SYMLINK_NOFOLLOW);
+            ::utimensat(AT_FDCWD, QFile::encodeName(cut).constData(), hourAgo, 0);
+            Options.SavedStoriesFolder = m_saved;
+            if (!TakeCutShortStory(cut) || !NameTakenStory(cut)) break;
+            const NamingResult named = DoSaveFiles("Bella");
+            if (named.ok) {
+                TypingKeeper keeper;
+                QString text;
+                out += keeper.Begin(m_saved + "/Bella.story", [&] { return text; }).toUtf8();
+                out += RenamedStoryFolder(cut).toUtf8();
+            }
+            break;
+        }
         case Action::Replace: {
             // A new story told and named as this one: this one is replaced, whole or not at all.
             const QString told = m_saved + "/qwertyu.story";
@@ -284,6 +308,7 @@ private slots:
                                  ".earlier-name", ".telling",      ".typing-lock"};
         const QList<std::pair<const char*, Action>> actions{{"play", Action::Play},     {"tell", Action::Tell},
                                                            {"type and save", Action::Type}, {"name", Action::Name},
+                                                           {"name a story cut short", Action::NameCutShort},
                                                            {"replace", Action::Replace}, {"export", Action::Export},
                                                            {"export as web", Action::ExportWeb},
                                                            {"export as video", Action::ExportVideo},
@@ -313,6 +338,11 @@ private slots:
         QVERIFY2(!out.contains("private photo"), out.constData());
         QVERIFY2(!out.contains("private recording"), out.constData());
         QVERIFY2(!out.contains("half deleted") && !out.contains("half replaced"), out.constData());
+        // Naming works whatever was planted, but for a folder in the telling mark's place of
+        // a story cut short: no mark can be put there, so the story is not taken.
+        if (action == Action::Name || action == Action::NameCutShort)
+            QCOMPARE(QFileInfo(m_saved + "/Bella.story").isDir(),
+                     !(action == Action::NameCutShort && planted == Planted::Folder && place == ".telling"));
         // Whatever was planted elsewhere, the story's own files are still read.
         if (action == Action::Play) {
             QVERIFY2(out.contains("own picture shown"), out.constData());
