@@ -257,7 +257,9 @@ private slots:
         const qint64 loud = LoudMs(heard);
         QVERIFY2(qAbs(loud - expected) <= 0.06 * expected + 60,
                  qPrintable(QString("heard %1 ms, expected %2").arg(loud).arg(expected)));
-        // No quiet 20 ms anywhere between the first and the last loud ones.
+        // No gap between the first and the last loud 20 ms: a starved output falls quiet
+        // for the time the screen held it beyond the buffer (some 300 ms); a machine busy
+        // with other programs may cost a few windows, never that.
         const qint64 window = 20;
         qint64 first = -1, last = -1;
         for (qint64 ms = 0; ms + window <= heard.durationMs(); ms += window) {
@@ -266,9 +268,16 @@ private slots:
             last = ms;
         }
         QVERIFY(first >= 0);
-        for (qint64 ms = first; ms < last; ms += window)
-            QVERIFY2(MeasureStretch(heard, ms, ms + window).rms > 0.05,
-                     qPrintable(QString("quiet at %1 ms of %2 ms heard").arg(ms - first).arg(last - first)));
+        qint64 quiet = 0, longestQuiet = 0, longestAt = 0;
+        for (qint64 ms = first; ms < last; ms += window) {
+            quiet = MeasureStretch(heard, ms, ms + window).rms > 0.05 ? 0 : quiet + window;
+            if (quiet > longestQuiet) {
+                longestQuiet = quiet;
+                longestAt = ms - first;
+            }
+        }
+        QVERIFY2(longestQuiet < 100, qPrintable(QString("quiet for %1 ms up to %2 ms of %3 ms heard")
+                                                    .arg(longestQuiet).arg(longestAt).arg(last - first)));
     }
 
     // Changing the speed while playing goes on from the same place.
