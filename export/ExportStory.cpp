@@ -6,6 +6,7 @@
 #include "listening/StoryTiming.h"
 #include "listening/TypingFiles.h"
 #include "platform/sound/WaveFile.h"
+#include "story/StoryList.h"
 #include "story/StoryPicture.h"
 
 #include <QFileInfo>
@@ -37,14 +38,23 @@ StoryForExport ReadStoryForExport(const QString& storyFolder)
     story.folder = CleanPath(storyFolder);
     while (story.folder.size() > 1 && story.folder.endsWith(QLatin1Char('/'))) story.folder.chop(1);
     story.name = StoryNameOf(story.folder);
-    const QFileInfo info(story.folder);
-    if (!info.isDir()) {
-        story.problem = QCoreApplication::translate("ExportStory", "There is no story folder at %1.").arg(story.folder);
+    // What counts as a story is what every story list shows: a link, a file or a hidden
+    // folder in its place is refused, never followed.
+    const auto refuse = [&](const char* why) {
+        story.problem = QCoreApplication::translate("ExportStory", why).arg(story.folder);
         return story;
-    }
-    if (!story.folder.endsWith(QLatin1String(".story"))) {
-        story.problem = QCoreApplication::translate("ExportStory", "%1 is not a story: a story's folder name ends in \".story\".").arg(story.folder);
-        return story;
+    };
+    switch (StoryFolderAt(story.folder)) {
+    case StoryFolderKind::Story: break;
+    case StoryFolderKind::Missing: return refuse(QT_TRANSLATE_NOOP("ExportStory", "There is no story folder at %1."));
+    case StoryFolderKind::Link:
+        return refuse(QT_TRANSLATE_NOOP("ExportStory", "%1 is a link, not a story folder: name the story folder itself."));
+    case StoryFolderKind::NotAFolder:
+        return refuse(QT_TRANSLATE_NOOP("ExportStory", "%1 is a file, not a story folder."));
+    case StoryFolderKind::Hidden:
+        return refuse(QT_TRANSLATE_NOOP("ExportStory", "%1 is a hidden folder, not a story: a story's folder name does not begin with a dot."));
+    case StoryFolderKind::OtherName:
+        return refuse(QT_TRANSLATE_NOOP("ExportStory", "%1 is not a story: a story's folder name ends in \".story\"."));
     }
     const TimingRead timing = ReadTimingFile(CleanPath(story.folder + QStringLiteral("/timing")));
     if (!timing.ok()) {

@@ -5,6 +5,7 @@
 #include <QFile>
 
 #include <dirent.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstring>
@@ -24,6 +25,18 @@ bool IsListedStory(unsigned char kind, const char* name)
     if (kind != DT_DIR && kind != DT_UNKNOWN) return false;
     const std::size_t length = std::strlen(name);
     return length > Ending.size() && std::string_view(name + length - Ending.size()) == Ending;
+}
+
+StoryFolderKind StoryFolderAt(const QString& storyFolder)
+{
+    QString path = QDir::cleanPath(storyFolder);
+    const QByteArray name = QFile::encodeName(path.mid(path.lastIndexOf(QLatin1Char('/')) + 1));
+    struct stat st {};
+    if (name.isEmpty() || ::lstat(QFile::encodeName(path).constData(), &st) != 0) return StoryFolderKind::Missing;
+    if (S_ISLNK(st.st_mode)) return StoryFolderKind::Link;
+    if (!S_ISDIR(st.st_mode)) return StoryFolderKind::NotAFolder;
+    if (name.startsWith('.')) return StoryFolderKind::Hidden;
+    return IsListedStory(DT_DIR, name.constData()) ? StoryFolderKind::Story : StoryFolderKind::OtherName;
 }
 
 QString StoryNameOfEntry(const char* name)

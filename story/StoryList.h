@@ -19,6 +19,11 @@
 // Whether a directory entry of this kind (a dirent d_type) and name is a listed story.
 bool IsListedStory(unsigned char kind, const char* name);
 
+// What is at a path named as one story folder, by the same rule, its own kind looked up
+// (not followed): a link is never taken for the folder it points to.
+enum class StoryFolderKind { Story, Missing, Link, NotAFolder, Hidden, OtherName };
+StoryFolderKind StoryFolderAt(const QString& storyFolder);
+
 // The story's name for a listed entry's name (the ".story" ending taken off).
 QString StoryNameOfEntry(const char* name);
 

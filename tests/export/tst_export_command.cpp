@@ -64,6 +64,12 @@ void TestExportCommand::initTestCase()
     // Written on a machine whose decimal separator is a comma.
     m_story = StoryFixture::MakeStory(m_saved.path(), QStringLiteral("Anna's dragon"), 3, 5.0, " 1,5 3,4 ").folder;
     QDir().mkpath(m_saved.path() + QStringLiteral("/notes"));
+    // Things in a story folder's place, each refused by the rule every story list follows.
+    QVERIFY(QFile::link(m_story, m_saved.path() + QStringLiteral("/Linked.story")));
+    QFile plain(m_saved.path() + QStringLiteral("/Plain.story"));
+    QVERIFY(plain.open(QIODevice::WriteOnly));
+    QVERIFY(!StoryFixture::MakeStory(m_saved.path(), QStringLiteral(".Hidden"), 1, 1.0, " ").folder.isEmpty());
+    QVERIFY(!StoryFixture::MakeStory(m_saved.path(), QStringLiteral(".."), 1, 1.0, " ").folder.isEmpty());
 }
 
 void TestExportCommand::badInput_data()
@@ -88,6 +94,16 @@ void TestExportCommand::badInput_data()
                                    << "There is no story folder at MISSING.";
     QTest::newRow("not a story") << QStringList{"--export", "NOTES", "--to", out, "--as", "book"} << 1
                                  << "NOTES is not a story: a story's folder name ends in \".story\".";
+    QTest::newRow("a link to a story") << QStringList{"--export", "SAVED/Linked.story", "--to", out, "--as", "web"} << 1
+                                       << "SAVED/Linked.story is a link, not a story folder: name the story folder itself.";
+    QTest::newRow("a link, with a slash after") << QStringList{"--export", "SAVED/Linked.story/", "--to", out, "--as", "web"} << 1
+                                                << "SAVED/Linked.story is a link, not a story folder: name the story folder itself.";
+    QTest::newRow("a file named as a story") << QStringList{"--export", "SAVED/Plain.story", "--to", out, "--as", "book"} << 1
+                                             << "SAVED/Plain.story is a file, not a story folder.";
+    QTest::newRow("a hidden story folder") << QStringList{"--export", "SAVED/.Hidden.story", "--to", out, "--as", "video"} << 1
+                                           << "SAVED/.Hidden.story is a hidden folder, not a story: a story's folder name does not begin with a dot.";
+    QTest::newRow("dots only") << QStringList{"--export", "SAVED/...story", "--to", out, "--as", "book"} << 1
+                               << "SAVED/...story is a hidden folder, not a story: a story's folder name does not begin with a dot.";
     QTest::newRow("a folder to that cannot be made") << QStringList{"--export", story, "--to", "FILE/x", "--as", "video"} << 1
                                                      << "Fablewick could not make the folder FILE/x.";
     QTest::newRow("to names a file") << QStringList{"--export", story, "--to", "FILE", "--as", "book"} << 2
@@ -121,7 +137,9 @@ void TestExportCommand::badInput()
         a.replace(QStringLiteral("STORY"), m_story);
         a.replace(QStringLiteral("MISSING"), m_saved.path() + QStringLiteral("/Gone.story"));
         a.replace(QStringLiteral("NOTES"), m_saved.path() + QStringLiteral("/notes"));
+        a.replace(QStringLiteral("SAVED"), m_saved.path());
     }
+    message.replace(QStringLiteral("SAVED"), m_saved.path());
     message.replace(QStringLiteral("MISSING"), m_saved.path() + QStringLiteral("/Gone.story"));
     message.replace(QStringLiteral("NOTES"), m_saved.path() + QStringLiteral("/notes"));
     message.replace(QStringLiteral("FILE"), file);
@@ -272,14 +290,14 @@ void TestExportCommand::pathLikeNamesStayInTheChosenFolder()
 {
     QTemporaryDir saved, out;
     QDir().mkpath(out.path() + "/inside");
-    for (const QString& name : {QStringLiteral(".."), QStringLiteral("..\\..\\evil"), QStringLiteral("-rf"),
+    for (const QString& name : {QStringLiteral("a\\..\\..\\evil"), QStringLiteral("-rf"),
                                 QStringLiteral("- .hidden"), QStringLiteral(" -- CON")}) {
         const QString story = StoryFixture::MakeStory(saved.path(), name, 1, 1.0, " ").folder;
         const ToolRun run = Fablewick({"--export", story, "--to", out.path() + "/inside", "--as", "book"});
         QVERIFY2(run.exitCode == 0, run.err.constData());
     }
     QCOMPARE(Entries(out.path()), QStringList({"inside"}));
-    QCOMPARE(Entries(out.path() + "/inside"), QStringList({"_.._evil.pdf", "_CON.pdf", "hidden.pdf", "rf.pdf", "story.pdf"}));
+    QCOMPARE(Entries(out.path() + "/inside"), QStringList({"_CON.pdf", "a_.._.._evil.pdf", "hidden.pdf", "rf.pdf"}));
 }
 
 void TestExportCommand::longWorkTellsItsProgress()

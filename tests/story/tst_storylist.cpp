@@ -70,6 +70,39 @@ private slots:
         QVERIFY(listing.FolderRead());
     }
 
+    // One folder named as a story (an export's, the network screen's copy): its own kind is
+    // looked up and never followed, and the name follows the listing's rule.
+    void oneFolderNamed_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<int>("found");
+        QTest::newRow("story folder") << "folder" << "Anna's dragon.story" << int(StoryFolderKind::Story);
+        QTest::newRow("link to a folder") << "link to a folder" << "linked.story" << int(StoryFolderKind::Link);
+        QTest::newRow("dangling link") << "dangling link" << "broken.story" << int(StoryFolderKind::Link);
+        QTest::newRow("file") << "file" << "x.story" << int(StoryFolderKind::NotAFolder);
+        QTest::newRow("pipe") << "pipe" << "pipe.story" << int(StoryFolderKind::NotAFolder);
+        QTest::newRow("hidden") << "folder" << ".hidden.story" << int(StoryFolderKind::Hidden);
+        QTest::newRow("ending alone") << "folder" << ".story" << int(StoryFolderKind::Hidden);
+        QTest::newRow("no ending") << "folder" << "Notes" << int(StoryFolderKind::OtherName);
+        QTest::newRow("ending in capitals") << "folder" << "Old.STORY" << int(StoryFolderKind::OtherName);
+        QTest::newRow("nothing there") << "none" << "Gone.story" << int(StoryFolderKind::Missing);
+    }
+    void oneFolderNamed()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, entry);
+        QFETCH(int, found);
+        QTemporaryDir dir;
+        if (kind != "none") QVERIFY(Plant(dir.path(), kind, entry));
+        const QString path = dir.path() + '/' + entry;
+        QCOMPARE(int(StoryFolderAt(path)), found);
+        QCOMPARE(int(StoryFolderAt(path + "/")), found);   // a slash after names the same entry
+        // Whatever the one folder is taken for, the list of the folder agrees.
+        QCOMPARE(ListStoryNames(dir.path()).contains(entry.chopped(qMin<qsizetype>(6, entry.size()))),
+                 found == int(StoryFolderKind::Story));
+    }
+
     // What the directory says of an entry decides alone; where it leaves the kind unsaid
     // (sshfs does, from its cache), the name is taken on trust by the same ending.
     void kindFromTheDirectory_data()
