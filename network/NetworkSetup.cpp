@@ -11,6 +11,7 @@
 #include "platform/files/FolderSharing.h"
 #include "platform/files/TreeCompare.h"
 #include "platform/files/TreeCopy.h"
+#include "story/StoryList.h"
 #include "telling/TellingMark.h"
 
 #include <QDir>
@@ -35,14 +36,12 @@ QString Under(const QString& folder, const char* name)
     return CleanPath(folder + QLatin1Char('/') + QLatin1String(name));
 }
 
+// The story folders' names (ending and all, as this screen lists and copies them), by the
+// rule every story list follows.
 QStringList StoryFolderNames(const QString& savedStories)
 {
-    QStringList names;
-    if (savedStories.isEmpty()) return names;
-    const QDir dir(savedStories);
-    for (const QString& name : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name)) {
-        if (name.endsWith(QLatin1String(".story"))) names << name;
-    }
+    QStringList names = ListStoryNames(savedStories);
+    for (QString& name : names) name += QLatin1String(".story");
     return names;
 }
 
@@ -157,8 +156,16 @@ bool PathFileCanBeWritten()
     return can;
 }
 
-// Story folders in the saved stories folder now.
-QStringList StoriesNow(const QString& savedStories) { return StoryFolderNames(savedStories); }
+// Story folders in the saved stories folder now, each looked at itself: a share may leave
+// an entry's kind unsaid, and a link or file is never copied as a story.
+QStringList StoriesNow(const QString& savedStories)
+{
+    QStringList stories = StoryFolderNames(savedStories);
+    stories.removeIf([&](const QString& name) {
+        return StoryFolderAt(savedStories + QLatin1Char('/') + name) != StoryFolderKind::Story;
+    });
+    return stories;
+}
 }
 
 void NetworkSetup::UseNewFolder(QString& typed, const CopyProgressFn& progress, const std::function<bool()>& goOn)

@@ -109,6 +109,50 @@ private slots:
         QCOMPARE(Titles(messages), QStringList());
     }
 
+    // What is a story here is what every story list shows: the screen lists the folders by
+    // their whole names and the move copies exactly those, whole.
+    void onlyStoriesAreListedAndMoved_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<bool>("story");
+        QTest::newRow("story folder") << "folder" << "Anna.story" << true;
+        QTest::newRow("hidden story folder") << "folder" << ".old.story" << false;
+        QTest::newRow("the ending alone") << "folder" << ".story" << false;
+        QTest::newRow("ending in capitals") << "folder" << "Tim.STORY" << false;
+        QTest::newRow("link to a story") << "link" << "Linked.story" << false;
+        QTest::newRow("file named as a story") << "file" << "Plain.story" << false;
+    }
+    void onlyStoriesAreListedAndMoved()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, entry);
+        QFETCH(bool, story);
+        School school;
+        const QString planted = school.app.file("saved stories/" + entry);
+        if (kind == "folder") WriteTestFile(planted + "/story.wav", QByteArray(1000, 'p'));
+        if (kind == "file") WriteTestFile(planted, QByteArray(10, 'f'));
+        if (kind == "link") QVERIFY(QFile::link(school.app.file("saved stories/Ghost.story"), planted));
+        QTemporaryDir root;
+        const QString fresh = root.filePath("admin");
+        MessageRecorder messages;
+        OpenScreen screen;
+        QStringList listed;
+        for (int i = 0; i < screen->lstGetStory->count(); ++i) listed << screen->lstGetStory->item(i)->text();
+        QStringList stories{"Dragon.story", "Ghost.story"};
+        if (story) stories.insert(0, entry);
+        QCOMPARE(listed, stories);
+
+        screen->txtNewAdminFolder->setText(fresh);
+        QTest::mouseClick(screen->cmdNewAdminDir, Qt::LeftButton);
+        QCOMPARE(AdminFolder, fresh);
+        const QString moved = fresh + "/saved stories/" + entry;
+        QCOMPARE(QFileInfo(moved).exists() || QFileInfo(moved).isSymLink(), story);
+        if (story) QCOMPARE(ReadTestFile(moved + "/story.wav"), ReadTestFile(planted + "/story.wav"));
+        QCOMPARE(QDir(fresh + "/saved stories").entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 stories);
+    }
+
     void storyLocations_data()
     {
         QTest::addColumn<int>("index");
