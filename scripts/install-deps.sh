@@ -54,9 +54,9 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 # The tests tell and play stories under regional settings that write a decimal comma
-# (German, French) and a full stop (British English): make those locales once.
+# (German, French, Spanish) and a full stop (British English): make those locales once.
 if [ "$what" = test ]; then
-  for loc in de_DE en_GB fr_FR; do
+  for loc in de_DE en_GB es_ES fr_FR; do
     if ! locale -a 2>/dev/null | grep -qix "$loc.utf-\?8"; then
       if [ "$(id -u)" -ne 0 ]; then echo "The locale $loc.UTF-8 is missing; make it as root." >&2; exit 1; fi
       localedef -i "$loc" -f UTF-8 "$loc.UTF-8"

@@ -1564,7 +1564,7 @@ De momento usará esta carpeta. Pida a quien cuida de los ordenadores que deje a
     </message>
     <message>
         <source>Check speakers</source>
-        <translation>Probar altavoces</translation>
+        <translation>Altavoces</translation>
     </message>
     <message>
         <source>Press the record button and say a few words.</source>
@@ -1588,7 +1588,7 @@ De momento usará esta carpeta. Pida a quien cuida de los ordenadores que deje a
     </message>
     <message>
         <source>Playing back what you said...</source>
-        <translation>Escuchando lo que has dicho...</translation>
+        <translation>Oye lo que has dicho...</translation>
     </message>
 </context>
 <context>
@@ -1723,7 +1723,7 @@ De momento usará esta carpeta. Pida a quien cuida de los ordenadores que deje a
     <name>frmNameStory</name>
     <message>
         <source>Give your story a name</source>
-        <translation>Ponle un nombre a tu historia</translation>
+        <translation>Ponle un nombre</translation>
     </message>
     <message>
         <source>Try another name</source>
@@ -1750,15 +1750,15 @@ De momento usará esta carpeta. Pida a quien cuida de los ordenadores que deje a
     </message>
     <message>
         <source>Admin folder (pupil-readable, teacher-writable)</source>
-        <translation>Carpeta de administración (lectura para alumnos, escritura para profesores)</translation>
+        <translation>Carpeta admin (leen alumnos, escriben profes)</translation>
     </message>
     <message>
         <source>To run Fablewick on a network, you must set its administration folder to a pupil-readable/teacher-writable area.  You need to be able to write once to its application folder to do this. On a stand-alone machine, or if your network allows writing in the application folder, all you do is click &apos;Use application folder&apos;.</source>
-        <translation>Para usar Fablewick en red, ponga su carpeta de administración en un lugar que los alumnos puedan leer y los profesores escribir.  Para ello tiene que poder escribir una vez en la carpeta del programa. En un ordenador sin red, o si su red deja escribir en la carpeta del programa, basta con hacer clic en &apos;Usar la carpeta del programa&apos;.</translation>
+        <translation>Para usar Fablewick en red, ponga su carpeta de administración en un lugar que los alumnos puedan leer y los profesores escribir.  Para ello tiene que poder escribir una vez en la carpeta del programa. En un ordenador sin red, o si su red deja escribir en la carpeta del programa, basta con hacer clic en &apos;Carpeta del programa&apos;.</translation>
     </message>
     <message>
         <source>Use application folder</source>
-        <translation>Usar la carpeta del programa</translation>
+        <translation>Carpeta del programa</translation>
     </message>
     <message>
         <source>Select a Network Admin folder:</source>
@@ -1774,7 +1774,7 @@ De momento usará esta carpeta. Pida a quien cuida de los ordenadores que deje a
     </message>
     <message>
         <source>Use my new folder</source>
-        <translation>Usar mi carpeta nueva</translation>
+        <translation>Usar carpeta nueva</translation>
     </message>
     <message>
         <source>Set the new directory to that chosen in the window above</source>
@@ -1782,7 +1782,7 @@ De momento usará esta carpeta. Pida a quien cuida de los ordenadores que deje a
     </message>
     <message>
         <source>Saved Story folder  (pupil-writable)</source>
-        <translation>Carpeta de historias guardadas  (escritura para alumnos)</translation>
+        <translation>Historias guardadas  (escriben alumnos)</translation>
     </message>
     <message>
         <source>The Saved Story folder is where pupils&apos; stories are saved when they have been recorded. The default location is in the admin folder - if that&apos;s pupil-writable it&apos;s a useful place to put it. However, it can be located using any of the following options. </source>
