@@ -27,6 +27,7 @@
 #include <QCloseEvent>
 #include <QColorDialog>
 #include <QFileInfo>
+#include <utility>
 #include <QFontDialog>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -352,10 +353,10 @@ void frmOptions::Form_Load()
     cboLanguage->setCurrentIndex(std::max(0, cboLanguage->findData(Options.Language)));
     Options.Language = cboLanguage->currentData().toString();
 
-    if (ItemExists(Options.SavedStoriesFolder)) {
-        ListStories();
-        CurrentStoryFolder.clear();   // no saved story stays chosen for listening or typing
-    }
+    // Whether the saved stories folder is there is the listing's own answer, found beside
+    // the screen: a share that does not answer never holds the screen while it loads.
+    m_clearChosenOnceRead = true;
+    ListStories();
 }
 
 void frmOptions::chkUsePassword_Click()
@@ -527,6 +528,8 @@ bool frmOptions::ListingStories() const { return m_storyListing->Busy(); }
 
 void frmOptions::StoriesListed()
 {
+    // No saved story stays chosen for listening or typing once the folder is found.
+    if (std::exchange(m_clearChosenOnceRead, false) && m_storyListing->FolderRead()) CurrentStoryFolder.clear();
     if (!m_exportWaits) return;
     m_exportWaits = false;
     unsetCursor();

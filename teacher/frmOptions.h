@@ -109,6 +109,8 @@ protected:
 private:
     void StoriesListed();
     StoryListing* m_storyListing = nullptr;
+    // The first listing since the screen loaded has still to say whether the folder is there.
+    bool m_clearChosenOnceRead = false;
     StoryListFill* m_storyFill = nullptr;
     bool m_exportWaits = false;   // Export was clicked: the dialog opens once the stories are read
     QString m_exportChosen;       // the story chosen when it was
