@@ -270,7 +270,7 @@ Non exportées :
     <name>MessageBoxes</name>
     <message>
         <source>Y Yes</source>
-        <translation>O Oui</translation>
+        <translation>Y Oui</translation>
     </message>
     <message>
         <source>N No</source>
@@ -1065,7 +1065,7 @@ Demandez à un enseignant qui en a le droit, ou à la personne qui s&apos;occupe
     </message>
     <message>
         <source>Give your story a name</source>
-        <translation>Donne un nom à ton histoire</translation>
+        <translation>Nomme ton histoire</translation>
     </message>
     <message>
         <source>Your story is kept when it has a name. Type a name for it in the box, then press Enter or click the button under the box.</source>
@@ -1405,7 +1405,7 @@ Il utilisera ce dossier pour le moment. Demandez à la personne qui s&apos;occup
     </message>
     <message>
         <source>Open picture set folders on the desktop to reach the files directly</source>
-        <translation>Ouvrir les dossiers des séries d&apos;images sur le bureau pour accéder directement aux fichiers</translation>
+        <translation>Ouvrir les dossiers des séries sur le bureau pour voir les fichiers</translation>
     </message>
     <message>
         <source>Open the folder of all the picture sets on the desktop</source>
@@ -1560,7 +1560,7 @@ Il utilisera ce dossier pour le moment. Demandez à la personne qui s&apos;occup
     </message>
     <message>
         <source>First check that your speakers are working. Click this button, if you hear nothing you need to check leads, volume etc.</source>
-        <translation>Vérifie d&apos;abord que les haut-parleurs marchent. Clique sur ce bouton : si tu n&apos;entends rien, vérifie les fils, le volume, etc.</translation>
+        <translation>Vérifie d&apos;abord les haut-parleurs : clique sur ce bouton. Si tu n&apos;entends rien, vérifie les fils et le volume.</translation>
     </message>
     <message>
         <source>Check speakers</source>
@@ -1568,7 +1568,7 @@ Il utilisera ce dossier pour le moment. Demandez à la personne qui s&apos;occup
     </message>
     <message>
         <source>Press the record button and say a few words.</source>
-        <translation>Appuie sur le bouton d&apos;enregistrement et dis quelques mots.</translation>
+        <translation>Appuie sur Enregistrer et dis quelques mots.</translation>
     </message>
     <message>
         <source>Record</source>
@@ -1576,7 +1576,7 @@ Il utilisera ce dossier pour le moment. Demandez à la personne qui s&apos;occup
     </message>
     <message>
         <source>Press the play button to listen back to what you recorded.</source>
-        <translation>Appuie sur le bouton de lecture pour réécouter ce que tu as enregistré.</translation>
+        <translation>Appuie sur Lire pour réécouter ce que tu as enregistré.</translation>
     </message>
     <message>
         <source>Play</source>
@@ -1723,7 +1723,7 @@ Il utilisera ce dossier pour le moment. Demandez à la personne qui s&apos;occup
     <name>frmNameStory</name>
     <message>
         <source>Give your story a name</source>
-        <translation>Donne un nom à ton histoire</translation>
+        <translation>Nomme ton histoire</translation>
     </message>
     <message>
         <source>Try another name</source>
@@ -1750,15 +1750,15 @@ Il utilisera ce dossier pour le moment. Demandez à la personne qui s&apos;occup
     </message>
     <message>
         <source>Admin folder (pupil-readable, teacher-writable)</source>
-        <translation>Dossier d&apos;administration (lisible par les élèves, modifiable par les enseignants)</translation>
+        <translation>Dossier d&apos;admin (élèves : lecture, profs : écriture)</translation>
     </message>
     <message>
         <source>To run Fablewick on a network, you must set its administration folder to a pupil-readable/teacher-writable area.  You need to be able to write once to its application folder to do this. On a stand-alone machine, or if your network allows writing in the application folder, all you do is click &apos;Use application folder&apos;.</source>
-        <translation>Pour utiliser Fablewick sur un réseau, son dossier d&apos;administration doit être dans un espace lisible par les élèves et modifiable par les enseignants. Il faut pouvoir écrire une fois dans son dossier d&apos;application pour cela. Sur un ordinateur seul, ou si votre réseau permet d&apos;écrire dans le dossier d&apos;application, cliquez simplement sur « Utiliser le dossier d&apos;application ».</translation>
+        <translation>Pour utiliser Fablewick sur un réseau, son dossier d&apos;administration doit être dans un espace lisible par les élèves et modifiable par les enseignants. Il faut pouvoir écrire une fois dans le dossier du programme pour cela. Sur un ordinateur seul, ou si votre réseau permet d&apos;écrire dans le dossier du programme, cliquez simplement sur « Dossier du programme ».</translation>
     </message>
     <message>
         <source>Use application folder</source>
-        <translation>Utiliser le dossier d&apos;application</translation>
+        <translation>Dossier du programme</translation>
     </message>
     <message>
         <source>Select a Network Admin folder:</source>
@@ -1774,7 +1774,7 @@ Il utilisera ce dossier pour le moment. Demandez à la personne qui s&apos;occup
     </message>
     <message>
         <source>Use my new folder</source>
-        <translation>Utiliser mon nouveau dossier</translation>
+        <translation>Prendre ce dossier</translation>
     </message>
     <message>
         <source>Set the new directory to that chosen in the window above</source>
@@ -1782,7 +1782,7 @@ Il utilisera ce dossier pour le moment. Demandez à la personne qui s&apos;occup
     </message>
     <message>
         <source>Saved Story folder  (pupil-writable)</source>
-        <translation>Dossier des histoires enregistrées  (modifiable par les élèves)</translation>
+        <translation>Dossier des histoires (élèves : écriture)</translation>
     </message>
     <message>
         <source>The Saved Story folder is where pupils&apos; stories are saved when they have been recorded. The default location is in the admin folder - if that&apos;s pupil-writable it&apos;s a useful place to put it. However, it can be located using any of the following options. </source>
@@ -2005,7 +2005,7 @@ Il utilisera ce dossier pour le moment. Demandez à la personne qui s&apos;occup
     </message>
     <message>
         <source>New password</source>
-        <translation>Nouveau mot de passe</translation>
+        <translation>Mot de passe</translation>
     </message>
     <message>
         <source>New password again</source>
