@@ -10,6 +10,7 @@
 #include "listening/frmTypeIt.h"
 #include "platform/sound/Loudness.h"
 #include "platform/sound/MMControl.h"
+#include "platform/sound/SoundServer.h"
 #include "tests/listening/StoryFixture.h"
 #include "tests/support/TestSupport.h"
 
@@ -68,6 +69,16 @@ struct ChangeLog {
         });
     }
 };
+}
+
+// True once the process has ended (gone, or dead and not yet reaped).
+bool ProcessEnded(pid_t pid)
+{
+    QFile stat(QString("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly)) return true;
+    const QByteArray line = stat.readAll();
+    const qsizetype close = line.lastIndexOf(')');
+    return close < 0 || line.mid(close + 2, 1) == "Z";
 }
 
 class TestTypingPace : public QObject {
@@ -403,9 +414,14 @@ private slots:
         QCOMPARE(messages.shown[1].title, QString("The sound has stopped"));
 
         if (dies) {
+            // Started again in its folder once the old one is dead (a new one refuses while
+            // the old one's pid lives); on a loaded machine it may answer only after the
+            // script has stopped waiting for it.
+            QTRY_VERIFY_WITH_TIMEOUT(ProcessEnded(server), 10000);
             QProcess start;
             start.start("sh", {FW_SOURCE_DIR "/scripts/pulseaudio/start.sh", pulse});
-            QVERIFY(start.waitForFinished(30000) && start.exitCode() == 0);
+            QVERIFY(start.waitForFinished(30000));
+            QTRY_VERIFY_WITH_TIMEOUT(SoundServerResponds(500), 30000);
         } else {
             QCOMPARE(::kill(server, SIGCONT), 0);
         }

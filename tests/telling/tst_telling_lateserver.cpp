@@ -67,7 +67,9 @@ private slots:
         QVERIFY(MakeTone(tone, 440, 30));
         QProcess start;
         start.start("sh", {FW_SOURCE_DIR "/scripts/pulseaudio/start.sh", PulseDir()});
-        QVERIFY(start.waitForFinished(30000) && start.exitCode() == 0);
+        // On a loaded machine it may answer only after the script has stopped waiting for it.
+        QVERIFY(start.waitForFinished(30000));
+        QTRY_VERIFY_WITH_TIMEOUT(SoundServerResponds(500), 30000);
         MicFeed feed(tone);
         QTRY_VERIFY_WITH_TIMEOUT(RecordingPosition() > 1500, 15000);
         QCOMPARE(s->lblRecordingProblem->text(), HearingAgainMessage());
