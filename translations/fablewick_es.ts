@@ -1790,7 +1790,7 @@ De momento usará esta carpeta. Pida a quien cuida de los ordenadores que deje a
     </message>
     <message>
         <source>Automatically creates folder in pupil&apos;s area.</source>
-        <translation>Crea la carpeta automáticamente en el espacio del alumno.</translation>
+        <translation>Crea la carpeta en el espacio del alumno.</translation>
     </message>
     <message>
         <source>Use it</source>
@@ -2190,7 +2190,7 @@ Puede abrirla usted con el gestor de archivos del ordenador.</translation>
     </message>
     <message>
         <source>Organise pictures</source>
-        <translation>Organizar imágenes</translation>
+        <translation>Ordenar imágenes</translation>
     </message>
     <message>
         <source>Click here for story ideas</source>
