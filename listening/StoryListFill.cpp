@@ -43,7 +43,9 @@ void StoryListFill::Add(const QStringList& batch)
         m_list->addItems(m_names);
         m_list->setCurrentRow(-1);
         if (!topName.isEmpty())
-            m_list->scrollToItem(m_list->item(int(StoryNamePlace(m_names, topName))), QAbstractItemView::PositionAtTop);
+            // By the view's own scrollTo, which a list may tell apart (see app/ShownItemList.h).
+            m_list->scrollTo(m_list->model()->index(int(StoryNamePlace(m_names, topName)), 0),
+                             QAbstractItemView::PositionAtTop);
         if (!chosen.isEmpty()) m_list->setCurrentRow(int(StoryNamePlace(m_names, chosen)));
     }
     if (m_fit) m_fit->NamesAdded(batch);

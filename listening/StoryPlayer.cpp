@@ -1,4 +1,5 @@
 #include "listening/StoryPlayer.h"
+#include "app/ShownItemList.h"
 #include "app/ListKeys.h"
 #include "app/Fonts.h"
 #include "app/Globals.h"
@@ -93,7 +94,7 @@ StoryPlayer::StoryPlayer(QWidget* screen, const StoryScreenTraits& traits)
     PlaceBetweenCornerStars(lblHeading, lblHeading->y(), lblHeading->height());
     lblHeading->setAttribute(Qt::WA_TranslucentBackground);
 
-    lstGetStory = new QListWidget(picGetStory);
+    lstGetStory = new ShownItemList(picGetStory);
     lstGetStory->setObjectName(QStringLiteral("lstGetStory"));
     lstGetStory->setGeometry(TwRect(traits.list.x(), traits.list.y(), traits.list.width(), traits.list.height()));
     lstGetStory->setToolTip(traits.listTip);

@@ -1,4 +1,5 @@
 #include "telling/frmTellYourStoryHere.h"
+#include "app/ShownItemList.h"
 #include "app/Language.h"
 #include "app/DesktopClose.h"
 #include "app/ListKeys.h"
@@ -132,7 +133,7 @@ frmTellYourStoryHere::frmTellYourStoryHere(QWidget* parent)
     Label13->setFont(FwFont(QStringLiteral("Comic Sans MS"), 14.25));
     PlaceBetweenCornerStars(Label13, 6, 28);
 
-    lstCurrentStoryPicFolders = new QListWidget(picChoosePicSet);
+    lstCurrentStoryPicFolders = new ShownItemList(picChoosePicSet);
     lstCurrentStoryPicFolders->setObjectName(QStringLiteral("lstCurrentStoryPicFolders"));
     // As tall as the panel allows above the chosen set's name and the buttons.
     lstCurrentStoryPicFolders->setGeometry(48, 48, 201, 230);

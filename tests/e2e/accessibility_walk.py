@@ -272,6 +272,8 @@ def walk(proc):
           "the hidden set panel's buttons are not reported as showing")
     check(not any(showing(a) for a in descendants(telling) if a.getRole() == pyatspi.ROLE_LIST),
           "the hidden set list is not reported as showing")
+    check(not any(showing(a) for a in descendants(telling) if a.getRole() == pyatspi.ROLE_LIST_ITEM),
+          "the hidden set list's sets (Seaside) are not reported as showing")
     check_button(button(app, "End now"), "End now")
     controls_are_named(telling, "telling")
     check(button(app, "Let endings come now", 1) is None, "the teacher's hidden shortcut is no button")
@@ -318,6 +320,8 @@ def walk(proc):
     for name in ("Play", "Pause", "Stop", "Finished, back to the menu"):
         check_button(button(app, name), name)
     check(button(app, "OK", 1) is None, "the hidden story chooser is not reported as showing")
+    check(not any(showing(a) for a in descendants(playback) if a.getRole() == pyatspi.ROLE_LIST_ITEM),
+          "the hidden story chooser's stories are not reported as showing")
     check(named(playback, pyatspi.ROLE_IMAGE, "Picture 1 of 2") is not None,
           "the story's picture is read as which picture of the story it is")
     check(named(playback, pyatspi.ROLE_SLIDER, "Volume") is not None, "the volume slider has a name")

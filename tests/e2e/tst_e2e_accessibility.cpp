@@ -71,7 +71,10 @@ private slots:
                    {"--", "/usr/bin/python3", FW_SOURCE_DIR "/tests/e2e/accessibility_walk.py", app.program()});
         QVERIFY(walk.waitForStarted());
         const bool ended = walk.waitForFinished(240000);
-        const QString out = QString::fromUtf8(walk.readAll());
+        QString out = QString::fromUtf8(walk.readAll());
+        // The failed checks first: a long walk's output is cut short in the test's message.
+        const QStringList failed = out.split('\n').filter(QRegularExpression("^FAIL "));
+        if (!failed.isEmpty()) out = failed.join('\n') + "\n\n" + out;
         if (!ended) walk.kill();
         QVERIFY2(ended, qPrintable(out));
         QVERIFY2(walk.exitStatus() == QProcess::NormalExit && walk.exitCode() == 0, qPrintable(out));
