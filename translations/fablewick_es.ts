@@ -219,7 +219,7 @@ No exportadas:
     </message>
     <message>
         <source>Play</source>
-        <translation>Reproducir</translation>
+        <translation>Escuchar</translation>
     </message>
     <message>
         <source>How far the story has played</source>
@@ -642,7 +642,7 @@ Pídaselo a un profesor que pueda cambiarlo, o a quien cuida de los ordenadores.
     </message>
     <message>
         <source>Play</source>
-        <translation>Reproducir</translation>
+        <translation>Escuchar</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -1217,7 +1217,7 @@ Pídaselo a un profesor que pueda cambiarlo, o a quien cuida de los ordenadores.
     </message>
     <message>
         <source>The sound has stopped because the computer&apos;s sound is not working. Your place in the story is kept: press Play to go on from there when the sound works again.</source>
-        <translation>El sonido se ha parado porque el sonido del ordenador no funciona. Se guarda por dónde ibas: pulsa Reproducir para seguir desde ahí cuando vuelva a funcionar.</translation>
+        <translation>El sonido se ha parado porque el sonido del ordenador no funciona. Se guarda por dónde ibas: pulsa Escuchar para seguir desde ahí cuando vuelva a funcionar.</translation>
     </message>
 </context>
 <context>
@@ -2466,7 +2466,7 @@ Carry on with your story!</source>
     </message>
     <message>
         <source>Play </source>
-        <translation>Reproducir </translation>
+        <translation>Escuchar </translation>
     </message>
     <message>
         <source>Copy your typing to the clipboard</source>
