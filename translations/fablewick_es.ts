@@ -278,7 +278,7 @@ No exportadas:
     </message>
     <message>
         <source>Enter OK</source>
-        <translation>Intro Vale</translation>
+        <translation>Intro OK</translation>
     </message>
 </context>
 <context>
@@ -598,7 +598,7 @@ Pídaselo a un profesor que pueda cambiarlo, o a quien cuida de los ordenadores.
     </message>
     <message>
         <source>OK</source>
-        <translation>Vale</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Go back</source>
