@@ -97,7 +97,9 @@ QString Resolve(const QString& chosen, const QStringList& desktop)
     return QStringLiteral("en");
 }
 
-bool Install(const QString& code)
+bool Install(const QString& code) { return Install(code, ApplicationFolder); }
+
+bool Install(const QString& code, const QString& folder)
 {
     for (auto* t : {&Own(), &Qts()}) {
         if (*t) QCoreApplication::removeTranslator(t->get());
@@ -105,7 +107,7 @@ bool Install(const QString& code)
     }
     InUse() = QStringLiteral("en");
     if (code == QLatin1String("en") || !IsKnown(code)) return code == QLatin1String("en");
-    Own() = Loaded(QStringLiteral("fablewick_") + code, ApplicationFolder + QStringLiteral("/translations"));
+    Own() = Loaded(QStringLiteral("fablewick_") + code, folder + QStringLiteral("/translations"));
     // The standard dialogs (colours, fonts, files, the buttons of message boxes).
     Qts() = Loaded(QStringLiteral("qtbase_") + code, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     if (!Own()) return false;

@@ -30,6 +30,8 @@ QString Resolve(const QString& chosen, const QStringList& desktop);
 // Loads the program's and Qt's translations for code and makes them the ones in use
 // (English: none). False when the program's own translation could not be loaded.
 bool Install(const QString& code);
+// The same with the translations of the application folder given (tests).
+bool Install(const QString& code, const QString& folder);
 // Install(Resolve(chosen, the desktop's languages of this process)).
 void InstallFor(const QString& chosen);
 // The language in use.

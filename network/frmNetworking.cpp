@@ -1,4 +1,5 @@
 #include "network/frmNetworking.h"
+#include "app/CaptionFit.h"
 #include "app/Fonts.h"
 #include "app/FrameTitle.h"
 #include "app/Globals.h"
@@ -171,6 +172,7 @@ frmNetworking::frmNetworking(QWidget* parent)
     lstGetStory = Make<QListWidget>(this, "lstGetStory", QRect());
     lstGetStory->hide();
 
+    for (QPushButton* b : {cmdUseAppDir, cmdNewAdminDir, cmdUseManualStory, Command1, Command2}) FitCaption(b);
     connect(cmdUseAppDir, &QPushButton::clicked, this, &frmNetworking::cmdUseAppDir_Click);
     connect(cmdNewAdminDir, &QPushButton::clicked, this, &frmNetworking::cmdNewAdminDir_Click);
     connect(cmdUseManualStory, &QPushButton::clicked, this, &frmNetworking::cmdUseManualStory_Click);

@@ -1,5 +1,6 @@
 #include "teacher/frmOptions.h"
 #include "app/Language.h"
+#include "app/CaptionFit.h"
 #include "app/DesktopClose.h"
 #include "app/Fonts.h"
 #include "app/FrameTitle.h"
@@ -52,6 +53,18 @@ const QColor kLightGrey(192, 192, 192);
 class WrappingCheckBox : public QCheckBox {
 public:
     using QCheckBox::QCheckBox;
+    // The height its caption needs, wrapped within that width.
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override
+    {
+        QStyleOptionButton box;
+        initStyleOption(&box);
+        const int left = style()->subElementRect(QStyle::SE_CheckBoxIndicator, &box, this).width() +
+                         style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, &box, this);
+        return fontMetrics()
+            .boundingRect(QRect(0, 0, qMax(1, width - left), 100000), Qt::AlignLeft | Qt::TextWordWrap, text())
+            .height();
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -104,10 +117,8 @@ QPushButton* MakeCommand(QWidget* parent, const char* name, const QString& capti
     b->setGeometry(place);
     // Where the desktop has no font as narrow as the one designed for, the caption is
     // made a little smaller rather than cut off.
-    QFont font = FwFont(QStringLiteral("Arial"), 11.25, bold);
-    while (font.pointSizeF() > 7 && QFontMetrics(font).horizontalAdvance(caption) > place.width() - 12)
-        font.setPointSizeF(font.pointSizeF() - 0.25);
-    b->setFont(font);
+    b->setFont(FwFont(QStringLiteral("Arial"), 11.25, bold));
+    FitCaption(b);
     b->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; }").arg(kButtonRed.name()));
     b->setAutoDefault(false);
     return b;

@@ -113,19 +113,28 @@ private slots:
     {
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("frame");
-        QTest::newRow("Listen") << "imgListen" << "Image2";
-        QTest::newRow("Type") << "imgType" << "Image3";
-        QTest::newRow("Check mic") << "imgCheckMic" << "Image4";
+        QTest::addColumn<QString>("language");
+        for (const QString& language : TestLanguages) {
+            QTest::addRow("Listen %s", qPrintable(language)) << "imgListen" << "Image2" << language;
+            QTest::addRow("Type %s", qPrintable(language)) << "imgType" << "Image3" << language;
+            QTest::addRow("Check mic %s", qPrintable(language)) << "imgCheckMic" << "Image4" << language;
+        }
     }
+    // In every language; the words of each control fit in it.
     void bigButtonsStandAlikeInTheirFrames()
     {
         QFETCH(QString, button);
         QFETCH(QString, frame);
+        QFETCH(QString, language);
         ScratchAppFolder app;
         PointAt(app);
+        UseLanguage(language);
         ShowMenu();
+        UseLanguage("en");
         frmSplash* menu = frmSplash::Current();
         QVERIFY(menu);
+        const QStringList cut = TextsThatDoNotFit(menu);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join("; ")));
         const QRect b = menu->findChild<QWidget*>(button)->geometry();
         const QRect f = menu->findChild<QWidget*>(frame)->geometry();
         const QRect first = menu->imgStartTelling->geometry();

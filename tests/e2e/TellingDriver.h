@@ -102,10 +102,22 @@ inline QString ExactTitle(const QString& title)
 }
 
 // The program's visible windows with this title (newest last).
+// A window's title as the program shows it in the language this test put in use
+// (UseLanguage), from the program's own translations; the English title when none is.
+inline QString Shown(const QString& english)
+{
+    for (const char* context : {"frmSplash", "frmTellYourStoryHere", "frmMessageBox", "frmPlayStory", "frmTypeIt",
+                                "frmOptions", "frmListstorytypes"}) {
+        const QString shown = QCoreApplication::translate(context, english.toUtf8().constData());
+        if (shown != english) return shown;
+    }
+    return english;
+}
+
 inline QStringList WindowsOf(const QProcess& p, const QString& title)
 {
     return RunCommand("xdotool", {"search", "--all", "--onlyvisible", "--pid", Pid(p), "--name",
-                                  ExactTitle(title)})
+                                  ExactTitle(Shown(title))})
         .split('\n', Qt::SkipEmptyParts);
 }
 

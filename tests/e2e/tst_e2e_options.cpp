@@ -122,6 +122,7 @@ private slots:
         QProcess program;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("LC_ALL", "de_DE.UTF-8");
+        env.insert("LANGUAGE", "en");   // English words, German numbers
         program.setProcessEnvironment(env);
         const QString menu = StartToMenu(program, app);
         QVERIFY(!menu.isEmpty());

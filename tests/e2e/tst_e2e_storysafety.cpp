@@ -207,13 +207,19 @@ private slots:
         Stop(program);
     }
 
-    // Told where the decimal separator is a comma, a story plays in step there and where
-    // it is a full stop.
+    void cleanup() { UseLanguage("en"); }
+
+    // Told with the program in German, where the decimal separator is a comma, a story
+    // plays in step with the program in English, where it is a full stop, and back in
+    // German. The test finds the program's windows by their German titles meanwhile.
     void toldWithACommaPlaysInStepAnywhere()
     {
         TellingCopy app;
         QProcess program;
+        UseLanguage("de");
+        QCOMPARE(Shown("Fablewick - Main menu"), QStringLiteral("Fablewick - Men\u00FC"));
         const QString telling = StartTelling(program, OpenMenu(program, app, WithLanguage("de_DE.UTF-8")));
+        if (telling.isEmpty()) Shot("comma-not-telling");
         QVERIFY(!telling.isEmpty());
         const QString folder = OnlyStoryFolder(app);
         QVERIFY(!folder.isEmpty());
@@ -240,7 +246,8 @@ private slots:
         for (QString t : times) seconds << t.replace(',', '.').toDouble();
         QVERIFY2(seconds[0] > 1.5 && seconds[1] > seconds[0] + 1.5, qPrintable(times.join(' ')));
 
-        for (const QString lang : {"de_DE.UTF-8", "en_GB.UTF-8"}) {
+        for (const QString lang : {"en_GB.UTF-8", "de_DE.UTF-8"}) {
+            UseLanguage(lang.left(2));
             const QString play = OpenFirstStory(program, OpenMenu(program, app, WithLanguage(lang)));
             QVERIFY2(!play.isEmpty(), qPrintable(lang));
             const auto seen = WatchPlayback(play, 3);

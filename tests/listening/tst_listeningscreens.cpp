@@ -143,20 +143,29 @@ private slots:
     {
         QTest::addColumn<bool>("playback");
         QTest::addColumn<QString>("heading");
-        QTest::newRow("playback") << true << "Label1";
-        QTest::newRow("typing") << false << "Label2";
+        QTest::addColumn<QString>("language");
+        for (const QString& language : TestLanguages) {
+            QTest::addRow("playback %s", qPrintable(language)) << true << "Label1" << language;
+            QTest::addRow("typing %s", qPrintable(language)) << false << "Label2" << language;
+        }
     }
+    // In every language, and the words of each control fit in it.
     void controlsStayInsideTheScreen()
     {
         QFETCH(bool, playback);
         QFETCH(QString, heading);
+        QFETCH(QString, language);
         SavedStories s;
         MakeStory(s.saved, "Whole", 2, 1.0, " 0.5 ");
         MessageRecorder messages;
+        UseLanguage(language);
         std::unique_ptr<StoryScreen> screen;
         if (playback) screen = Open<frmPlayStory>("Whole");
         else screen = Open<frmTypeIt>("Whole");
+        UseLanguage("en");
         QVERIFY(screen);
+        const QStringList cut = TextsThatDoNotFit(screen.get());
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join("; ")));
         const QStringList outside = ControlsOutsideTheirHolders(screen.get());
         QVERIFY2(outside.isEmpty(), qPrintable(outside.join(", ")));
         auto* panel = screen->findChild<QWidget*>("picGetStory");

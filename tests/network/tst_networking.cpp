@@ -67,15 +67,24 @@ private slots:
     void framesHoldTheirCaptions_data()
     {
         QTest::addColumn<QString>("frame");
-        QTest::newRow("admin folder") << "Frame1";
-        QTest::newRow("saved stories") << "Frame2";
+        QTest::addColumn<QString>("language");
+        for (const QString& language : TestLanguages) {
+            QTest::addRow("admin folder %s", qPrintable(language)) << "Frame1" << language;
+            QTest::addRow("saved stories %s", qPrintable(language)) << "Frame2" << language;
+        }
     }
+    // In every language: the words of each control fit in it, too.
     void framesHoldTheirCaptions()
     {
         QFETCH(QString, frame);
+        QFETCH(QString, language);
         School school;
         MessageRecorder messages;
+        UseLanguage(language);
         OpenScreen screen;
+        const QStringList cut = TextsThatDoNotFit(screen.w);
+        UseLanguage("en");
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join("; ")));
         auto* box = screen->findChild<QGroupBox*>(frame);
         QVERIFY(box);
         const QStringList faults = FrameFaults(box);

@@ -189,6 +189,8 @@ AppFolderCopy::AppFolderCopy()
     for (const QString& module : QDir(from).entryList({"lib*.so"}, QDir::Files))
         QFile::copy(from + "/" + module, dir.filePath(module));
     QFile::link(from + "/art", dir.filePath("art"));
+    // It speaks the language of its desktop with the translations it came with.
+    QFile::link(from + "/translations", dir.filePath("translations"));
     for (const char* name : {"storypicsets", "symbols", "endings", "saved stories", "waves"})
         QDir(dir.path()).mkdir(name);
 }

@@ -1,5 +1,6 @@
 #include "tests/support/TestSupport.h"
 #include "app/Globals.h"
+#include "app/Language.h"
 #include "app/frmGraphics.h"
 
 #include <QApplication>
@@ -8,6 +9,10 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QGroupBox>
+#include <QLabel>
+#include <QAbstractButton>
+#include <QToolButton>
+#include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
 #include <QFile>
@@ -208,6 +213,48 @@ QStringList ControlsOutsideTheirHolders(QWidget* screen)
         if (!holder->rect().contains(child->geometry())) outside << child->objectName();
     }
     return outside;
+}
+
+QStringList TextsThatDoNotFit(QWidget* screen)
+{
+    QStringList cut;
+    for (QWidget* w : screen->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(screen) || w->objectName().startsWith(QLatin1String("qt_"))) continue;
+        const QString name = w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
+        if (auto* label = qobject_cast<QLabel*>(w)) {
+            const QString text = label->text();
+            if (text.isEmpty() || label->textFormat() == Qt::RichText || !label->pixmap().isNull()) continue;
+            if (text.endsWith(QStringLiteral("...")) && !label->toolTip().isEmpty()) continue;
+            const QRect room = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(), -label->margin());
+            const QFontMetrics metrics(label->font());
+            const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+            const QRect needed = metrics.boundingRect(QRect(0, 0, label->wordWrap() ? room.width() : 100000, 100000), flags, text);
+            if (needed.width() > room.width() + 1 || needed.height() > room.height() + 2)
+                cut << QStringLiteral("%1 \"%2\" needs %3x%4 in %5x%6").arg(name, text).arg(needed.width()).arg(needed.height())
+                           .arg(room.width()).arg(room.height());
+        } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+            if (button->text().isEmpty() || qobject_cast<QToolButton*>(w)) continue;
+            // A control that wraps its words says how tall it needs to be for its width.
+            QSize hint = button->sizeHint();
+            // A push button's own hint has a least width; its words need their own width and a little.
+            if (qobject_cast<QPushButton*>(w)) {
+                const QFontMetrics metrics(button->font());
+                hint = QSize(metrics.horizontalAdvance(button->text().remove(QLatin1Char('&'))) + 6, metrics.height());
+            }
+            const bool wraps = button->hasHeightForWidth();
+            const int height = wraps ? button->heightForWidth(button->width()) : hint.height();
+            if ((!wraps && hint.width() > button->width() + 1) || height > button->height() + 2)
+                cut << QStringLiteral("%1 \"%2\" needs %3x%4 in %5x%6").arg(name, button->text()).arg(hint.width()).arg(height)
+                           .arg(button->width()).arg(button->height());
+        }
+    }
+    return cut;
+}
+
+QString UseLanguage(const QString& code)
+{
+    Language::Install(code, QStringLiteral(FW_APPDIR));
+    return code;
 }
 
 QString UseDocumentsFolderIn(const QString& base)

@@ -88,3 +88,13 @@ QStringList FrameFaults(QGroupBox* frame);
 // The named controls of a screen, shown or not (at any depth), that reach outside the
 // control holding them.
 QStringList ControlsOutsideTheirHolders(QWidget* screen);
+// The shown labels, buttons, check boxes and option buttons of a screen whose words do not
+// fit in them (a line longer than the control, or wrapped lines taller than it): what a
+// longer translation cuts off. A label that ends in "..." with the whole text in its tip
+// is shortened on purpose.
+QStringList TextsThatDoNotFit(QWidget* screen);
+// The program's translations in the application folder for a language ("en": none), for
+// the tests that go through every language; the language's code.
+QString UseLanguage(const QString& code);
+// The languages the program speaks, for a table of them: English, then its translations.
+inline const QStringList TestLanguages{QStringLiteral("en"), QStringLiteral("de"), QStringLiteral("fr"), QStringLiteral("es")};

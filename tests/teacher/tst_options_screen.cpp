@@ -104,14 +104,22 @@ private slots:
     void framesHoldTheirCaptions_data()
     {
         QTest::addColumn<QString>("frame");
-        for (const char* name : {"Frame1", "frmRecordQuality", "frmManageStories", "frmTypeFont", "Frame2", "Frame3",
-                                 "Frame4"})
-            QTest::newRow(name) << name;
+        QTest::addColumn<QString>("language");
+        for (const QString& language : TestLanguages)
+            for (const char* name : {"Frame1", "frmRecordQuality", "frmManageStories", "frmTypeFont", "Frame2", "Frame3",
+                                     "Frame4"})
+                QTest::addRow("%s %s", name, qPrintable(language)) << name << language;
     }
+    // In every language: the words of each control fit in it, too.
     void framesHoldTheirCaptions()
     {
         QFETCH(QString, frame);
+        QFETCH(QString, language);
+        UseLanguage(language);
         OpenScreen s;
+        const QStringList cut = TextsThatDoNotFit(s.screen);
+        UseLanguage("en");
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join("; ")));
         auto* box = s.screen->findChild<QGroupBox*>(frame);
         QVERIFY(box);
         const QStringList faults = FrameFaults(box);

@@ -251,11 +251,22 @@ private slots:
 
     // Nothing on the screen reaches past the control or the window holding it, and the
     // set chooser's heading stands clear of the stars at its top corners.
+    void controlsStayInsideTheScreen_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const QString& language : TestLanguages) QTest::newRow(qPrintable(language)) << language;
+    }
+    // In every language, and the words of each control fit in it.
     void controlsStayInsideTheScreen()
     {
+        QFETCH(QString, language);
         TellingFixture fx;
+        UseLanguage(language);
         auto* s = OpenScreen();
+        UseLanguage("en");
         QVERIFY(s);
+        const QStringList cut = TextsThatDoNotFit(s);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join("; ")));
         const QStringList outside = ControlsOutsideTheirHolders(s);
         QVERIFY2(outside.isEmpty(), qPrintable(outside.join(", ")));
         const QRect heading = s->Label13->geometry();
