@@ -1,5 +1,6 @@
 #include "app/frmGraphics.h"
 #include "app/Globals.h"
+#include "app/Language.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,7 +26,11 @@ qreal DeviceRatio()
 
 QPixmap Render(const QString& name, QSize size)
 {
-    const QString folder = frmGraphics::ArtFolder();
+    QString folder = frmGraphics::ArtFolder();
+    // A picture with words in it has a twin in the language in use (art/de/...).
+    const QString language = Language::Current();
+    if (language != QLatin1String("en") && QFileInfo(QDir(folder).filePath(language + QLatin1Char('/') + name + QStringLiteral(".svg"))).isFile())
+        folder = QDir(folder).filePath(language);
     const QString file = QDir(folder).filePath(name + QStringLiteral(".svg"));
     const qreal ratio = DeviceRatio();
     if (!size.isEmpty()) {

@@ -117,7 +117,7 @@ frmBrowsPics::frmBrowsPics(QWidget* parent)
     lstCurrentStoryPicFolders->setGeometry(TwRect(240, 840, 2055, 2700));
     lstCurrentStoryPicFolders->setFont(FwFont(QStringLiteral("MS Sans Serif"), 8.25));
     lstCurrentStoryPicFolders->setAccessibleName(tr("Select a picture set to browse"));   // as above it
-    Label8 = MakeLabel(this, "Label8", QStringLiteral("or..."), TwRect(1080, 3600, 975, 255));
+    Label8 = MakeLabel(this, "Label8", tr("or..."), TwRect(1080, 3600, 975, 255));
     imgBrowseSym = MakeButton(this, "imgBrowseSym", TwRect(240, 3960, 1935, 495));
     imgBrowseEnds = MakeButton(this, "imgBrowseEnds", TwRect(240, 4560, 1935, 495));
     Label5 = MakeLabel(this, "Label5", tr("You are browsing:"), TwRect(240, 5160, 2055, 255));

@@ -203,13 +203,24 @@ def poly(points, fill, stroke=None, sw=1, extra=""):
     return s + extra + "/>"
 
 
+# The words drawn in the pictures, in the language the pictures are made for (English
+# when none is given): filled from translations/art_<language>.txt.
+LANGUAGE_WORDS = {}
+
+
+def T(s):
+    return LANGUAGE_WORDS.get(s, s)
+
+
 def words(x, y, s, size, fill, anchor="middle", weight=700, extra=""):
+    s = T(s)
     return ('<text x="%s" y="%s" font-family="%s" font-weight="%d" font-size="%s" '
             'text-anchor="%s" fill="%s"%s>%s</text>' % (
                 f(x), f(y), FONT, weight, f(size), anchor, fill, extra, esc(s)))
 
 
 def outlined_words(x, y, s, size, fill, outline, width, anchor="middle", weight=700):
+    s = T(s)
     """Words with a border all round: the outline drawn first, the fill on top."""
     under = ('<text x="%s" y="%s" font-family="%s" font-weight="%d" font-size="%s" '
              'text-anchor="%s" fill="%s" stroke="%s" stroke-width="%s" stroke-linejoin="round">%s</text>'
@@ -525,6 +536,7 @@ def button(w, h, label, colour, state="up", icon=None, title=None, size=None, ic
     `icon` is a function (cx, cy, s, colour) drawing the icon; with words it sits
     on the left, without words in the middle."""
     doc = Svg(w, h, title or ("%s (%s)" % (label or "button", state)))
+    label = T(label) if label else label   # before it is fitted to the button
     pressed = state == "down"
     off = state == "off"
     base = grey(lighter(colour, 0.45)) if off else colour
@@ -1206,7 +1218,9 @@ def arrow_button(state, label, direction):
     top = 1 + depth if pressed else 1
     cy = top + (h - 2 - depth) / 2
     ink = "#F1F3F5" if pressed else "#FFFFFF"
-    fs = 16
+    # The words fill the room beside the arrow, no larger than the English ones.
+    label = T(label)
+    fs = min(16, fit_size(label, 44, 16))
     if direction == "left":
         doc.add(icon_arrow(15, cy, 20, ink, "left"))
         doc.add(words(45, baseline(cy, fs), label, fs, ink))
@@ -1242,10 +1256,36 @@ OTHERS = [
 ]
 
 
+def read_words(here, language):
+    table = {}
+    path = os.path.join(here, "..", "translations", "art_%s.txt" % language)
+    with open(path, encoding="utf-8") as fh:
+        for line in fh:
+            line = line.rstrip("\n")
+            if not line or line.startswith("#"):
+                continue
+            english, _, local = line.partition("\t")
+            if not local:
+                sys.exit("a line of %s is not \"English<tab>words\": %s" % (path, line))
+            table[english] = local
+    return table
+
+
 def main():
+    # Usage: make-art.py [--lang LANGUAGE] [output folder]. With a language other than
+    # English, only the pictures whose words change are written, to assets/art/LANGUAGE.
     here = os.path.dirname(os.path.abspath(__file__))
-    out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "assets", "art")
+    args = sys.argv[1:]
+    language = "en"
+    if len(args) >= 2 and args[0] == "--lang":
+        language, args = args[1], args[2:]
+    english_dir = os.path.join(here, "..", "assets", "art")
+    out = args[0] if args else (english_dir if language == "en" else os.path.join(english_dir, language))
     os.makedirs(out, exist_ok=True)
+    english = None
+    if language != "en":
+        english = {n: p.text() for n, p in all_pictures().items()}
+        LANGUAGE_WORDS.update(read_words(here, language))
     pics = all_pictures()
     wanted = GRAPHICS + OTHERS
     missing = [n for n in wanted if n not in pics]
@@ -1254,6 +1294,13 @@ def main():
         sys.exit("picture list out of step: missing %s, not listed %s" % (missing, extra))
     if len(set(GRAPHICS)) != 88:
         sys.exit("expected 88 hidden-screen picture files, have %d" % len(set(GRAPHICS)))
+    if english is not None:
+        changed = [n for n in wanted if pics[n].text() != english[n]]
+        for name in changed:
+            with open(os.path.join(out, name + ".svg"), "w", encoding="utf-8", newline="\n") as fh:
+                fh.write(pics[name].text())
+        print("wrote %d pictures with %s words to %s" % (len(changed), language, os.path.normpath(out)))
+        return
     for name in wanted:
         with open(os.path.join(out, name + ".svg"), "w", encoding="utf-8", newline="\n") as fh:
             fh.write(pics[name].text())

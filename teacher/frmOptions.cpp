@@ -169,11 +169,11 @@ frmOptions::frmOptions(QWidget* parent)
     Label2 = label(Frame1, "Label2", tr("Minimum time between pictures:"), TwRect(240, 1140, 4000, 375));
     lblTimePerStage = number(Frame1, "lblTimePerStage", TwRect(4320, 1140, 495, 375));
     udTimePerStage = upDown(Frame1, "udTimePerStage", TwRect(4800, 1140, 255, 375), kTimePerStageRange);
-    Label3 = label(Frame1, "Label3", QStringLiteral("minutes"), TwRect(5160, 1140, 1200, 375));
+    Label3 = label(Frame1, "Label3", tr("minutes"), TwRect(5160, 1140, 1200, 375));
     Label4 = label(Frame1, "Label4", tr("Time before endings start to appear:"), TwRect(240, 1920, 4000, 375));
     lblTimeToEnd = number(Frame1, "lblTimeToEnd", TwRect(4320, 1920, 495, 375));
     udTimeToEnd = upDown(Frame1, "udTimeToEnd", TwRect(4800, 1920, 255, 375), kTimeToEndRange);
-    Label5 = label(Frame1, "Label5", QStringLiteral("minutes"), TwRect(5160, 1920, 1200, 375));
+    Label5 = label(Frame1, "Label5", tr("minutes"), TwRect(5160, 1920, 1200, 375));
     // Each is read with the words beside it and the number it shows.
     udNumberOfThumbs->setAccessibleName(tr("Number of thumbnails to choose from"));
     udNumberOfThumbs->setShownBy(lblNumberOfThumbs);

@@ -1065,7 +1065,7 @@ Fragen Sie eine Lehrkraft, die sie ändern darf, oder die Person, die sich um di
     </message>
     <message>
         <source>Give your story a name</source>
-        <translation>Gib deiner Geschichte einen Namen</translation>
+        <translation>Gib ihr einen Namen</translation>
     </message>
     <message>
         <source>Your story is kept when it has a name. Type a name for it in the box, then press Enter or click the button under the box.</source>
@@ -1405,7 +1405,7 @@ Fablewick nimmt vorerst diesen Ordner. Bitte die Person, die sich um die Compute
     </message>
     <message>
         <source>Open picture set folders on the desktop to reach the files directly</source>
-        <translation>Die Ordner der Bildersammlungen am Desktop öffnen, um direkt an die Dateien zu kommen</translation>
+        <translation>Ordner am Desktop öffnen, um an die Dateien zu kommen</translation>
     </message>
     <message>
         <source>Open the folder of all the picture sets on the desktop</source>
@@ -1550,6 +1550,10 @@ Fablewick nimmt vorerst diesen Ordner. Bitte die Person, die sich um die Compute
     <message>
         <source>Select a picture set to browse</source>
         <translation>Bildersammlung zum Ansehen wählen</translation>
+    </message>
+    <message>
+        <source>or...</source>
+        <translation>oder ...</translation>
     </message>
 </context>
 <context>
@@ -1723,7 +1727,7 @@ Fablewick nimmt vorerst diesen Ordner. Bitte die Person, die sich um die Compute
     <name>frmNameStory</name>
     <message>
         <source>Give your story a name</source>
-        <translation>Gib deiner Geschichte einen Namen</translation>
+        <translation>Gib ihr einen Namen</translation>
     </message>
     <message>
         <source>Try another name</source>
@@ -2102,6 +2106,10 @@ Sie können ihn selbst mit der Dateiverwaltung des Computers öffnen.</translati
     <message>
         <source>Click Yes to delete %1</source>
         <translation>Klicken Sie auf Ja, um %1 zu löschen</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>Minuten</translation>
     </message>
 </context>
 <context>

@@ -1551,6 +1551,10 @@ De momento usará esta carpeta. Pida a quien cuida de los ordenadores que deje a
         <source>Select a picture set to browse</source>
         <translation>Elija un grupo de imágenes para verlo</translation>
     </message>
+    <message>
+        <source>or...</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>frmCheckMic</name>
@@ -2102,6 +2106,10 @@ Puede abrirla usted con el gestor de archivos del ordenador.</translation>
     <message>
         <source>Click Yes to delete %1</source>
         <translation>Haga clic en Sí para borrar %1</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

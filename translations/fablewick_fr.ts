@@ -1551,6 +1551,10 @@ Il utilisera ce dossier pour le moment. Demandez à la personne qui s&apos;occup
         <source>Select a picture set to browse</source>
         <translation>Choisissez une série d&apos;images à parcourir</translation>
     </message>
+    <message>
+        <source>or...</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>frmCheckMic</name>
@@ -2102,6 +2106,10 @@ Vous pouvez l&apos;ouvrir vous-même avec le gestionnaire de fichiers de l&apos;
     <message>
         <source>Click Yes to delete %1</source>
         <translation>Cliquez sur Oui pour supprimer %1</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -107,7 +107,8 @@ inline QString ExactTitle(const QString& title)
 inline QString Shown(const QString& english)
 {
     for (const char* context : {"frmSplash", "frmTellYourStoryHere", "frmMessageBox", "frmPlayStory", "frmTypeIt",
-                                "frmOptions", "frmListstorytypes"}) {
+                                "frmOptions", "frmListstorytypes", "frmPassword", "frmBrowsPics", "frmNetworking",
+                                "frmExportStories", "frmCheckMic", "frmNameStory", "frmErrors"}) {
         const QString shown = QCoreApplication::translate(context, english.toUtf8().constData());
         if (shown != english) return shown;
     }

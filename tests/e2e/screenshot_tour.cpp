@@ -12,6 +12,7 @@
 #include "tests/e2e/TellingDriver.h"
 #include "tests/listening/StoryFixture.h"
 #include "tests/support/TestSupport.h"
+#include "app/Language.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -176,10 +177,11 @@ struct TourCopy : AppFolderCopy {
         write("fablewick.options", lines.join('\n'));
         for (const char* folder : {"storypicsets", "symbols", "endings"})
             CopyTree(QStringLiteral(FW_SOURCE_DIR "/assets/data/") + folder, dir.filePath(folder));
-        for (const QString& w : QDir(FW_APPDIR "/waves").entryList(QDir::Files))
-            QFile::copy(FW_APPDIR "/waves/" + w, dir.filePath("waves/" + w));
-        // The story ideas beside the program, as an installed folder has them.
-        QFile::copy(FW_APPDIR "/storytypelist.rtf", dir.filePath("storytypelist.rtf"));
+        // The prompts, and the story ideas beside the program, in every language, as an
+        // installed folder has them.
+        CopyTree(QStringLiteral(FW_APPDIR "/waves"), dir.filePath("waves"));
+        for (const QString& list : QDir(FW_APPDIR).entryList({"storytypelist*.rtf"}, QDir::Files))
+            QFile::copy(FW_APPDIR "/" + list, dir.filePath(list));
     }
     static void CopyTree(const QString& from, const QString& to)
     {
@@ -487,6 +489,10 @@ int main(int argc, char** argv)
     }
     Out = QString::fromLocal8Bit(argv[1]);
     Scale = qMax(1, qEnvironmentVariableIntValue("FW_SCALE"));
+    // The program speaks its desktop's language: its windows are looked for by their titles in it.
+    UseLanguage(Language::Resolve(QString(), Language::DesktopLanguages([](const char* name) {
+        return QString::fromLocal8Bit(qgetenv(name));
+    })));
     QDir().mkpath(Out);
     if (!SoundTestKit::MakeTone(Scratch.filePath("tone.wav"), 330, 30, 22050, 1, 0.3)) return 1;
     const QString tone = Scratch.filePath("tone.wav");
