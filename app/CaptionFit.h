@@ -1,8 +1,11 @@
 #pragma once
-// A button's caption kept whole inside the button: its font is made a little smaller
-// (down to a readable size) where a caption, often a translation, is wider than the
-// button designed for another; past that, the caption ends in "..." and the whole of it
-// is in the tip and read by screen readers.
+// A control's words kept whole inside it: its font is made a little smaller (down to a
+// readable size) where the words, often a translation, are wider than the control designed
+// for another language; past that, the words end in "..." and the whole of them is in the
+// tip and read by screen readers.
 class QAbstractButton;
+class QLabel;
 
 void FitCaption(QAbstractButton* button, double smallestPoints = 7);
+// A label on one line (word-wrapped labels take the lines they need).
+void FitCaption(QLabel* label, double smallestPoints = 7);

@@ -1,4 +1,5 @@
 #include "app/frmSplash.h"
+#include "app/CaptionFit.h"
 #include "app/ClickLabel.h"
 #include "app/DesktopClose.h"
 #include "app/Fonts.h"
@@ -102,6 +103,8 @@ frmSplash::frmSplash(QWidget* parent)
     connect(imgType, &ImageButton::activated, this, &frmSplash::imgType_MouseUp);
     connect(imgCheckMic, &ImageButton::activated, this, &frmSplash::imgCheckMic_MouseUp);
     connect(imgFinished, &ImageButton::activated, this, &frmSplash::imgFinished_MouseUp);
+    FitCaption(cmdOptions);
+    FitCaption(cmdOrgPics);
     connect(cmdOptions, &QPushButton::clicked, this, &frmSplash::cmdOptions_Click);
     connect(cmdOrgPics, &QPushButton::clicked, this, &frmSplash::cmdOrgPics_Click);
 

@@ -173,6 +173,8 @@ frmNetworking::frmNetworking(QWidget* parent)
     lstGetStory->hide();
 
     for (QPushButton* b : {cmdUseAppDir, cmdNewAdminDir, cmdUseManualStory, Command1, Command2}) FitCaption(b);
+    for (QRadioButton* b : optStoryLocationType) FitCaption(b);
+    FitCaption(Label15);
     connect(cmdUseAppDir, &QPushButton::clicked, this, &frmNetworking::cmdUseAppDir_Click);
     connect(cmdNewAdminDir, &QPushButton::clicked, this, &frmNetworking::cmdNewAdminDir_Click);
     connect(cmdUseManualStory, &QPushButton::clicked, this, &frmNetworking::cmdUseManualStory_Click);

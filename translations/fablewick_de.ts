@@ -160,6 +160,18 @@ Nicht exportiert:
         <source>The story &quot;%1&quot; could not be read (%2).</source>
         <translation>Die Geschichte &quot;%1&quot; konnte nicht gelesen werden (%2).</translation>
     </message>
+    <message>
+        <source>%1 is a link, not a story folder: name the story folder itself.</source>
+        <translation>%1 ist eine Verknüpfung, kein Ordner einer Geschichte: Nenne den Ordner der Geschichte selbst.</translation>
+    </message>
+    <message>
+        <source>%1 is a file, not a story folder.</source>
+        <translation>%1 ist eine Datei, kein Ordner einer Geschichte.</translation>
+    </message>
+    <message>
+        <source>%1 is a hidden folder, not a story: a story&apos;s folder name does not begin with a dot.</source>
+        <translation>%1 ist ein versteckter Ordner, keine Geschichte: Der Ordner einer Geschichte beginnt nicht mit einem Punkt.</translation>
+    </message>
 </context>
 <context>
     <name>ExportTarget</name>
