@@ -1553,7 +1553,7 @@ De momento usará esta carpeta. Pida a quien cuida de los ordenadores que deje a
     </message>
     <message>
         <source>or...</source>
-        <translation type="unfinished"></translation>
+        <translation>o...</translation>
     </message>
 </context>
 <context>
@@ -2109,7 +2109,7 @@ Puede abrirla usted con el gestor de archivos del ordenador.</translation>
     </message>
     <message>
         <source>minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>minutos</translation>
     </message>
 </context>
 <context>
