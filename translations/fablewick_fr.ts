@@ -64,7 +64,7 @@ Not exported:
 </source>
         <translation>
 
-Non exportées :
+Non exportées&#xa0;:
 </translation>
     </message>
 </context>
@@ -87,7 +87,7 @@ Non exportées :
     <name>ExportCommand</name>
     <message>
         <source>Unknown option &quot;%1&quot;.</source>
-        <translation>Option inconnue « %1 ».</translation>
+        <translation>Option inconnue «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>The option %1 needs a value.</source>
@@ -95,7 +95,7 @@ Non exportées :
     </message>
     <message>
         <source>Fablewick does not know what to do with &quot;%1&quot;.</source>
-        <translation>Fablewick ne sait pas quoi faire de « %1 ».</translation>
+        <translation>Fablewick ne sait pas quoi faire de «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>The option %1 is given twice.</source>
@@ -115,7 +115,7 @@ Non exportées :
     </message>
     <message>
         <source>&quot;%1&quot; is not something Fablewick can make: use web, video or book.</source>
-        <translation>Fablewick ne sait pas faire « %1 » : utilisez web, video ou book.</translation>
+        <translation>Fablewick ne sait pas faire «&#xa0;%1&#xa0;»&#xa0;: utilisez web, video ou book.</translation>
     </message>
     <message>
         <source>A paper size is only for a storybook (--as book).</source>
@@ -123,11 +123,11 @@ Non exportées :
     </message>
     <message>
         <source>&quot;%1&quot; is not a paper size Fablewick knows: use a4 or letter.</source>
-        <translation>Fablewick ne connaît pas le format de papier « %1 » : utilisez a4 ou letter.</translation>
+        <translation>Fablewick ne connaît pas le format de papier «&#xa0;%1&#xa0;»&#xa0;: utilisez a4 ou letter.</translation>
     </message>
     <message>
         <source>%1 is a file: name a folder to export to with --to.</source>
-        <translation>%1 est un fichier : donnez un dossier où exporter avec --to.</translation>
+        <translation>%1 est un fichier&#xa0;: donnez un dossier où exporter avec --to.</translation>
     </message>
     <message>
         <source>Fablewick could not make the folder %1.</source>
@@ -135,11 +135,11 @@ Non exportées :
     </message>
     <message>
         <source>Usage: fablewick --export STORYFOLDER --to FOLDER --as web|video|book [--paper a4|letter]</source>
-        <translation>Utilisation : fablewick --export DOSSIER_HISTOIRE --to DOSSIER --as web|video|book [--paper a4|letter]</translation>
+        <translation>Utilisation&#xa0;: fablewick --export DOSSIER_HISTOIRE --to DOSSIER --as web|video|book [--paper a4|letter]</translation>
     </message>
     <message>
         <source>Exporting %1: %2% done</source>
-        <translation>Export de %1 : %2% fait</translation>
+        <translation>Export de %1&#xa0;: %2% fait</translation>
     </message>
 </context>
 <context>
@@ -150,15 +150,27 @@ Non exportées :
     </message>
     <message>
         <source>%1 is not a story: a story&apos;s folder name ends in &quot;.story&quot;.</source>
-        <translation>%1 n&apos;est pas une histoire : le nom du dossier d&apos;une histoire se termine par « .story ».</translation>
+        <translation>%1 n&apos;est pas une histoire&#xa0;: le nom du dossier d&apos;une histoire se termine par «&#xa0;.story&#xa0;».</translation>
     </message>
     <message>
         <source>The story &quot;%1&quot; has no timing information.</source>
-        <translation>L&apos;histoire « %1 » n&apos;a pas d&apos;informations de minutage.</translation>
+        <translation>L&apos;histoire «&#xa0;%1&#xa0;» n&apos;a pas d&apos;informations de minutage.</translation>
     </message>
     <message>
         <source>The story &quot;%1&quot; could not be read (%2).</source>
-        <translation>L&apos;histoire « %1 » n&apos;a pas pu être lue (%2).</translation>
+        <translation>L&apos;histoire «&#xa0;%1&#xa0;» n&apos;a pas pu être lue (%2).</translation>
+    </message>
+    <message>
+        <source>%1 is a link, not a story folder: name the story folder itself.</source>
+        <translation>%1 est un lien, pas le dossier d&apos;une histoire&#xa0;: donnez le dossier de l&apos;histoire lui-même.</translation>
+    </message>
+    <message>
+        <source>%1 is a file, not a story folder.</source>
+        <translation>%1 est un fichier, pas le dossier d&apos;une histoire.</translation>
+    </message>
+    <message>
+        <source>%1 is a hidden folder, not a story: a story&apos;s folder name does not begin with a dot.</source>
+        <translation>%1 est un dossier caché, pas une histoire&#xa0;: le nom du dossier d&apos;une histoire ne commence pas par un point.</translation>
     </message>
 </context>
 <context>
@@ -195,7 +207,7 @@ Non exportées :
     </message>
     <message>
         <source>Fablewick could not make the MP3 sound: its sound part could not be loaded. Please ask whoever looks after the computers to reinstall Fablewick.</source>
-        <translation>Fablewick n&apos;a pas pu créer le son MP3 : sa partie son n&apos;a pas pu être chargée. Demandez à la personne qui s&apos;occupe des ordinateurs de réinstaller Fablewick.</translation>
+        <translation>Fablewick n&apos;a pas pu créer le son MP3&#xa0;: sa partie son n&apos;a pas pu être chargée. Demandez à la personne qui s&apos;occupe des ordinateurs de réinstaller Fablewick.</translation>
     </message>
     <message>
         <source>Fablewick could not write the web page.</source>
@@ -234,11 +246,11 @@ Non exportées :
     <name>Exporter</name>
     <message>
         <source>These pictures could not be read and are missing from the export: %1</source>
-        <translation>Ces images n&apos;ont pas pu être lues et manquent dans l&apos;export : %1</translation>
+        <translation>Ces images n&apos;ont pas pu être lues et manquent dans l&apos;export&#xa0;: %1</translation>
     </message>
     <message>
         <source>The story &quot;%1&quot; has no recording that can be played.</source>
-        <translation>L&apos;histoire « %1 » n&apos;a pas d&apos;enregistrement qui peut être lu.</translation>
+        <translation>L&apos;histoire «&#xa0;%1&#xa0;» n&apos;a pas d&apos;enregistrement qui peut être lu.</translation>
     </message>
 </context>
 <context>
@@ -319,7 +331,7 @@ Non exportées :
     </message>
     <message>
         <source>Fablewick could not make the MP3 sound: %1</source>
-        <translation>Fablewick n&apos;a pas pu créer le son MP3 : %1</translation>
+        <translation>Fablewick n&apos;a pas pu créer le son MP3&#xa0;: %1</translation>
     </message>
     <message>
         <source>Fablewick could not write the MP3 sound.</source>
@@ -340,7 +352,7 @@ Non exportées :
         <source>Fablewick could not write the file that remembers where its admin folder is (FWpath.fwp) in this folder:<byte value="xd"/>
 %1<byte value="xd"/>
 The admin folder has not been changed. To change it you need to be able to write to that folder.</source>
-        <translation>Fablewick n&apos;a pas pu écrire le fichier qui garde l&apos;emplacement de son dossier d&apos;administration (FWpath.fwp) dans ce dossier :<byte value="xd"/>
+        <translation>Fablewick n&apos;a pas pu écrire le fichier qui garde l&apos;emplacement de son dossier d&apos;administration (FWpath.fwp) dans ce dossier&#xa0;:<byte value="xd"/>
 %1<byte value="xd"/>
 Le dossier d&apos;administration n&apos;a pas été changé. Pour le changer, vous devez pouvoir écrire dans ce dossier.</translation>
     </message>
@@ -358,19 +370,19 @@ Le dossier d&apos;administration n&apos;a pas été changé. Pour le changer, vo
     </message>
     <message>
         <source>Plotweave&apos;s admin. folder is: </source>
-        <translation>Le dossier d&apos;administration de Plotweave est : </translation>
+        <translation>Le dossier d&apos;administration de Plotweave est&#xa0;: </translation>
     </message>
     <message>
         <source>Plotweave&apos;s Story Save folder is: </source>
-        <translation>Le dossier d&apos;enregistrement des histoires de Plotweave est : </translation>
+        <translation>Le dossier d&apos;enregistrement des histoires de Plotweave est&#xa0;: </translation>
     </message>
     <message>
         <source>Current admin path is: </source>
-        <translation>Le chemin d&apos;administration actuel est : </translation>
+        <translation>Le chemin d&apos;administration actuel est&#xa0;: </translation>
     </message>
     <message>
         <source>Created Directory: </source>
-        <translation>Dossier créé : </translation>
+        <translation>Dossier créé&#xa0;: </translation>
     </message>
     <message>
         <source>Fablewick Save setup</source>
@@ -386,7 +398,7 @@ Le dossier d&apos;administration n&apos;a pas été changé. Pour le changer, vo
     </message>
     <message>
         <source>Current admin folder is: </source>
-        <translation>Le dossier d&apos;administration actuel est : </translation>
+        <translation>Le dossier d&apos;administration actuel est&#xa0;: </translation>
     </message>
     <message>
         <source>Changing Saved stories location</source>
@@ -397,9 +409,9 @@ Le dossier d&apos;administration n&apos;a pas été changé. Pour le changer, vo
 %1<byte value="xd"/>
 Nothing has been changed: Fablewick still uses the admin folder<byte value="xd"/>
 %2</source>
-        <translation>Fablewick n&apos;a pas pu copier ceci dans le nouveau dossier d&apos;administration :<byte value="xd"/>
+        <translation>Fablewick n&apos;a pas pu copier ceci dans le nouveau dossier d&apos;administration&#xa0;:<byte value="xd"/>
 %1<byte value="xd"/>
-Rien n&apos;a été changé : Fablewick utilise toujours le dossier d&apos;administration<byte value="xd"/>
+Rien n&apos;a été changé&#xa0;: Fablewick utilise toujours le dossier d&apos;administration<byte value="xd"/>
 %2</translation>
     </message>
     <message>
@@ -418,7 +430,7 @@ dans<byte value="xd"/>
     </message>
     <message>
         <source>Please wait: the folders are still being copied. You can close this screen when the copying has finished.</source>
-        <translation>Veuillez patienter : les dossiers sont encore en cours de copie. Vous pourrez fermer cet écran quand la copie sera terminée.</translation>
+        <translation>Veuillez patienter&#xa0;: les dossiers sont encore en cours de copie. Vous pourrez fermer cet écran quand la copie sera terminée.</translation>
     </message>
     <message>
         <source>Fablewick was unable to check the location you have set for saving as you are not logged on as a pupil. To check it yourself you should log on as a pupil and try the Tell Story screen.</source>
@@ -440,13 +452,13 @@ dans<byte value="xd"/>
         <source>Fablewick can&apos;t write to its admin folder:<byte value="xd"/>
 %1<byte value="xd"/>
 The changes made here will be used until Fablewick ends, but they can&apos;t be saved for everyone. Ask a teacher who can write to that folder to make them.</source>
-        <translation>Fablewick ne peut pas écrire dans son dossier d&apos;administration :<byte value="xd"/>
+        <translation>Fablewick ne peut pas écrire dans son dossier d&apos;administration&#xa0;:<byte value="xd"/>
 %1<byte value="xd"/>
 Les changements faits ici serviront jusqu&apos;à la fermeture de Fablewick, mais ils ne peuvent pas être enregistrés pour tout le monde. Demandez à un enseignant qui peut écrire dans ce dossier de les faire.</translation>
     </message>
     <message>
         <source>Your previous admin path and your new one are the same: %1. No change required</source>
-        <translation>L&apos;ancien et le nouveau chemin d&apos;administration sont les mêmes : %1. Aucun changement nécessaire</translation>
+        <translation>L&apos;ancien et le nouveau chemin d&apos;administration sont les mêmes&#xa0;: %1. Aucun changement nécessaire</translation>
     </message>
     <message>
         <source>The Saved stories folder has been changed to %1. If this is not pupil writeable, change the settings in the right-hand box.</source>
@@ -471,7 +483,7 @@ Les changements faits ici serviront jusqu&apos;à la fermeture de Fablewick, mai
         <source>Fablewick can&apos;t use this folder, because its name has a line break or a double quote (&quot;) in it:<byte value="xd"/>
 %1<byte value="xd"/>
 Please choose a folder whose name has neither, or rename this one.</source>
-        <translation>Fablewick ne peut pas utiliser ce dossier, car son nom contient un saut de ligne ou un guillemet droit (&quot;) :<byte value="xd"/>
+        <translation>Fablewick ne peut pas utiliser ce dossier, car son nom contient un saut de ligne ou un guillemet droit (&quot;)&#xa0;:<byte value="xd"/>
 %1<byte value="xd"/>
 Choisissez un dossier dont le nom n&apos;a ni l&apos;un ni l&apos;autre, ou renommez celui-ci.</translation>
     </message>
@@ -499,7 +511,7 @@ Choisissez un dossier dont le nom n&apos;a ni l&apos;un ni l&apos;autre, ou reno
         <source>Fablewick has not saved its options, because one of them has a line break or a double quote (&quot;) in it, which the options file cannot hold:<byte value="xd"/>
 %1<byte value="xd"/>
 Please choose another folder or font on the options screen.</source>
-        <translation>Fablewick n&apos;a pas enregistré ses options, car l&apos;une d&apos;elles contient un saut de ligne ou un guillemet droit (&quot;), que le fichier d&apos;options ne peut pas contenir :<byte value="xd"/>
+        <translation>Fablewick n&apos;a pas enregistré ses options, car l&apos;une d&apos;elles contient un saut de ligne ou un guillemet droit (&quot;), que le fichier d&apos;options ne peut pas contenir&#xa0;:<byte value="xd"/>
 %1<byte value="xd"/>
 Choisissez un autre dossier ou une autre police sur l&apos;écran des options.</translation>
     </message>
@@ -509,7 +521,7 @@ Choisissez un autre dossier ou une autre police sur l&apos;écran des options.</
     </message>
     <message>
         <source>Fablewick was trying to save its current options, but had a problem: Error %1 (%2) in procedure SaveOptions of Form frmOptions</source>
-        <translation>Fablewick essayait d&apos;enregistrer ses options actuelles, mais a eu un problème : Erreur %1 (%2) dans la procédure SaveOptions du formulaire frmOptions</translation>
+        <translation>Fablewick essayait d&apos;enregistrer ses options actuelles, mais a eu un problème&#xa0;: Erreur %1 (%2) dans la procédure SaveOptions du formulaire frmOptions</translation>
     </message>
     <message>
         <source><byte value="xd"/>
@@ -517,7 +529,7 @@ Choisissez un autre dossier ou une autre police sur l&apos;écran des options.</
 The options have not been saved. The options file belongs to the group &quot;%1&quot;, and you are not a member of it, so Fablewick has left the file as it was.</source>
         <translation><byte value="xd"/>
 <byte value="xd"/>
-Les options n&apos;ont pas été enregistrées. Le fichier d&apos;options appartient au groupe « %1 », dont vous n&apos;êtes pas membre ; Fablewick a donc laissé le fichier tel quel.</translation>
+Les options n&apos;ont pas été enregistrées. Le fichier d&apos;options appartient au groupe «&#xa0;%1&#xa0;», dont vous n&apos;êtes pas membre&#xa0;; Fablewick a donc laissé le fichier tel quel.</translation>
     </message>
     <message>
         <source><byte value="xd"/>
@@ -527,7 +539,7 @@ The options have not been saved. You are not allowed to change the options file 
 Ask a teacher who may change it, or whoever looks after the computers.</source>
         <translation><byte value="xd"/>
 <byte value="xd"/>
-Les options n&apos;ont pas été enregistrées. Vous n&apos;avez pas le droit de modifier le fichier d&apos;options dans ce dossier :<byte value="xd"/>
+Les options n&apos;ont pas été enregistrées. Vous n&apos;avez pas le droit de modifier le fichier d&apos;options dans ce dossier&#xa0;:<byte value="xd"/>
 %1<byte value="xd"/>
 Demandez à un enseignant qui en a le droit, ou à la personne qui s&apos;occupe des ordinateurs.</translation>
     </message>
@@ -540,7 +552,7 @@ Demandez à un enseignant qui en a le droit, ou à la personne qui s&apos;occupe
     </message>
     <message>
         <source>Please type a password next to &quot;Use this&quot; before you save, or untick &quot;Use this&quot;. With an empty password anyone could open the options and the picture organiser.</source>
-        <translation>Tapez un mot de passe à côté de « Utiliser » avant d&apos;enregistrer, ou décochez « Utiliser ». Avec un mot de passe vide, tout le monde pourrait ouvrir les options et l&apos;organiseur d&apos;images.</translation>
+        <translation>Tapez un mot de passe à côté de «&#xa0;Utiliser&#xa0;» avant d&apos;enregistrer, ou décochez «&#xa0;Utiliser&#xa0;». Avec un mot de passe vide, tout le monde pourrait ouvrir les options et l&apos;organiseur d&apos;images.</translation>
     </message>
     <message>
         <source>The passwords are not the same</source>
@@ -559,7 +571,7 @@ Demandez à un enseignant qui en a le droit, ou à la personne qui s&apos;occupe
     <name>PasswordHash</name>
     <message>
         <source>Fablewick could not load its password part (%1), so the teacher password cannot be set or checked.</source>
-        <translation>Fablewick n&apos;a pas pu charger sa partie mot de passe (%1) : le mot de passe de l&apos;enseignant ne peut être ni défini ni vérifié.</translation>
+        <translation>Fablewick n&apos;a pas pu charger sa partie mot de passe (%1)&#xa0;: le mot de passe de l&apos;enseignant ne peut être ni défini ni vérifié.</translation>
     </message>
 </context>
 <context>
@@ -789,7 +801,7 @@ Demandez à un enseignant qui en a le droit, ou à la personne qui s&apos;occupe
     </message>
     <message>
         <source>The picture file is too large to read (%1 MB; the most is %2 MB).</source>
-        <translation>Le fichier de l&apos;image est trop gros pour être lu (%1 Mo ; au plus %2 Mo).</translation>
+        <translation>Le fichier de l&apos;image est trop gros pour être lu (%1 Mo&#xa0;; au plus %2 Mo).</translation>
     </message>
     <message>
         <source>The picture file could not be read to its end.</source>
@@ -797,7 +809,7 @@ Demandez à un enseignant qui en a le droit, ou à la personne qui s&apos;occupe
     </message>
     <message>
         <source>The picture is too big to show: %1 x %2 pixels (the most is %3 megapixels). Make it smaller in a picture editor and add it again.</source>
-        <translation>L&apos;image est trop grande pour être affichée : %1 x %2 pixels (au plus %3 mégapixels). Réduisez-la dans un logiciel de dessin et ajoutez-la de nouveau.</translation>
+        <translation>L&apos;image est trop grande pour être affichée&#xa0;: %1 x %2 pixels (au plus %3 mégapixels). Réduisez-la dans un logiciel de dessin et ajoutez-la de nouveau.</translation>
     </message>
     <message>
         <source>The picture file could not be opened.</source>
@@ -827,11 +839,11 @@ Demandez à un enseignant qui en a le droit, ou à la personne qui s&apos;occupe
     <name>PictureProblem</name>
     <message>
         <source>The picture &quot;%1&quot; is no longer in the folder %2. It may have been moved or removed since the list was read; the list has been read again.</source>
-        <translation>L&apos;image « %1 » n&apos;est plus dans le dossier %2. Elle a peut-être été déplacée ou supprimée depuis la lecture de la liste ; la liste a été relue.</translation>
+        <translation>L&apos;image «&#xa0;%1&#xa0;» n&apos;est plus dans le dossier %2. Elle a peut-être été déplacée ou supprimée depuis la lecture de la liste&#xa0;; la liste a été relue.</translation>
     </message>
     <message>
         <source>Fablewick can&apos;t show the picture &quot;%1&quot; from the folder %2: the file is damaged, or it is not a kind of picture Fablewick can read (.bmp, .gif, .jpg, .wmf).</source>
-        <translation>Fablewick ne peut pas afficher l&apos;image « %1 » du dossier %2 : le fichier est abîmé, ou ce n&apos;est pas une sorte d&apos;image que Fablewick sait lire (.bmp, .gif, .jpg, .wmf).</translation>
+        <translation>Fablewick ne peut pas afficher l&apos;image «&#xa0;%1&#xa0;» du dossier %2&#xa0;: le fichier est abîmé, ou ce n&apos;est pas une sorte d&apos;image que Fablewick sait lire (.bmp, .gif, .jpg, .wmf).</translation>
     </message>
     <message>
         <source> Try another picture.</source>
@@ -888,7 +900,7 @@ Demandez à un enseignant qui en a le droit, ou à la personne qui s&apos;occupe
     </message>
     <message>
         <source>Fablewick can hear you again, so your voice is being recorded again. Carry on telling your story.</source>
-        <translation>Fablewick t&apos;entend de nouveau : ta voix est de nouveau enregistrée. Continue ton histoire.</translation>
+        <translation>Fablewick t&apos;entend de nouveau&#xa0;: ta voix est de nouveau enregistrée. Continue ton histoire.</translation>
     </message>
 </context>
 <context>
@@ -899,7 +911,7 @@ Demandez à un enseignant qui en a le droit, ou à la personne qui s&apos;occupe
     </message>
     <message>
         <source>The document is damaged: it closes before its end.</source>
-        <translation>Le document est abîmé : il se ferme avant sa fin.</translation>
+        <translation>Le document est abîmé&#xa0;: il se ferme avant sa fin.</translation>
     </message>
     <message>
         <source>The document is too long to be shown whole.</source>
@@ -907,11 +919,11 @@ Demandez à un enseignant qui en a le droit, ou à la personne qui s&apos;occupe
     </message>
     <message>
         <source>The document ends too soon: its end is missing.</source>
-        <translation>Le document s&apos;arrête trop tôt : sa fin manque.</translation>
+        <translation>Le document s&apos;arrête trop tôt&#xa0;: sa fin manque.</translation>
     </message>
     <message>
         <source>The document is damaged: its groups nest too deeply.</source>
-        <translation>Le document est abîmé : ses groupes sont imbriqués trop profondément.</translation>
+        <translation>Le document est abîmé&#xa0;: ses groupes sont imbriqués trop profondément.</translation>
     </message>
     <message>
         <source>The file is not there.</source>
@@ -934,7 +946,7 @@ Demandez à un enseignant qui en a le droit, ou à la personne qui s&apos;occupe
     <name>SoundCalls</name>
     <message>
         <source>Fablewick could not load its sound part (%1), so it cannot record or play sound.</source>
-        <translation>Fablewick n&apos;a pas pu charger sa partie son (%1) : il ne peut ni enregistrer ni jouer de son.</translation>
+        <translation>Fablewick n&apos;a pas pu charger sa partie son (%1)&#xa0;: il ne peut ni enregistrer ni jouer de son.</translation>
     </message>
 </context>
 <context>
@@ -945,7 +957,7 @@ Demandez à un enseignant qui en a le droit, ou à la personne qui s&apos;occupe
     </message>
     <message>
         <source>How fast?</source>
-        <translation>À quelle vitesse ?</translation>
+        <translation>À quelle vitesse&#xa0;?</translation>
     </message>
     <message>
         <source>F7 slower   F8 faster</source>
@@ -967,18 +979,18 @@ Demandez à un enseignant qui en a le droit, ou à la personne qui s&apos;occupe
     <name>StoryFolder</name>
     <message>
         <source>Error %1 (%2) in procedure SaveCurrentPicture of Form frmTellYourStoryHere.    Current Picture Displayed:%3     Tried to save as: %4</source>
-        <translation>Erreur %1 (%2) dans la procédure SaveCurrentPicture du formulaire frmTellYourStoryHere.    Image affichée : %3     Enregistrement essayé sous : %4</translation>
+        <translation>Erreur %1 (%2) dans la procédure SaveCurrentPicture du formulaire frmTellYourStoryHere.    Image affichée&#xa0;: %3     Enregistrement essayé sous&#xa0;: %4</translation>
     </message>
     <message>
         <source>Fablewick could not find the folder where stories are saved:<byte value="xd"/>
 </source>
-        <translation>Fablewick n&apos;a pas trouvé le dossier où les histoires sont enregistrées :<byte value="xd"/>
+        <translation>Fablewick n&apos;a pas trouvé le dossier où les histoires sont enregistrées&#xa0;:<byte value="xd"/>
 </translation>
     </message>
     <message>
         <source>Fablewick was not able to make a new story folder in this folder:<byte value="xd"/>
 </source>
-        <translation>Fablewick n&apos;a pas pu créer un nouveau dossier d&apos;histoire dans ce dossier :<byte value="xd"/>
+        <translation>Fablewick n&apos;a pas pu créer un nouveau dossier d&apos;histoire dans ce dossier&#xa0;:<byte value="xd"/>
 </translation>
     </message>
     <message>
@@ -1018,7 +1030,7 @@ Demandez à un enseignant qui en a le droit, ou à la personne qui s&apos;occupe
     <name>StoryManagement</name>
     <message>
         <source>Someone is telling this story right now, so it cannot be deleted. Please try again when they have finished.</source>
-        <translation>Quelqu&apos;un raconte cette histoire en ce moment : elle ne peut pas être supprimée. Réessayez quand il aura fini.</translation>
+        <translation>Quelqu&apos;un raconte cette histoire en ce moment&#xa0;: elle ne peut pas être supprimée. Réessayez quand il aura fini.</translation>
     </message>
     <message>
         <source>Permission denied</source>
@@ -1073,7 +1085,7 @@ Demandez à un enseignant qui en a le droit, ou à la personne qui s&apos;occupe
     </message>
     <message>
         <source>Do you want to overwrite?</source>
-        <translation>Tu veux la remplacer ?</translation>
+        <translation>Tu veux la remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>The name you have chosen for your story is already being used. Your current story will replace it. Click Yes to go on saving, No to go back and choose another name.</source>
@@ -1103,19 +1115,19 @@ Demandez à un enseignant qui en a le droit, ou à la personne qui s&apos;occupe
     </message>
     <message>
         <source>Sorry, this story can&apos;t be opened: it is not a story folder. Please choose another story.</source>
-        <translation>Désolé, cette histoire ne peut pas être ouverte : ce n&apos;est pas un dossier d&apos;histoire. Choisis une autre histoire.</translation>
+        <translation>Désolé, cette histoire ne peut pas être ouverte&#xa0;: ce n&apos;est pas un dossier d&apos;histoire. Choisis une autre histoire.</translation>
     </message>
     <message>
         <source>Sorry, this story can&apos;t be played: the times for its pictures are missing. Please choose another story.</source>
-        <translation>Désolé, cette histoire ne peut pas être jouée : les temps de ses images manquent. Choisis une autre histoire.</translation>
+        <translation>Désolé, cette histoire ne peut pas être jouée&#xa0;: les temps de ses images manquent. Choisis une autre histoire.</translation>
     </message>
     <message>
         <source>Sorry, this story can&apos;t be played: the times for its pictures can&apos;t be read. Please choose another story.</source>
-        <translation>Désolé, cette histoire ne peut pas être jouée : les temps de ses images ne peuvent pas être lus. Choisis une autre histoire.</translation>
+        <translation>Désolé, cette histoire ne peut pas être jouée&#xa0;: les temps de ses images ne peuvent pas être lus. Choisis une autre histoire.</translation>
     </message>
     <message>
         <source>Sorry, this story can&apos;t be played: the times for its pictures are damaged. Please choose another story.</source>
-        <translation>Désolé, cette histoire ne peut pas être jouée : les temps de ses images sont abîmés. Choisis une autre histoire.</translation>
+        <translation>Désolé, cette histoire ne peut pas être jouée&#xa0;: les temps de ses images sont abîmés. Choisis une autre histoire.</translation>
     </message>
     <message>
         <source>Could not find a recording to play for this story. Please choose another</source>
@@ -1146,7 +1158,7 @@ Demandez à un enseignant qui en a le droit, ou à la personne qui s&apos;occupe
     <name>StoryRemoval</name>
     <message>
         <source>It holds a folder that is not part of a story: %1</source>
-        <translation>Il contient un dossier qui ne fait pas partie d&apos;une histoire : %1</translation>
+        <translation>Il contient un dossier qui ne fait pas partie d&apos;une histoire&#xa0;: %1</translation>
     </message>
     <message>
         <source>Its folder %1 is not empty.</source>
@@ -1154,7 +1166,7 @@ Demandez à un enseignant qui en a le droit, ou à la personne qui s&apos;occupe
     </message>
     <message>
         <source>It holds a hidden file that Fablewick did not make: %1</source>
-        <translation>Il contient un fichier caché que Fablewick n&apos;a pas créé : %1</translation>
+        <translation>Il contient un fichier caché que Fablewick n&apos;a pas créé&#xa0;: %1</translation>
     </message>
     <message>
         <source>The saved stories folder cannot be opened.</source>
@@ -1186,7 +1198,7 @@ Demandez à un enseignant qui en a le droit, ou à la personne qui s&apos;occupe
     </message>
     <message>
         <source>A file of the story cannot be removed: %1</source>
-        <translation>Un fichier de l&apos;histoire ne peut pas être supprimé : %1</translation>
+        <translation>Un fichier de l&apos;histoire ne peut pas être supprimé&#xa0;: %1</translation>
     </message>
     <message>
         <source>The story folder cannot be removed.</source>
@@ -1194,7 +1206,7 @@ Demandez à un enseignant qui en a le droit, ou à la personne qui s&apos;occupe
     </message>
     <message>
         <source>Fablewick may not remove %1 from this story: it belongs to someone else.</source>
-        <translation>Fablewick n&apos;a pas le droit de supprimer %1 de cette histoire : il appartient à quelqu&apos;un d&apos;autre.</translation>
+        <translation>Fablewick n&apos;a pas le droit de supprimer %1 de cette histoire&#xa0;: il appartient à quelqu&apos;un d&apos;autre.</translation>
     </message>
 </context>
 <context>
@@ -1217,7 +1229,7 @@ Demandez à un enseignant qui en a le droit, ou à la personne qui s&apos;occupe
     </message>
     <message>
         <source>The sound has stopped because the computer&apos;s sound is not working. Your place in the story is kept: press Play to go on from there when the sound works again.</source>
-        <translation>Le son s&apos;est arrêté, car le son de l&apos;ordinateur ne marche pas. Ta place dans l&apos;histoire est gardée : appuie sur Lire pour repartir de là quand le son marchera de nouveau.</translation>
+        <translation>Le son s&apos;est arrêté, car le son de l&apos;ordinateur ne marche pas. Ta place dans l&apos;histoire est gardée&#xa0;: appuie sur Lire pour repartir de là quand le son marchera de nouveau.</translation>
     </message>
 </context>
 <context>
@@ -1251,7 +1263,7 @@ Demandez à un enseignant qui en a le droit, ou à la personne qui s&apos;occupe
     <message>
         <source>Fablewick could not write the times of the pictures to this file:<byte value="xd"/>
 </source>
-        <translation>Fablewick n&apos;a pas pu écrire les temps des images dans ce fichier :<byte value="xd"/>
+        <translation>Fablewick n&apos;a pas pu écrire les temps des images dans ce fichier&#xa0;:<byte value="xd"/>
 </translation>
     </message>
 </context>
@@ -1266,7 +1278,7 @@ Demandez à un enseignant qui en a le droit, ou à la personne qui s&apos;occupe
     <name>TypingPrint</name>
     <message>
         <source>Fablewick could not load its printing part (%1), so it cannot print.</source>
-        <translation>Fablewick n&apos;a pas pu charger sa partie impression (%1) : il ne peut pas imprimer.</translation>
+        <translation>Fablewick n&apos;a pas pu charger sa partie impression (%1)&#xa0;: il ne peut pas imprimer.</translation>
     </message>
 </context>
 <context>
@@ -1284,7 +1296,7 @@ Demandez à un enseignant qui en a le droit, ou à la personne qui s&apos;occupe
     </message>
     <message>
         <source>Is it yours? Click the green button to give it a name now, or the orange button to leave it.</source>
-        <translation>Est-ce la tienne ? Clique sur le bouton vert pour lui donner un nom maintenant, ou sur le bouton orange pour la laisser.</translation>
+        <translation>Est-ce la tienne&#xa0;? Clique sur le bouton vert pour lui donner un nom maintenant, ou sur le bouton orange pour la laisser.</translation>
     </message>
     <message>
         <source>Click to give this story a name now</source>
@@ -1343,7 +1355,7 @@ Demandez à un enseignant qui en a le droit, ou à la personne qui s&apos;occupe
     <name>XRandrCalls</name>
     <message>
         <source>Fablewick could not load its part for the screen settings (%1), so it cannot change the screen size.</source>
-        <translation>Fablewick n&apos;a pas pu charger sa partie pour les réglages de l&apos;écran (%1) : il ne peut pas changer la taille de l&apos;écran.</translation>
+        <translation>Fablewick n&apos;a pas pu charger sa partie pour les réglages de l&apos;écran (%1)&#xa0;: il ne peut pas changer la taille de l&apos;écran.</translation>
     </message>
 </context>
 <context>
@@ -1366,13 +1378,13 @@ Demandez à un enseignant qui en a le droit, ou à la personne qui s&apos;occupe
     </message>
     <message>
         <source>Fablewick is currently set up for a stand-alone machine. If you are running on a network, please see the Network Options via the Options screen, and &quot;Installing on a desktop or for a whole school&quot; in the README file that comes with Fablewick.</source>
-        <translation>Fablewick est réglé pour un ordinateur seul. Si vous êtes sur un réseau, voyez les options réseau depuis l&apos;écran des options, et « Installing on a desktop or for a whole school » dans le fichier README fourni avec Fablewick.</translation>
+        <translation>Fablewick est réglé pour un ordinateur seul. Si vous êtes sur un réseau, voyez les options réseau depuis l&apos;écran des options, et «&#xa0;Installing on a desktop or for a whole school&#xa0;» dans le fichier README fourni avec Fablewick.</translation>
     </message>
     <message>
         <source>Fablewick could not write the file that remembers where its data are kept (FWpath.fwp) in this folder:<byte value="xd"/>
 %1<byte value="xd"/>
 It will use this folder for now. Please ask whoever looks after the computers to let Fablewick write there.</source>
-        <translation>Fablewick n&apos;a pas pu écrire le fichier qui garde l&apos;emplacement de ses données (FWpath.fwp) dans ce dossier :<byte value="xd"/>
+        <translation>Fablewick n&apos;a pas pu écrire le fichier qui garde l&apos;emplacement de ses données (FWpath.fwp) dans ce dossier&#xa0;:<byte value="xd"/>
 %1<byte value="xd"/>
 Il utilisera ce dossier pour le moment. Demandez à la personne qui s&apos;occupe des ordinateurs de laisser Fablewick y écrire.</translation>
     </message>
@@ -1401,7 +1413,7 @@ Il utilisera ce dossier pour le moment. Demandez à la personne qui s&apos;occup
     </message>
     <message>
         <source>You are browsing:</source>
-        <translation>Vous parcourez :</translation>
+        <translation>Vous parcourez&#xa0;:</translation>
     </message>
     <message>
         <source>Open picture set folders on the desktop to reach the files directly</source>
@@ -1425,7 +1437,7 @@ Il utilisera ce dossier pour le moment. Demandez à la personne qui s&apos;occup
     </message>
     <message>
         <source>Use these buttons to add pictures and create new picture sets:</source>
-        <translation>Ces boutons ajoutent des images et créent de nouvelles séries d&apos;images :</translation>
+        <translation>Ces boutons ajoutent des images et créent de nouvelles séries d&apos;images&#xa0;:</translation>
     </message>
     <message>
         <source>Save this picture into the current picture set</source>
@@ -1529,7 +1541,7 @@ Il utilisera ce dossier pour le moment. Demandez à la personne qui s&apos;occup
     </message>
     <message>
         <source>The picture shown is no longer in this folder, so nothing was removed.</source>
-        <translation>L&apos;image affichée n&apos;est plus dans ce dossier : rien n&apos;a été retiré.</translation>
+        <translation>L&apos;image affichée n&apos;est plus dans ce dossier&#xa0;: rien n&apos;a été retiré.</translation>
     </message>
     <message>
         <source>Picture set name problem</source>
@@ -1553,7 +1565,7 @@ Il utilisera ce dossier pour le moment. Demandez à la personne qui s&apos;occup
     </message>
     <message>
         <source>or...</source>
-        <translation type="unfinished"></translation>
+        <translation>ou...</translation>
     </message>
 </context>
 <context>
@@ -1564,7 +1576,7 @@ Il utilisera ce dossier pour le moment. Demandez à la personne qui s&apos;occup
     </message>
     <message>
         <source>First check that your speakers are working. Click this button, if you hear nothing you need to check leads, volume etc.</source>
-        <translation>Vérifie d&apos;abord les haut-parleurs : clique sur ce bouton. Si tu n&apos;entends rien, vérifie les fils et le volume.</translation>
+        <translation>Vérifie d&apos;abord les haut-parleurs&#xa0;: clique sur ce bouton. Si tu n&apos;entends rien, vérifie les fils et le volume.</translation>
     </message>
     <message>
         <source>Check speakers</source>
@@ -1622,7 +1634,7 @@ Il utilisera ce dossier pour le moment. Demandez à la personne qui s&apos;occup
     </message>
     <message>
         <source>Tick the stories to export:</source>
-        <translation>Cochez les histoires à exporter :</translation>
+        <translation>Cochez les histoires à exporter&#xa0;:</translation>
     </message>
     <message>
         <source>Tick all</source>
@@ -1650,7 +1662,7 @@ Il utilisera ce dossier pour le moment. Demandez à la personne qui s&apos;occup
     </message>
     <message>
         <source>Paper:</source>
-        <translation>Papier :</translation>
+        <translation>Papier&#xa0;:</translation>
     </message>
     <message>
         <source>Export...</source>
@@ -1686,7 +1698,7 @@ Il utilisera ce dossier pour le moment. Demandez à la personne qui s&apos;occup
     </message>
     <message>
         <source>Exporting &quot;%1&quot;...</source>
-        <translation>Export de « %1 »...</translation>
+        <translation>Export de «&#xa0;%1&#xa0;»...</translation>
     </message>
 </context>
 <context>
@@ -1720,7 +1732,7 @@ Il utilisera ce dossier pour le moment. Demandez à la personne qui s&apos;occup
     </message>
     <message>
         <source>Keys: %1</source>
-        <translation>Touches : %1</translation>
+        <translation>Touches&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -1735,7 +1747,7 @@ Il utilisera ce dossier pour le moment. Demandez à la personne qui s&apos;occup
     </message>
     <message>
         <source>Keep your story?</source>
-        <translation>Garder ton histoire ?</translation>
+        <translation>Garder ton histoire&#xa0;?</translation>
     </message>
     <message>
         <source>Fablewick could not give your story that name. Click Yes to keep it under the name Fablewick gave it, or No to try another name.</source>
@@ -1754,11 +1766,11 @@ Il utilisera ce dossier pour le moment. Demandez à la personne qui s&apos;occup
     </message>
     <message>
         <source>Admin folder (pupil-readable, teacher-writable)</source>
-        <translation>Dossier d&apos;admin (élèves : lecture, profs : écriture)</translation>
+        <translation>Dossier d&apos;admin (élèves&#xa0;: lecture, profs&#xa0;: écriture)</translation>
     </message>
     <message>
         <source>To run Fablewick on a network, you must set its administration folder to a pupil-readable/teacher-writable area.  You need to be able to write once to its application folder to do this. On a stand-alone machine, or if your network allows writing in the application folder, all you do is click &apos;Use application folder&apos;.</source>
-        <translation>Pour utiliser Fablewick sur un réseau, son dossier d&apos;administration doit être dans un espace lisible par les élèves et modifiable par les enseignants. Il faut pouvoir écrire une fois dans le dossier du programme pour cela. Sur un ordinateur seul, ou si votre réseau permet d&apos;écrire dans le dossier du programme, cliquez simplement sur « Dossier du programme ».</translation>
+        <translation>Pour utiliser Fablewick sur un réseau, son dossier d&apos;administration doit être dans un espace lisible par les élèves et modifiable par les enseignants. Il faut pouvoir écrire une fois dans le dossier du programme pour cela. Sur un ordinateur seul, ou si votre réseau permet d&apos;écrire dans le dossier du programme, cliquez simplement sur «&#xa0;Dossier du programme&#xa0;».</translation>
     </message>
     <message>
         <source>Use application folder</source>
@@ -1766,7 +1778,7 @@ Il utilisera ce dossier pour le moment. Demandez à la personne qui s&apos;occup
     </message>
     <message>
         <source>Select a Network Admin folder:</source>
-        <translation>Choisissez un dossier d&apos;administration réseau :</translation>
+        <translation>Choisissez un dossier d&apos;administration réseau&#xa0;:</translation>
     </message>
     <message>
         <source>You can type in a folder location here - it will be created for you.</source>
@@ -1786,7 +1798,7 @@ Il utilisera ce dossier pour le moment. Demandez à la personne qui s&apos;occup
     </message>
     <message>
         <source>Saved Story folder  (pupil-writable)</source>
-        <translation>Dossier des histoires (élèves : écriture)</translation>
+        <translation>Dossier des histoires (élèves&#xa0;: écriture)</translation>
     </message>
     <message>
         <source>The Saved Story folder is where pupils&apos; stories are saved when they have been recorded. The default location is in the admin folder - if that&apos;s pupil-writable it&apos;s a useful place to put it. However, it can be located using any of the following options. </source>
@@ -1830,11 +1842,11 @@ Il utilisera ce dossier pour le moment. Demandez à la personne qui s&apos;occup
     </message>
     <message>
         <source>Enter full folder location manually: </source>
-        <translation>Tapez l&apos;emplacement complet du dossier : </translation>
+        <translation>Tapez l&apos;emplacement complet du dossier&#xa0;: </translation>
     </message>
     <message>
         <source>Choose an existing folder location below:</source>
-        <translation>Choisissez un emplacement de dossier existant ci-dessous :</translation>
+        <translation>Choisissez un emplacement de dossier existant ci-dessous&#xa0;:</translation>
     </message>
     <message>
         <source>Select a Network Admin folder</source>
@@ -1857,15 +1869,15 @@ Il utilisera ce dossier pour le moment. Demandez à la personne qui s&apos;occup
     </message>
     <message>
         <source>Number of thumbnails to choose from: </source>
-        <translation>Nombre de vignettes au choix : </translation>
+        <translation>Nombre de vignettes au choix&#xa0;: </translation>
     </message>
     <message>
         <source>Minimum time between pictures:</source>
-        <translation>Temps minimum entre les images :</translation>
+        <translation>Temps minimum entre les images&#xa0;:</translation>
     </message>
     <message>
         <source>Time before endings start to appear:</source>
-        <translation>Temps avant l&apos;arrivée des fins :</translation>
+        <translation>Temps avant l&apos;arrivée des fins&#xa0;:</translation>
     </message>
     <message>
         <source>Number of thumbnails to choose from</source>
@@ -1905,19 +1917,19 @@ Il utilisera ce dossier pour le moment. Demandez à la personne qui s&apos;occup
     </message>
     <message>
         <source>Low: 10 mins= about 6 MB</source>
-        <translation>Basse : 10 min = environ 6 Mo</translation>
+        <translation>Basse&#xa0;: 10 min = environ 6 Mo</translation>
     </message>
     <message>
         <source>Medium: 10 mins= about 25 MB</source>
-        <translation>Moyenne : 10 min = environ 25 Mo</translation>
+        <translation>Moyenne&#xa0;: 10 min = environ 25 Mo</translation>
     </message>
     <message>
         <source>High: 10 mins= 100 MB.  (CD quality)</source>
-        <translation>Haute : 10 min = 100 Mo.  (qualité CD)</translation>
+        <translation>Haute&#xa0;: 10 min = 100 Mo.  (qualité CD)</translation>
     </message>
     <message>
         <source>Clear voice: less classroom noise, soft voices made louder</source>
-        <translation>Voix claire : moins de bruit de classe, voix douces plus fortes</translation>
+        <translation>Voix claire&#xa0;: moins de bruit de classe, voix douces plus fortes</translation>
     </message>
     <message>
         <source>Cleans up the pupils&apos; voices while they record. Untick it to record the microphone exactly as it is.</source>
@@ -2005,7 +2017,7 @@ Il utilisera ce dossier pour le moment. Demandez à la personne qui s&apos;occup
     </message>
     <message>
         <source>Use this: </source>
-        <translation>Utiliser : </translation>
+        <translation>Utiliser&#xa0;: </translation>
     </message>
     <message>
         <source>New password</source>
@@ -2043,7 +2055,7 @@ Il utilisera ce dossier pour le moment. Demandez à la personne qui s&apos;occup
         <source>Fablewick could not keep the clear voice setting in this file:<byte value="xd"/>
 %1<byte value="xd"/>
 It applies until Fablewick is closed.</source>
-        <translation>Fablewick n&apos;a pas pu garder le réglage de voix claire dans ce fichier :<byte value="xd"/>
+        <translation>Fablewick n&apos;a pas pu garder le réglage de voix claire dans ce fichier&#xa0;:<byte value="xd"/>
 %1<byte value="xd"/>
 Il reste valable jusqu&apos;à la fermeture de Fablewick.</translation>
     </message>
@@ -2083,13 +2095,13 @@ L&apos;histoire a été laissée telle quelle. </translation>
         <source>Fablewick could not open this folder on the desktop:<byte value="xd"/>
 %1<byte value="xd"/>
 You can open it yourself with the computer&apos;s file manager.</source>
-        <translation>Fablewick n&apos;a pas pu ouvrir ce dossier sur le bureau :<byte value="xd"/>
+        <translation>Fablewick n&apos;a pas pu ouvrir ce dossier sur le bureau&#xa0;:<byte value="xd"/>
 %1<byte value="xd"/>
 Vous pouvez l&apos;ouvrir vous-même avec le gestionnaire de fichiers de l&apos;ordinateur.</translation>
     </message>
     <message>
         <source>Language:</source>
-        <translation>Langue :</translation>
+        <translation>Langue&#xa0;:</translation>
     </message>
     <message>
         <source>Follow the desktop</source>
@@ -2101,7 +2113,7 @@ Vous pouvez l&apos;ouvrir vous-même avec le gestionnaire de fichiers de l&apos;
     </message>
     <message>
         <source>The language of Fablewick&apos;s screens and spoken prompts. &quot;Follow the desktop&quot; speaks the language the computer is set to.</source>
-        <translation>La langue des écrans et des consignes parlées de Fablewick. « Comme le bureau » utilise la langue réglée sur l&apos;ordinateur.</translation>
+        <translation>La langue des écrans et des consignes parlées de Fablewick. «&#xa0;Comme le bureau&#xa0;» utilise la langue réglée sur l&apos;ordinateur.</translation>
     </message>
     <message>
         <source>Click Yes to delete %1</source>
@@ -2109,7 +2121,7 @@ Vous pouvez l&apos;ouvrir vous-même avec le gestionnaire de fichiers de l&apos;
     </message>
     <message>
         <source>minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>minutes</translation>
     </message>
 </context>
 <context>
@@ -2206,7 +2218,7 @@ Vous pouvez l&apos;ouvrir vous-même avec le gestionnaire de fichiers de l&apos;
     </message>
     <message>
         <source>No Stories!</source>
-        <translation>Pas d&apos;histoires !</translation>
+        <translation>Pas d&apos;histoires&#xa0;!</translation>
     </message>
     <message>
         <source>You haven&apos;t saved any stories yet</source>
@@ -2227,7 +2239,7 @@ Vous pouvez l&apos;ouvrir vous-même avec le gestionnaire de fichiers de l&apos;
         <source>This picture can&apos;t be shown.
 Carry on with your story!</source>
         <translation>Cette image ne peut pas être affichée.
-Continue ton histoire !</translation>
+Continue ton histoire&#xa0;!</translation>
     </message>
     <message>
         <source>Choose pictures for your story</source>
@@ -2295,11 +2307,11 @@ Continue ton histoire !</translation>
     </message>
     <message>
         <source>Stop recording?</source>
-        <translation>Arrêter l&apos;enregistrement ?</translation>
+        <translation>Arrêter l&apos;enregistrement&#xa0;?</translation>
     </message>
     <message>
         <source>You can stop your recording and save your story as it is, but you cannot come back and continue recording it. Are you sure you want to stop?</source>
-        <translation>Tu peux arrêter l&apos;enregistrement et garder ton histoire comme elle est, mais tu ne pourras pas revenir la continuer. Tu es sûr de vouloir arrêter ?</translation>
+        <translation>Tu peux arrêter l&apos;enregistrement et garder ton histoire comme elle est, mais tu ne pourras pas revenir la continuer. Tu es sûr de vouloir arrêter&#xa0;?</translation>
     </message>
     <message>
         <source>the recording could not be saved whole</source>
@@ -2323,7 +2335,7 @@ Continue ton histoire !</translation>
     </message>
     <message>
         <source>Your story has been kept, but some of its sound is missing: Fablewick couldn&apos;t hear you for a while, and its sound stops where Fablewick last stopped hearing you.</source>
-        <translation>Ton histoire est gardée, mais une partie du son manque : Fablewick ne t&apos;a pas entendu pendant un moment, et le son s&apos;arrête là où Fablewick a cessé de t&apos;entendre la dernière fois.</translation>
+        <translation>Ton histoire est gardée, mais une partie du son manque&#xa0;: Fablewick ne t&apos;a pas entendu pendant un moment, et le son s&apos;arrête là où Fablewick a cessé de t&apos;entendre la dernière fois.</translation>
     </message>
     <message>
         <source>Your story has been kept, but its sound stops where Fablewick stopped hearing you.</source>
@@ -2331,11 +2343,11 @@ Continue ton histoire !</translation>
     </message>
     <message>
         <source>Your story has been kept, but some of its sound is missing: for a while Fablewick couldn&apos;t hear you, and what you said then is not in it.</source>
-        <translation>Ton histoire est gardée, mais une partie du son manque : pendant un moment Fablewick ne t&apos;a pas entendu, et ce que tu as dit alors n&apos;y est pas.</translation>
+        <translation>Ton histoire est gardée, mais une partie du son manque&#xa0;: pendant un moment Fablewick ne t&apos;a pas entendu, et ce que tu as dit alors n&apos;y est pas.</translation>
     </message>
     <message>
         <source>Fablewick could not write down when your pictures change, so your story may not play in step with its pictures. Carry on telling your story, and please tell your teacher.</source>
-        <translation>Fablewick n&apos;a pas pu noter quand tes images changent : ton histoire ne sera peut-être pas en accord avec ses images. Continue ton histoire, et préviens ton enseignant.</translation>
+        <translation>Fablewick n&apos;a pas pu noter quand tes images changent&#xa0;: ton histoire ne sera peut-être pas en accord avec ses images. Continue ton histoire, et préviens ton enseignant.</translation>
     </message>
     <message>
         <source>Go on</source>
@@ -2410,7 +2422,7 @@ Continue ton histoire !</translation>
     </message>
     <message>
         <source>The typing kept with this story could not be read, so it has been put aside as &quot;%1&quot; in the story&apos;s folder. Ask your teacher to look at it. What you type now is kept as usual.</source>
-        <translation>Le texte gardé avec cette histoire n&apos;a pas pu être lu : il a été mis de côté sous le nom « %1 » dans le dossier de l&apos;histoire. Demande à ton enseignant de le regarder. Ce que tu écris maintenant est gardé comme d&apos;habitude.</translation>
+        <translation>Le texte gardé avec cette histoire n&apos;a pas pu être lu&#xa0;: il a été mis de côté sous le nom «&#xa0;%1&#xa0;» dans le dossier de l&apos;histoire. Demande à ton enseignant de le regarder. Ce que tu écris maintenant est gardé comme d&apos;habitude.</translation>
     </message>
     <message>
         <source>Someone else is typing this story</source>
@@ -2418,7 +2430,7 @@ Continue ton histoire !</translation>
     </message>
     <message>
         <source>Someone else is typing this story at the same time. So that nobody&apos;s typing is lost, yours is now kept in a file of its own, &quot;%1&quot;, in the story&apos;s folder.</source>
-        <translation>Quelqu&apos;un d&apos;autre écrit cette histoire en même temps que toi. Pour que personne ne perde son texte, le tien est maintenant gardé dans un fichier à part, « %1 », dans le dossier de l&apos;histoire.</translation>
+        <translation>Quelqu&apos;un d&apos;autre écrit cette histoire en même temps que toi. Pour que personne ne perde son texte, le tien est maintenant gardé dans un fichier à part, «&#xa0;%1&#xa0;», dans le dossier de l&apos;histoire.</translation>
     </message>
     <message>
         <source>Save your typing</source>
@@ -2438,7 +2450,7 @@ Continue ton histoire !</translation>
     </message>
     <message>
         <source>Your typing is saved as &quot;%1&quot; in the folder %2.</source>
-        <translation>Ton texte est enregistré sous « %1 » dans le dossier %2.</translation>
+        <translation>Ton texte est enregistré sous «&#xa0;%1&#xa0;» dans le dossier %2.</translation>
     </message>
     <message>
         <source>Print</source>
@@ -2454,7 +2466,7 @@ Continue ton histoire !</translation>
     </message>
     <message>
         <source>Have you saved your story?</source>
-        <translation>As-tu enregistré ton histoire ?</translation>
+        <translation>As-tu enregistré ton histoire&#xa0;?</translation>
     </message>
     <message>
         <source>Click Yes if you have and you want to go to the menu screen. Click No to go back and save your story.</source>
@@ -2501,7 +2513,7 @@ Start it from a desktop session, or give it a virtual display, for example:
   xvfb-run -a %1
 </source>
         <translation>Fablewick a besoin d&apos;un bureau pour afficher ses fenêtres, et il n&apos;y en a pas ici.
-Lancez-le depuis une session de bureau, ou donnez-lui un écran virtuel, par exemple :
+Lancez-le depuis une session de bureau, ou donnez-lui un écran virtuel, par exemple&#xa0;:
   xvfb-run -a %1
 </translation>
     </message>
@@ -2548,7 +2560,7 @@ into<byte value="xd"/>
 %1<byte value="xd"/>
 vers<byte value="xd"/>
 %2<byte value="xd"/>
-%3 élément(s) n&apos;ont pas pu être copiés, par exemple :<byte value="xd"/>
+%3 élément(s) n&apos;ont pas pu être copiés, par exemple&#xa0;:<byte value="xd"/>
 %4</translation>
     </message>
 </context>
@@ -2573,7 +2585,7 @@ vers<byte value="xd"/>
     <message>
         <source>Fablewick was not able to write to this folder:<byte value="xd"/>
 </source>
-        <translation>Fablewick n&apos;a pas pu écrire dans ce dossier :<byte value="xd"/>
+        <translation>Fablewick n&apos;a pas pu écrire dans ce dossier&#xa0;:<byte value="xd"/>
 </translation>
     </message>
 </context>
