@@ -116,7 +116,8 @@ Run TellOnto(const QString& name, const QString& saved, int clicks, const QStrin
                                QString::number(NextMessage.y())});
         QElapsedTimer clock;
         clock.start();
-        RunCommand("xdotool", {"click", "1"});
+        // Without --delay, xdotool sleeps 100 ms after the click before it returns.
+        RunCommand("xdotool", {"click", "--delay", "0", "1"});
         double answered = -1;
         while (clock.elapsed() < 3000) {
             if (SetPictureOf(screen.at(picture)) == ColourOf(next)) {

@@ -98,9 +98,15 @@ QString StoryPictureName(int pictureNumber, const QString& sourcePicture)
 
 SavePictureResult SaveCurrentPicture(const QString& currentPicture)
 {
+    return SavePictureAs(currentPicture, TempStoryFolder, PictureNumber, Options.EndingsFolder);
+}
+
+SavePictureResult SavePictureAs(const QString& currentPicture, const QString& storyFolder, int pictureNumber,
+                                const QString& endingsFolder)
+{
     SavePictureResult result;
     result.plainWords = PictureNotKept();
-    const QString target = CleanPath(TempStoryFolder + QLatin1Char('/') + StoryPictureName(PictureNumber, currentPicture));
+    const QString target = CleanPath(storyFolder + QLatin1Char('/') + StoryPictureName(pictureNumber, currentPicture));
     result.target = target;
     QFile in(currentPicture);
     if (currentPicture.isEmpty() || !QFileInfo(currentPicture).isFile()) {
@@ -127,7 +133,7 @@ SavePictureResult SaveCurrentPicture(const QString& currentPicture)
     }
     result.ok = true;
     result.plainWords.clear();
-    result.isEnding = IsEndingPicture(currentPicture, Options.EndingsFolder);
+    result.isEnding = IsEndingPicture(currentPicture, endingsFolder);
     return result;
 }
 
@@ -155,7 +161,17 @@ bool TimingList::StartStory(const QString& storyFolder, QString* problem)
 {
     Clear();
     m_storyFolder = storyFolder;
-    return WriteTimingFile(storyFolder, problem);
+    return Keep(problem);
+}
+
+bool TimingList::Keep(QString* problem) const
+{
+    if (m_storyFolder.isEmpty()) return true;
+    if (m_writeLine) {
+        m_writeLine(m_storyFolder, Line());
+        return true;
+    }
+    return WriteTimingFile(m_storyFolder, problem);
 }
 
 bool TimingList::DropLastTime(QString* problem)
@@ -163,22 +179,27 @@ bool TimingList::DropLastTime(QString* problem)
     if (TimesLogged() <= 0) return true;
     m_entries.removeLast();
     m_entries.last().clear();
-    return m_storyFolder.isEmpty() || WriteTimingFile(m_storyFolder, problem);
+    return Keep(problem);
 }
 
 bool TimingList::LogPictureTime(qint64 recordingPositionMs, const QLocale& locale, QString* problem)
 {
     m_entries.last() = TimingText(recordingPositionMs, locale);
     m_entries.append(QString());
-    return m_storyFolder.isEmpty() || WriteTimingFile(m_storyFolder, problem);
+    return Keep(problem);
 }
 
 QString TimingList::Line() const { return m_entries.join(QLatin1Char(' ')); }
 
 bool TimingList::WriteTimingFile(const QString& storyFolder, QString* problem) const
 {
+    return WriteTimingLine(storyFolder, Line(), problem);
+}
+
+bool WriteTimingLine(const QString& storyFolder, const QString& line, QString* problem)
+{
     const QString path = CleanPath(storyFolder + QStringLiteral("/timing"));
-    if (StoryHandle(storyFolder).WriteFile("timing", (Line() + QStringLiteral("\r\n")).toUtf8())) return true;
+    if (StoryHandle(storyFolder).WriteFile("timing", (line + QStringLiteral("\r\n")).toUtf8())) return true;
     if (problem)
         *problem = QCoreApplication::translate("TimingList", "Fablewick could not write the times of the pictures to this file:\r\n") + path;
     return false;

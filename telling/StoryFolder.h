@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <QCoreApplication>
+#include <functional>
 
 // The characters random story folder names are cut from.
 extern const QString FolderNamePool;
@@ -45,6 +46,9 @@ struct SavePictureResult {
 // SaveCurrentPicture of Form frmTellYourStoryHere.    Current Picture Displayed:..." and
 // no ending is noticed.
 SavePictureResult SaveCurrentPicture(const QString& currentPicture);
+// The same for a picture, story folder, picture number and endings folder given.
+SavePictureResult SavePictureAs(const QString& currentPicture, const QString& storyFolder, int pictureNumber,
+                                const QString& endingsFolder);
 // What the pupil is told when a picture could not be kept.
 QString PictureNotKept();
 QString PictureNotKeptFullDisk();
@@ -83,11 +87,22 @@ public:
     // Writes the line and CR LF to TempStoryFolder's "timing" file, whole or not at all.
     // Answers false with plain words in problem when it could not be written.
     bool WriteTimingFile(const QString& storyFolder, QString* problem = nullptr) const;
+    // From now on the story's line is handed to writeLine instead of written here (a
+    // writer beside the screen, which tells its own result); the calls above answer true.
+    void WriteLinesThrough(std::function<void(const QString& storyFolder, const QString& line)> writeLine)
+    {
+        m_writeLine = std::move(writeLine);
+    }
 
 private:
+    bool Keep(QString* problem) const;
+    std::function<void(const QString&, const QString&)> m_writeLine;
     QStringList m_entries{QString(), QString()};
     QString m_storyFolder;
 };
+
+// Writes line and CR LF as a story folder's "timing" file, as WriteTimingFile does.
+bool WriteTimingLine(const QString& storyFolder, const QString& line, QString* problem = nullptr);
 
 // Reads the first line of a timing file back, as it was written (tests, recovery).
 QString ReadTimingLine(const QString& storyFolder);

@@ -295,6 +295,10 @@ frmTellYourStoryHere::frmTellYourStoryHere(QWidget* parent)
     m_recordAgainTimer = new QTimer(this);
     m_recordAgainTimer->setInterval(RecordAgainMs);
     connect(m_recordAgainTimer, &QTimer::timeout, this, &frmTellYourStoryHere::TryRecordingAgain);
+    m_writer = new StoryWriter(this);
+    Timing.WriteLinesThrough([this](const QString& folder, const QString& line) { m_writer->WriteTiming(folder, line); });
+    connect(m_writer, &StoryWriter::TimingWritten, this, &frmTellYourStoryHere::TimingProblem);
+    connect(m_writer, &StoryWriter::PictureSaved, this, &frmTellYourStoryHere::PictureKept);
 
     // A set is chosen by selecting it (a click or the arrows), never by the current row
     // alone: the list makes its first row current when it gets the focus.
@@ -564,6 +568,7 @@ void frmTellYourStoryHere::StartNewStory()
     PictureNumber = 1;
     m_sequenceStep = 1;
     ResetUsedPictures();
+    m_writer->BeginStory(PictureNumber);
     Timing.Clear();
     StageTicks = 0;
     EndingsDue = false;
@@ -673,21 +678,26 @@ void frmTellYourStoryHere::NextInSequence()
 
 bool frmTellYourStoryHere::SaveShownPicture()
 {
-    const SavePictureResult saved = SaveCurrentPicture(CurrentPicture);
-    // The story's pictures and times stay paired: picture n + 1 appears at time n.
+    // The story's pictures and times stay paired: picture n + 1 appears at time n. A story
+    // whose first picture could not be kept begins with this one.
     QString problem;
-    if (!saved.ok) {
-        // No gap in the numbers, and no time without its picture: the picture before it
-        // stays on in the story until the next change.
-        while (Timing.TimesLogged() > qMax(0, PictureNumber - 2))
-            TimingProblem(Timing.DropLastTime(&problem), problem);
-        MyMessageBox(PictureNotKeptTitle(), saved.plainWords, false, false, true);
-        return false;
-    }
-    // A story whose first picture could not be kept begins with this one.
     while (Timing.TimesLogged() > PictureNumber - 1) TimingProblem(Timing.DropLastTime(&problem), problem);
-    if (saved.isEnding) ShowFinishedMessage();
+    // Copied beside the screen, which shows the picture at once; counted as kept until
+    // the copy tells otherwise.
+    m_writer->SavePicture(CurrentPicture, TempStoryFolder, Options.EndingsFolder);
+    if (IsEndingPicture(CurrentPicture, Options.EndingsFolder)) ShowFinishedMessage();
     return true;
+}
+
+void frmTellYourStoryHere::PictureKept(const SavePictureResult& saved)
+{
+    if (saved.ok || m_closing) return;
+    // Not kept after all: no gap in the numbers, and no time without its picture; the
+    // picture before it stays on in the story until the next change.
+    PictureNumber = qMax(1, PictureNumber - 1);
+    QString problem;
+    while (Timing.TimesLogged() > qMax(0, PictureNumber - 2)) TimingProblem(Timing.DropLastTime(&problem), problem);
+    MyMessageBox(PictureNotKeptTitle(), saved.plainWords, false, false, true);
 }
 
 void frmTellYourStoryHere::ShowFinishedMessage()
@@ -1050,6 +1060,8 @@ void frmTellYourStoryHere::DiscardStoryFolder()
     // The folder was made for this telling alone; it is removed through a handle on it, so
     // a folder swapped for a link meanwhile never costs anyone else's files.
     if (TempStoryFolder.isEmpty()) return;
+    m_writer->WaitForDisk();
+    m_writer->Forget();
     m_markTimer->stop();
     m_markedFolder.clear();
     RemoveStoryWhole(CleanPath(TempStoryFolder));
@@ -1078,6 +1090,15 @@ void frmTellYourStoryHere::imgFinishedStoryMessage_Click() { FinishStory(); }
 
 void frmTellYourStoryHere::FinishStory()
 {
+    if (!m_writer->Idle()) {
+        // The pictures and times still on their way reach the story before it is closed.
+        if (!std::exchange(m_finishWaiting, true))
+            connect(m_writer, &StoryWriter::AllWritten, this, [this] {
+                m_finishWaiting = false;
+                if (!m_closing) FinishStory();
+            }, Qt::SingleShotConnection);
+        return;
+    }
     m_recordAgainTimer->stop();
     m_rowReading = m_rowWanted = false;
     imgFinishedStoryMessage->hide();
@@ -1219,6 +1240,9 @@ void frmTellYourStoryHere::closeEvent(QCloseEvent* e)
     timerRecord->stop();
     m_markTimer->stop();
     m_recordAgainTimer->stop();
+    // What was asked to be written reaches the story before the screen goes.
+    m_writer->WaitForDisk();
+    m_writer->Forget();
     // A story left unnamed stays under its random name, no longer being told.
     UnmarkTelling(m_markedFolder);
     m_markedFolder.clear();

@@ -6,6 +6,7 @@
 #include "telling/ShownPicture.h"
 #include "telling/CutShortStories.h"
 #include "telling/StoryFolder.h"
+#include "telling/StoryWriter.h"
 
 #include <QFutureWatcher>
 #include <QList>
@@ -86,6 +87,8 @@ public:
     // The stories cut short are being looked for (one found is offered once they are).
     bool LookingForCutShortStory() const { return m_cutShortSearch != nullptr; }
     TimingList Timing;
+    // The story's pictures and times are written beside the screen, in order.
+    StoryWriter* m_writer = nullptr;
 
     // Screen state.
     QString CurrentPicture;
@@ -167,6 +170,7 @@ private:
     void FirstPictureShown();
     void NextInSequence();
     bool SaveShownPicture();
+    void PictureKept(const SavePictureResult& saved);
     void CannotHear();
     void HearingAgain();
     // No recording could be opened (no sound server yet): it is tried again now and then,
@@ -209,6 +213,7 @@ private:
     std::shared_ptr<std::atomic_bool> m_cutShortWanted = std::make_shared<std::atomic_bool>(true);
     class QTimer* m_markTimer = nullptr;
     class QTimer* m_recordAgainTimer = nullptr;
+    bool m_finishWaiting = false;
     SetCoverLoader* m_covers = nullptr;   // the set list's pictures, read in the background
 };
 

@@ -95,7 +95,7 @@ private slots:
         const qint64 recorded = RecordingPosition();
         Click(s->imgFinishedStoryMessage);
         const QString named = Options.SavedStoriesFolder + "/Late town.story";
-        QVERIFY(QDir(named).exists());
+        QTRY_VERIFY(QDir(named).exists());
         QCOMPARE(messages.shown.size(), 2);
         QCOMPARE(messages.shown[1].title, QStringLiteral("Your story has been kept"));
         QVERIFY2(messages.shown[1].text.endsWith("for a while Fablewick couldn't hear you, and what you said then is "

@@ -45,7 +45,7 @@ private slots:
         NameWhenAsked(poll, "Quiet town");
         Click(s->imgFinishedStoryMessage);
         const QString named = Options.SavedStoriesFolder + "/Quiet town.story";
-        QVERIFY(QDir(named).exists());
+        QTRY_VERIFY(QDir(named).exists());
         QVERIFY(!QDir(folder).exists());
         // No recording is saved as if it were one.
         QCOMPARE(QDir(named).entryList({"*.wav"}, QDir::Files), QStringList());

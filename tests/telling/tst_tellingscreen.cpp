@@ -708,8 +708,8 @@ private slots:
         QVERIFY(s->NotStarted);
         QCOMPARE(PictureNumber, 2);
         QVERIFY(TempStoryFolder.startsWith(fx.saved()));
+        QTRY_COMPARE(StoryFiles(TempStoryFolder).size(), 1);
         const QStringList files = StoryFiles(TempStoryFolder);
-        QCOMPARE(files.size(), 1);
         QVERIFY(files[0].startsWith("picture01."));
         QVERIFY(s->CurrentPicture.startsWith(CurrentPicFolder));
         // The main box holds the picture fitted and centred in 600 x 425 at 96, 16.
@@ -821,7 +821,7 @@ private slots:
         MessageRecorder messages;   // the playback screen's notice, while it is still to come
         Click(s->imgFinishedStoryMessage);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(!screen);
+        QTRY_VERIFY(!screen);
         const QString named = fx.saved("The lost hen.story");
         QCOMPARE(CurrentStoryFolder, named);
         QVERIFY(!QDir(folder).exists());
@@ -864,8 +864,54 @@ private slots:
         }
         QVERIFY(s->EndingChosen);
         QVERIFY(Shows(s->imgFinishedStoryMessage));
-        QCOMPARE(StoryFiles(TempStoryFolder).filter("picture").size(), 5);
+        QTRY_COMPARE(StoryFiles(TempStoryFolder).filter("picture").size(), 5);
         QCOMPARE(StoryFiles(TempStoryFolder).filter("picture05.jpg").size(), 1);
+    }
+
+    // Pictures asked for one after another faster than the disk keeps them: the story
+    // folder ends with every picture under its own number, in the order shown, and the
+    // timing file is at every moment one whole line the telling had, never an older one
+    // after a newer, and at last the telling's own.
+    void fastClicksKeepPicturesAndTimesInOrder()
+    {
+        TellingFixture fx;
+        Options.UseSequence = true;
+        auto* s = OpenScreen();
+        ChooseSet(s, "Animals");
+        TellChosenSet(s);
+        Click(s->imgStartMessage);
+        const QString folder = TempStoryFolder;
+        QStringList lines{s->Timing.Line()};
+        const QStringList shown = {"a cat.jpg", "B dog.bmp", "c hen.jpg", "d fox.jpg", "e owl.jpg"};
+        for (int i = 1; i < shown.size(); ++i) {
+            VirtualClock::Advance(15000);
+            // No time for the disk between two clicks.
+            Click(s->imgNextPicMessage);
+            QVERIFY(s->CurrentPicture.endsWith("/" + shown[i]));
+            lines << s->Timing.Line();
+        }
+        QCOMPARE(s->Timing.TimesLogged(), shown.size() - 1);
+        qsizetype seen = 0;
+        bool inOrder = true;
+        const auto readTiming = [&] {
+            const QByteArray bytes = ReadFile(folder + "timing");
+            const qsizetype at = lines.indexOf(QString::fromUtf8(bytes.chopped(qMin<qsizetype>(2, bytes.size()))));
+            if (!bytes.endsWith("\r\n") || at < seen) inOrder = false;
+            seen = qMax(seen, at);
+            return bytes;
+        };
+        QTRY_VERIFY((readTiming(), s->m_writer->Idle()));
+        QVERIFY2(inOrder, qPrintable(QString("timing file out of order or not whole after line %1").arg(seen)));
+        QCOMPARE(ReadFile(folder + "timing"), (lines.last() + "\r\n").toUtf8());
+        const QStringList times = lines.last().split(' ', Qt::SkipEmptyParts);
+        QCOMPARE(times.size(), shown.size() - 1);
+        for (int i = 1; i < times.size(); ++i) QVERIFY2(QLocale::system().toDouble(times[i - 1]) <= QLocale::system().toDouble(times[i]), qPrintable(lines.last()));
+        QCOMPARE(StoryFiles(folder).filter("picture").size(), shown.size());
+        for (int i = 0; i < shown.size(); ++i) {
+            const QString kept = folder + StoryPictureName(i + 1, shown[i]);
+            QVERIFY2(QFile::exists(kept), qPrintable(kept));
+            QCOMPARE(ReadFile(kept), ReadFile(CurrentPicFolder + "/" + shown[i]));
+        }
     }
 
     void sequenceOfOnePictureShowsBothMessagesAndSpaceTwiceFinishes()
@@ -884,7 +930,7 @@ private slots:
         AnswerNaming("Purple");
         MessageRecorder messages;
         QTest::keyClick(s, Qt::Key_Space);
-        QVERIFY(QDir(fx.saved("Purple.story")).exists());
+        QTRY_VERIFY(QDir(fx.saved("Purple.story")).exists());
     }
 
     void timePerStageZeroOffersAfterOneSecond()
@@ -1047,6 +1093,7 @@ private slots:
         auto* s = OpenScreen();
         ChooseSet(s, "Animals");
         TellChosenSet(s);
+        QTRY_VERIFY(s->m_writer->Idle());   // the first picture is kept before the swap
         const QString folder = QDir::cleanPath(TempStoryFolder);
         QTemporaryDir elsewhere;
         QFile options(elsewhere.filePath("fablewick.options"));
@@ -1079,7 +1126,7 @@ private slots:
         Click(s->imgEndNow);
         QCOMPARE(messages.shown.value(0).title, QStringLiteral("Stop recording?"));
         const QString named = fx.saved("Short.story");
-        QVERIFY(QDir(named).exists());
+        QTRY_VERIFY(QDir(named).exists());
         QCOMPARE(StoryFiles(named).filter("picture").size(), 1);
         QFile timing(named + "/timing");
         QVERIFY(timing.open(QIODevice::ReadOnly));
@@ -1143,14 +1190,17 @@ private slots:
         const QString timing = TempStoryFolder + "timing";
         QVERIFY(!QFile::exists(timing));   // nothing told yet: a story left now is discarded
         Click(s->imgStartMessage);
+        QTRY_VERIFY(s->m_writer->Idle());
         QCOMPARE(ReadFile(timing), QByteArray(" \r\n"));
         VirtualClock::Advance(15000);
         AskForRow(s);
+        QTRY_VERIFY(s->m_writer->Idle());
         const QByteArray one = ReadFile(timing);
         QVERIFY2(QRegularExpression("^ \\d+([.,]\\d+)? \r\n$").match(QString::fromUtf8(one)).hasMatch(), one);
         Click(s->imgThumb[1]);
         VirtualClock::Advance(15000);
         AskForRow(s);
+        QTRY_VERIFY(s->m_writer->Idle());
         QCOMPARE(ReadFile(timing).count(' '), 3);   // " t1 t2 "
         QCOMPARE(ReadFile(timing).left(one.size() - 2), one.left(one.size() - 2));
     }
@@ -1185,7 +1235,8 @@ private slots:
             QVERIFY(QFile::remove(lost));
             Click(s->imgThumb[1]);
         }
-        QCOMPARE(messages.shown.size(), 1);
+        QTRY_COMPARE(messages.shown.size(), 1);
+        QTRY_VERIFY(s->m_writer->Idle());
         QCOMPARE(messages.shown[0].title, PictureNotKeptTitle());
         QCOMPARE(messages.shown[0].text, PictureNotKept());
         QVERIFY(!messages.shown[0].text.contains("Error"));
@@ -1196,6 +1247,7 @@ private slots:
         VirtualClock::Advance(15000);
         AskForRow(s);
         if (!sequence) Click(s->imgThumb[1]);
+        QTRY_VERIFY(s->m_writer->Idle());
         QCOMPARE(StoryFiles(TempStoryFolder).filter(QRegularExpression("^picture")).size(), 2);
         QVERIFY(QFile::exists(TempStoryFolder + "picture02." + QFileInfo(s->CurrentPicture).suffix()));
         QCOMPARE(s->Timing.TimesLogged(), 1);
@@ -1269,7 +1321,7 @@ private slots:
         QVERIFY(QDir(TempStoryFolder).mkdir("timing"));
         MessageRecorder messages;
         Click(s->imgStartMessage);
-        QCOMPARE(messages.shown.size(), 1);
+        QTRY_COMPARE(messages.shown.size(), 1);
         QVERIFY(messages.shown[0].own);
         QVERIFY(messages.shown[0].text.startsWith("Fablewick could not write down when your pictures change"));
         QVERIFY(Shows(s->lblRecordingProblem));
@@ -1278,6 +1330,7 @@ private slots:
             AskForRow(s);
             Click(s->imgThumb[1]);
         }
+        QTRY_VERIFY(s->m_writer->Idle());
         QCOMPARE(messages.shown.size(), 1);
         QCOMPARE(s->Timing.TimesLogged(), 2);   // still held for the finishing step
     }
