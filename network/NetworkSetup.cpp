@@ -139,8 +139,8 @@ void NetworkSetup::UseApplicationFolder()
     SetDataFoldersUnder(AdminFolder);
     if (CheckDataFolders()) ShowStartupProblems();
     const QString title = QCoreApplication::translate("NetworkSetup", "Fablewick Admin/Save folder");
-    StdMessageBox(QCoreApplication::translate("NetworkSetup", "Plotweave's admin. folder is: ") + ApplicationFolder, MsgIcon::Information, title);
-    StdMessageBox(QCoreApplication::translate("NetworkSetup", "Plotweave's Story Save folder is: ") + Options.SavedStoriesFolder,
+    StdMessageBox(QCoreApplication::translate("NetworkSetup", "Fablewick's admin. folder is: ") + ApplicationFolder, MsgIcon::Information, title);
+    StdMessageBox(QCoreApplication::translate("NetworkSetup", "Fablewick's Story Save folder is: ") + Options.SavedStoriesFolder,
                   MsgIcon::Information, title);
     m_adminCaption = QCoreApplication::translate("NetworkSetup", "Current admin path is: ") + AdminFolder;
 }

@@ -369,12 +369,12 @@ Der Admin-Ordner bleibt, wie er war. Um ihn zu ändern, müssen Sie in diesen Or
         <translation>Fablewick: Admin- und Speicherordner</translation>
     </message>
     <message>
-        <source>Plotweave&apos;s admin. folder is: </source>
-        <translation>Der Admin-Ordner von Plotweave ist: </translation>
+        <source>Fablewick&apos;s admin. folder is: </source>
+        <translation>Der Admin-Ordner von Fablewick ist: </translation>
     </message>
     <message>
-        <source>Plotweave&apos;s Story Save folder is: </source>
-        <translation>Der Geschichtenordner von Plotweave ist: </translation>
+        <source>Fablewick&apos;s Story Save folder is: </source>
+        <translation>Der Geschichtenordner von Fablewick ist: </translation>
     </message>
     <message>
         <source>Current admin path is: </source>

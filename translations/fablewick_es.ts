@@ -357,12 +357,12 @@ No se ha cambiado la carpeta de administración. Para cambiarla tiene que poder 
         <translation>Fablewick: carpeta de administración y de historias</translation>
     </message>
     <message>
-        <source>Plotweave&apos;s admin. folder is: </source>
-        <translation>La carpeta de administración de Plotweave es: </translation>
+        <source>Fablewick&apos;s admin. folder is: </source>
+        <translation>La carpeta de administración de Fablewick es: </translation>
     </message>
     <message>
-        <source>Plotweave&apos;s Story Save folder is: </source>
-        <translation>La carpeta de historias guardadas de Plotweave es: </translation>
+        <source>Fablewick&apos;s Story Save folder is: </source>
+        <translation>La carpeta de historias guardadas de Fablewick es: </translation>
     </message>
     <message>
         <source>Current admin path is: </source>

@@ -369,12 +369,12 @@ Le dossier d&apos;administration n&apos;a pas été changé. Pour le changer, vo
         <translation>Dossier d&apos;administration et d&apos;enregistrement de Fablewick</translation>
     </message>
     <message>
-        <source>Plotweave&apos;s admin. folder is: </source>
-        <translation>Le dossier d&apos;administration de Plotweave est&#xa0;: </translation>
+        <source>Fablewick&apos;s admin. folder is: </source>
+        <translation>Le dossier d&apos;administration de Fablewick est&#xa0;: </translation>
     </message>
     <message>
-        <source>Plotweave&apos;s Story Save folder is: </source>
-        <translation>Le dossier d&apos;enregistrement des histoires de Plotweave est&#xa0;: </translation>
+        <source>Fablewick&apos;s Story Save folder is: </source>
+        <translation>Le dossier d&apos;enregistrement des histoires de Fablewick est&#xa0;: </translation>
     </message>
     <message>
         <source>Current admin path is: </source>

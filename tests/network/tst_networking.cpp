@@ -355,8 +355,8 @@ private slots:
         QCOMPARE(Options.PicSetsFolder, school.app.file("storypicsets"));
         QCOMPARE(Options.SavedStoriesFolder, school.app.file("saved stories"));
         QCOMPARE(messages.texts(),
-                 (QStringList{"Plotweave's admin. folder is: " + school.app.path(),
-                              "Plotweave's Story Save folder is: " + school.app.file("saved stories")}));
+                 (QStringList{"Fablewick's admin. folder is: " + school.app.path(),
+                              "Fablewick's Story Save folder is: " + school.app.file("saved stories")}));
         QCOMPARE(screen->lblBasePath->text(), "Current admin path is: " + school.app.path());
         QCOMPARE(screen->lblBasePath->toolTip(), school.app.path());
         QCOMPARE(screen->lblSavedStoryPath->text(), school.app.file("saved stories"));
