@@ -1,7 +1,6 @@
 #include "app/Language.h"
 
 #include "app/Globals.h"
-#include "app/frmGraphics.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -107,7 +106,6 @@ bool Install(const QString& code, const QString& folder)
         t->reset();
     }
     InUse() = QStringLiteral("en");
-    frmGraphics::Clear();   // pictures with words are drawn again in the new language
     if (code == QLatin1String("en") || !IsKnown(code)) return code == QLatin1String("en");
     Own() = Loaded(QStringLiteral("fablewick_") + code, folder + QStringLiteral("/translations"));
     // The standard dialogs (colours, fonts, files, the buttons of message boxes).

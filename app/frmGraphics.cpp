@@ -119,19 +119,22 @@ bool frmGraphics::WritePrerendered(const QString& file, const QImage& image)
            out.commit();
 }
 
+// Pictures with words are drawn in the language in use: each language's pictures are kept
+// apart, so that a picture drawn in one is never shown in another.
 QPixmap frmGraphics::Picture(const QString& name)
 {
+    const QString key = Language::Current() + QLatin1Char('/') + name;
     auto& c = cache();
-    auto it = c.find(name);
+    auto it = c.find(key);
     if (it != c.end()) return *it;
     QPixmap pix = Render(name, QSize());
-    c.insert(name, pix);
+    c.insert(key, pix);
     return pix;
 }
 
 QPixmap frmGraphics::Picture(const QString& name, QSize size)
 {
-    const QString key = QStringLiteral("%1@%2x%3").arg(name).arg(size.width()).arg(size.height());
+    const QString key = QStringLiteral("%1/%2@%3x%4").arg(Language::Current(), name).arg(size.width()).arg(size.height());
     auto& c = cache();
     auto it = c.find(key);
     if (it != c.end()) return *it;
