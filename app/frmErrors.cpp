@@ -1,9 +1,9 @@
 #include "app/frmErrors.h"
-#include "app/Fonts.h"
-#include "app/Globals.h"
-#include "app/Navigation.h"
-#include "app/ScreenPlacement.h"
-#include "app/Units.h"
+#include "widgets/Fonts.h"
+#include "formats/Globals.h"
+#include "widgets/Navigation.h"
+#include "widgets/ScreenPlacement.h"
+#include "widgets/Units.h"
 #include "app/admin.h"
 
 #include <QLabel>

@@ -1,11 +1,11 @@
 #include "app/frmIntro.h"
-#include "app/Fonts.h"
-#include "app/Navigation.h"
-#include "app/PictureButton.h"
-#include "app/ScreenPlacement.h"
+#include "widgets/Fonts.h"
+#include "widgets/Navigation.h"
+#include "widgets/PictureButton.h"
+#include "widgets/ScreenPlacement.h"
 #include "app/admin.h"
-#include "app/Units.h"
-#include "app/frmGraphics.h"
+#include "widgets/Units.h"
+#include "widgets/frmGraphics.h"
 
 #include <QCloseEvent>
 #include <QEvent>

@@ -1,12 +1,12 @@
 #include "app/frmListstorytypes.h"
-#include "app/Language.h"
-#include "app/EscapeKey.h"
-#include "app/Fonts.h"
-#include "app/Globals.h"
-#include "app/RtfReader.h"
-#include "app/ScreenPlacement.h"
-#include "app/Units.h"
-#include "app/modFiling.h"
+#include "formats/Language.h"
+#include "widgets/EscapeKey.h"
+#include "widgets/Fonts.h"
+#include "formats/Globals.h"
+#include "formats/RtfReader.h"
+#include "widgets/ScreenPlacement.h"
+#include "widgets/Units.h"
+#include "platform/modFiling.h"
 
 #include <QEvent>
 #include <QLineEdit>

@@ -1,8 +1,8 @@
 // Fablewick: pupils tell stories aloud over pictures.
-#include "app/Fonts.h"
-#include "app/Globals.h"
-#include "app/Language.h"
-#include "app/MessageBoxes.h"
+#include "widgets/Fonts.h"
+#include "formats/Globals.h"
+#include "formats/Language.h"
+#include "widgets/MessageBoxes.h"
 #include "app/admin.h"
 #include "export/ExportCommand.h"
 #include "platform/modules/ModuleLoader.h"

@@ -3,7 +3,7 @@
 // On an X11 desktop this goes through XRandR (platform/display); on Wayland, without a
 // real screen, or where the display offers no such mode at its present colour depth,
 // nothing changes and nothing is shown.
-#include "app/MessageBoxes.h"
+#include "widgets/MessageBoxes.h"
 #include "platform/display/DisplayModes.h"
 
 #include <QString>

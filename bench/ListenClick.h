@@ -2,9 +2,9 @@
 // One click on the menu's Listen, timed until the playback screen's story list holds the
 // stories and the screen has been drawn. The folder is read beside the menu, so the click
 // is followed through the event loop, as a pupil sees it.
-#include "app/Globals.h"
-#include "app/ImageButton.h"
-#include "app/Navigation.h"
+#include "formats/Globals.h"
+#include "widgets/ImageButton.h"
+#include "widgets/Navigation.h"
 #include "app/frmSplash.h"
 
 #include <QApplication>

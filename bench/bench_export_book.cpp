@@ -3,7 +3,7 @@
 // and to hear Stop), and the time from a Stop half way to the export's end.
 // usage: bench_export_book [lines of typing, default 20000]
 #include "export/Exporter.h"
-#include "listening/TypingFiles.h"
+#include "story/TypingFiles.h"
 
 #include <QDir>
 #include <QElapsedTimer>

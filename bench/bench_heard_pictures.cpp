@@ -9,8 +9,8 @@
 // Prints per run: the mean and worst lateness of the pictures (picture shown - click
 // heard) and the sound's delay by the end (how much later the last click came than the
 // first click and the story's own timing say).
-#include "app/Globals.h"
-#include "app/MessageBoxes.h"
+#include "formats/Globals.h"
+#include "widgets/MessageBoxes.h"
 #include "bench/BenchPhoto.h"
 #include "listening/StoryPlayer.h"
 #include "listening/frmPlayStory.h"

@@ -5,10 +5,10 @@
 // beside its floor: camera photos beside decoding their embedded thumbnails alone,
 // other photos decoded on every core beside one at a time, and a row seen before (from
 // the thumbnail cache) beside reading six small PNG files.
-#include "app/PictureFile.h"
+#include "formats/PictureFile.h"
 #include "bench/BenchPhoto.h"
 #include "bench/ProcessFigures.h"
-#include "app/ThumbnailCache.h"
+#include "formats/ThumbnailCache.h"
 #include "telling/ShownPicture.h"
 #include "tests/support/ExifJpeg.h"
 

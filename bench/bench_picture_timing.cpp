@@ -5,7 +5,7 @@
 // picture is put on screen. The typing screen runs at half, normal and one and a half
 // speed. Needs a sound server: source the env file that scripts/servers.sh writes first.
 // usage: bench_picture_timing [rounds, default 3]
-#include "app/Globals.h"
+#include "formats/Globals.h"
 #include "bench/BenchSound.h"
 #include "listening/StoryPlayer.h"
 #include "listening/frmPlayStory.h"

@@ -4,7 +4,7 @@
 // at high quality. With the test servers' virtual microphone a tone is played into it
 // meanwhile. Needs a sound server: source the env file that scripts/servers.sh writes.
 // usage: bench_recording_cpu [seconds, default 60]
-#include "app/Globals.h"
+#include "formats/Globals.h"
 #include "bench/BenchSound.h"
 #include "bench/ProcessFigures.h"
 #include "platform/sound/SoundDevice.h"

@@ -4,7 +4,7 @@
 // source the env file that scripts/servers.sh writes first.
 // usage: bench_recording_realtime [seconds, default 60]
 // Prints resident memory and processor use while recording, and the figures per minute.
-#include "app/Globals.h"
+#include "formats/Globals.h"
 #include "bench/BenchSound.h"
 #include "bench/ProcessFigures.h"
 #include "platform/sound/SoundDevice.h"

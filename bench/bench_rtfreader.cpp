@@ -1,7 +1,7 @@
 // How long the information window's document takes to read, and how much memory the
 // reading takes, for documents a teacher might save and for absurd ones. Prints one line
 // per document: its size, wall and CPU milliseconds, peak memory growth, what came out.
-#include "app/RtfReader.h"
+#include "formats/RtfReader.h"
 #include "ProcessFigures.h"
 
 #include <QBuffer>

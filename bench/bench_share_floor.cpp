@@ -7,7 +7,7 @@
 // Warm: the share's caches hold the folder (read again at once); cold: a fresh mount.
 // Prints medians of the rounds (interleaved), the longest time the screen's thread was
 // held during a click, and the worst of `tries` listings spread over the caches' lifetimes.
-#include "app/ThumbnailCache.h"
+#include "formats/ThumbnailCache.h"
 #include "bench/BenchPhoto.h"
 #include "bench/BenchShare.h"
 #include "bench/ListenClick.h"

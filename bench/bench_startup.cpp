@@ -5,10 +5,10 @@
 // the intro is the first window. Needs an X server (DISPLAY), e.g. the one that
 // scripts/servers.sh starts.
 // usage: bench_startup [pairs, default 15]
-#include "app/Globals.h"
-#include "app/Options.h"
+#include "formats/Globals.h"
+#include "formats/Options.h"
 #include "app/admin.h"
-#include "app/PathFile.h"
+#include "formats/PathFile.h"
 
 #include <QCoreApplication>
 #include <QDir>

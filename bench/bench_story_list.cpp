@@ -2,10 +2,10 @@
 // 5,000 saved stories beside its floor, the same click with one story, measured in pairs
 // in one run on Qt's offscreen platform. The target: within 15 ms of the one-story click.
 // usage: bench_story_list [stories, default 5000] [pairs, default 15]
-#include "app/Globals.h"
-#include "app/ImageButton.h"
-#include "app/Navigation.h"
-#include "app/frmGraphics.h"
+#include "formats/Globals.h"
+#include "widgets/ImageButton.h"
+#include "widgets/Navigation.h"
+#include "widgets/frmGraphics.h"
 #include "app/frmSplash.h"
 #include "bench/ListenClick.h"
 

@@ -7,8 +7,8 @@
 // with what went in, and the processor time per recorded second, plain and processed.
 // Needs a sound server: source the env file that scripts/servers.sh writes.
 // usage: bench_voice_processing [levels]   (levels: only the speech levels)
-#include "app/Globals.h"
-#include "app/VoiceSetting.h"
+#include "formats/Globals.h"
+#include "formats/VoiceSetting.h"
 #include "bench/BenchSound.h"
 #include "bench/ProcessFigures.h"
 #include "platform/sound/SoundDevice.h"

@@ -1,5 +1,5 @@
 #include "export/ExportBatch.h"
-#include "listening/StoryFolder.h"
+#include "story/StoryFolder.h"
 #include <QCoreApplication>
 
 QList<BatchOutcome> ExportStories(const QStringList& storyFolders, const QString& toFolder, ExportKind kind,

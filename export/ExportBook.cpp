@@ -1,6 +1,6 @@
 #include "export/ExportBook.h"
 #include "export/ExportPictures.h"
-#include "app/Language.h"
+#include "formats/Language.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFile>

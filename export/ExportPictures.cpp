@@ -1,8 +1,8 @@
 #include "export/ExportPictures.h"
-#include "app/PictureFile.h"
-#include "app/PictureFit.h"
-#include "app/Units.h"
-#include "listening/PlaybackLook.h"
+#include "formats/PictureFile.h"
+#include "formats/PictureFit.h"
+#include "widgets/Units.h"
+#include "widgets/PlaybackLook.h"
 #include "story/StoryPicture.h"
 
 #include <QPainter>

@@ -1,7 +1,7 @@
 #include "export/ExportWeb.h"
 #include "story/StoryHandle.h"
 #include "export/ExportPictures.h"
-#include "app/Language.h"
+#include "formats/Language.h"
 #include "platform/sound/SoundModule.h"
 
 #include <QDir>

@@ -1,8 +1,8 @@
 #include "export/frmExportStories.h"
-#include "app/Navigation.h"
-#include "app/MessageBoxes.h"
+#include "widgets/Navigation.h"
+#include "widgets/MessageBoxes.h"
 #include "export/ExportBatch.h"
-#include "teacher/StoryManagement.h"
+#include "story/StoryManagement.h"
 
 #include <QApplication>
 #include <QButtonGroup>

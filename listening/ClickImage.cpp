@@ -1,6 +1,6 @@
 #include "listening/ClickImage.h"
-#include "app/frmGraphics.h"
-#include "app/PictureButton.h"
+#include "widgets/frmGraphics.h"
+#include "widgets/PictureButton.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,5 +1,5 @@
 #include "listening/PictureAhead.h"
-#include "app/modItemExist.h"
+#include "platform/modItemExist.h"
 #include "story/StoryPicture.h"
 
 #include <QCoreApplication>

@@ -3,7 +3,7 @@
 // next picture is asked for as soon as the one before it shows (and after a jump), so that
 // when its moment comes it only has to be put on screen. Neither the screen nor the sound
 // it feeds waits for a photo to be decoded, however large it is or far away its share.
-#include "app/PictureFile.h"
+#include "formats/PictureFile.h"
 
 #include <QHash>
 #include <QObject>

@@ -2,7 +2,7 @@
 // The sound device commands that both listening screens give a story's recording, each
 // with the change it makes to the playing state. The screens put their own buttons'
 // pictures around them.
-#include "listening/PlaybackState.h"
+#include "story/PlaybackState.h"
 
 #include <QtGlobal>
 

@@ -1,6 +1,6 @@
 #include "listening/SpeedPanel.h"
-#include "app/Fonts.h"
-#include "app/Units.h"
+#include "widgets/Fonts.h"
+#include "widgets/Units.h"
 #include "listening/TypingSpeed.h"
 
 #include <QLabel>

@@ -4,7 +4,7 @@
 // the main picture box, the media control and the one-second picture timer. The points
 // where the playback and typing screens differ come in as StoryScreenTraits; the screen
 // adds its own buttons and runs its own tick, which ends with PictureStep.
-#include "listening/PlaybackState.h"
+#include "story/PlaybackState.h"
 
 #include <QObject>
 #include <QPointer>

@@ -3,8 +3,8 @@
 // fixed 11970 x 8970 twip screen without a control box, centred), its background picture
 // and the plain cover over it, the volume panel, the bounded waits on the sound device,
 // the keys seen before the controls, and going back to the menu.
-#include "app/Navigation.h"
-#include "app/ScreenPlacement.h"
+#include "widgets/Navigation.h"
+#include "widgets/ScreenPlacement.h"
 #include "listening/RecordingControl.h"
 #include "listening/StoryPlayer.h"
 #include "listening/VolumePanel.h"

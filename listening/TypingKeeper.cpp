@@ -1,5 +1,5 @@
 #include "listening/TypingKeeper.h"
-#include "listening/TypingFiles.h"
+#include "story/TypingFiles.h"
 
 #include <QFileInfo>
 #include <QtConcurrent/QtConcurrentRun>

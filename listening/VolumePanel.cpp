@@ -1,7 +1,7 @@
 #include "listening/VolumePanel.h"
-#include "app/PictureButton.h"
-#include "app/Units.h"
-#include "app/frmGraphics.h"
+#include "widgets/PictureButton.h"
+#include "widgets/Units.h"
+#include "widgets/frmGraphics.h"
 
 #include <QLabel>
 #include <QSlider>

@@ -1,5 +1,5 @@
 #include "listening/WaveformStrip.h"
-#include "app/Units.h"
+#include "widgets/Units.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,5 +1,5 @@
 #include "network/CopyProgressWindow.h"
-#include "app/Units.h"
+#include "widgets/Units.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>

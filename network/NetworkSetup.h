@@ -3,7 +3,7 @@
 // (the application folder, or a new one that the shared data are copied into) and the
 // saved stories folder. It works on AdminFolder and the Options fields directly; the
 // screen shows the result.
-#include "app/modFileCopy.h"
+#include "platform/modFileCopy.h"
 
 #include <QByteArray>
 #include <QString>

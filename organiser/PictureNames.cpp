@@ -1,6 +1,6 @@
 #include "organiser/PictureNames.h"
-#include "app/modFiling.h"
-#include "app/modItemExist.h"
+#include "platform/modFiling.h"
+#include "platform/modItemExist.h"
 
 #include <cmath>
 #include <QCoreApplication>

@@ -2,7 +2,7 @@
 // The picture organiser: a teacher browses the picture sets, the symbols and the endings
 // one picture at a time, adds pictures by dropping or pasting them, removes and restores
 // pictures and creates new sets.
-#include "app/PictureFolders.h"
+#include "formats/PictureFolders.h"
 
 #include <QImage>
 #include <QWidget>

@@ -2,7 +2,7 @@
 // Reading a story's pictures for playback and exports: through the story folder's handle,
 // so a link planted as a picture (to a teacher's private photo) is never read, and a pipe
 // never holds the reader up.
-#include "app/PictureFile.h"
+#include "formats/PictureFile.h"
 
 // Reads the picture file at path inside its story folder, as LoadPictureFile does. A
 // name that holds no plain file of one name gives a problem in plain words.

@@ -1,5 +1,5 @@
 #include "teacher/TeacherPassword.h"
-#include "app/Globals.h"
+#include "formats/Globals.h"
 #include "teacher/PasswordHash.h"
 #include "teacher/frmPassword.h"
 

@@ -1,8 +1,8 @@
 #include "teacher/frmPassword.h"
-#include "app/Fonts.h"
-#include "app/Globals.h"
-#include "app/ScreenPlacement.h"
-#include "app/Units.h"
+#include "widgets/Fonts.h"
+#include "formats/Globals.h"
+#include "widgets/ScreenPlacement.h"
+#include "widgets/Units.h"
 
 #include <QKeyEvent>
 #include <QLabel>

@@ -1,8 +1,8 @@
 #include "telling/PictureChooser.h"
-#include "app/Globals.h"
-#include "app/Random.h"
-#include "app/modFiling.h"
-#include "app/modItemExist.h"
+#include "formats/Globals.h"
+#include "platform/Random.h"
+#include "platform/modFiling.h"
+#include "platform/modItemExist.h"
 
 #include <QFileInfo>
 

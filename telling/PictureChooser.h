@@ -6,7 +6,7 @@
 //
 // The draws read Options.NumberOfThumbs, UsingSymbols, SymbolChance, SymbolsFolder and
 // the globals UsedPictures and PictureNumber; random numbers come from Rnd().
-#include "app/PictureFolders.h"
+#include "formats/PictureFolders.h"
 
 #include <QList>
 #include <QRect>

@@ -1,8 +1,8 @@
 #include "telling/Recorder.h"
-#include "app/Globals.h"
-#include "app/InputHold.h"
-#include "app/VoiceSetting.h"
-#include "app/modFiling.h"
+#include "formats/Globals.h"
+#include "platform/InputHold.h"
+#include "formats/VoiceSetting.h"
+#include "platform/modFiling.h"
 #include "platform/sound/MMControl.h"
 #include "platform/sound/SoundDevice.h"
 

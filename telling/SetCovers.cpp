@@ -1,6 +1,6 @@
 #include "telling/SetCovers.h"
-#include "app/PictureFolders.h"
-#include "app/ThumbnailCache.h"
+#include "formats/PictureFolders.h"
+#include "formats/ThumbnailCache.h"
 
 #include <QPainter>
 #include <QtConcurrent/QtConcurrentMap>

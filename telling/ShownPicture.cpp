@@ -1,8 +1,8 @@
 #include "telling/ShownPicture.h"
 #include "story/StoryPicture.h"
-#include "app/PictureFile.h"
-#include "app/PictureFit.h"
-#include "app/ThumbnailCache.h"
+#include "formats/PictureFile.h"
+#include "formats/PictureFit.h"
+#include "formats/ThumbnailCache.h"
 
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentMap>

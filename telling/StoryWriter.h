@@ -2,7 +2,7 @@
 // The telling's writes into its story folder (the copies of the pictures shown and the
 // timing file) run one after another on a thread of their own, in the order they were
 // asked for, so that a slow share never holds the screen; each result comes back by signal.
-#include "telling/StoryFolder.h"
+#include "story/NewStoryFolder.h"
 #include <QObject>
 #include <QThreadPool>
 #include <atomic>

@@ -1,13 +1,13 @@
 #include "telling/frmNameStory.h"
-#include "app/DesktopClose.h"
-#include "app/Fonts.h"
-#include "app/Globals.h"
-#include "app/ImageButton.h"
-#include "app/MessageBoxes.h"
-#include "app/ScreenPlacement.h"
-#include "app/Units.h"
-#include "app/frmGraphics.h"
-#include "telling/StoryNaming.h"
+#include "widgets/DesktopClose.h"
+#include "widgets/Fonts.h"
+#include "formats/Globals.h"
+#include "widgets/ImageButton.h"
+#include "widgets/MessageBoxes.h"
+#include "widgets/ScreenPlacement.h"
+#include "widgets/Units.h"
+#include "widgets/frmGraphics.h"
+#include "story/StoryNaming.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>

@@ -4,8 +4,8 @@
 // the recorder) live beneath it; this screen shows them and reacts to the pupil.
 #include "telling/PictureChooser.h"
 #include "telling/ShownPicture.h"
-#include "telling/CutShortStories.h"
-#include "telling/StoryFolder.h"
+#include "story/CutShortStories.h"
+#include "story/NewStoryFolder.h"
 #include "telling/StoryWriter.h"
 
 #include <QFutureWatcher>

@@ -1,7 +1,7 @@
 // The 800 by 600 display switch. The mode choice and the messages are tables; the
 // switch itself runs on an X server of its own (Xvfb, whose RandR can take an added
 // 800x600 mode and switch below its start size), so no other test sees the screen move.
-#include "app/Globals.h"
+#include "formats/Globals.h"
 #include "app/admin.h"
 #include "app/modChangeRes.h"
 #include "platform/display/DisplayModes.h"

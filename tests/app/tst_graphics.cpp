@@ -1,6 +1,6 @@
 // Every picture the screens ask for is in the built application folder, and draws.
-#include "app/Globals.h"
-#include "app/frmGraphics.h"
+#include "formats/Globals.h"
+#include "widgets/frmGraphics.h"
 #include "app/frmIntro.h"
 #include "tests/support/TestSupport.h"
 

@@ -1,6 +1,6 @@
 // Which language Fablewick speaks, and where its translations and language twins come from.
-#include "app/Globals.h"
-#include "app/Language.h"
+#include "formats/Globals.h"
+#include "formats/Language.h"
 #include "tests/support/TestSupport.h"
 
 #include <QtTest>

@@ -1,11 +1,11 @@
 // The main menu, driven with real mouse events on the offscreen platform, in a scratch
 // application folder with real folders.
-#include "app/Globals.h"
-#include "app/ImageButton.h"
-#include "app/Navigation.h"
-#include "app/Units.h"
+#include "formats/Globals.h"
+#include "widgets/ImageButton.h"
+#include "widgets/Navigation.h"
+#include "widgets/Units.h"
 #include "app/frmErrors.h"
-#include "app/frmGraphics.h"
+#include "widgets/frmGraphics.h"
 #include "app/frmListstorytypes.h"
 #include "app/frmSplash.h"
 #include "teacher/PasswordHash.h"
@@ -32,7 +32,7 @@ namespace {
 const QString kNoStoriesTitle = QStringLiteral("No Stories!");
 const QString kNoStoriesText = QStringLiteral("You haven't saved any stories yet");
 
-QString Fixture(const QString& name) { return QStringLiteral(FW_SOURCE_DIR "/tests/app/data/rtf/") + name; }
+QString Fixture(const QString& name) { return QStringLiteral(FW_SOURCE_DIR "/tests/formats/data/rtf/") + name; }
 
 void PointAt(const ScratchAppFolder& app)
 {

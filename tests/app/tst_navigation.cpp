@@ -1,10 +1,10 @@
 // Opening screens and coming back to the menu: one screen of each kind, closed screens
 // forgotten at once, the menu unloaded only on the opened screen's answer, and input
 // made during a prompt or a modal box dropped.
-#include "app/Globals.h"
-#include "app/ImageButton.h"
-#include "app/InputHold.h"
-#include "app/Navigation.h"
+#include "formats/Globals.h"
+#include "widgets/ImageButton.h"
+#include "platform/InputHold.h"
+#include "widgets/Navigation.h"
 #include "app/frmErrors.h"
 #include "app/frmSplash.h"
 #include "tests/support/TestSupport.h"

@@ -1,9 +1,9 @@
 // Start-up on a real application folder: the path file, the options file and the
 // check of the data folders.
-#include "app/Globals.h"
-#include "app/Options.h"
+#include "formats/Globals.h"
+#include "formats/Options.h"
 #include "app/admin.h"
-#include "app/PathFile.h"
+#include "formats/PathFile.h"
 #include "app/frmErrors.h"
 #include "tests/support/TestSupport.h"
 

@@ -12,7 +12,7 @@
 #include "tests/e2e/TellingDriver.h"
 #include "tests/listening/StoryFixture.h"
 #include "tests/support/TestSupport.h"
-#include "app/Language.h"
+#include "formats/Language.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -15,7 +15,7 @@ struct PreparedCopy : AppFolderCopy {
     PreparedCopy()
     {
         writeOptions({.password = "owl"});
-        QFile page(QStringLiteral(FW_SOURCE_DIR "/tests/app/data/rtf/teacher-page-via-docx.rtf"));
+        QFile page(QStringLiteral(FW_SOURCE_DIR "/tests/formats/data/rtf/teacher-page-via-docx.rtf"));
         if (page.open(QIODevice::ReadOnly)) write("storytypelist.rtf", page.readAll());
     }
 };

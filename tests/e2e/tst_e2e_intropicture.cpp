@@ -2,10 +2,10 @@
 // program would draw on the desktop's screen, pixel for pixel within rounding, at both
 // the sizes it is drawn for; and the program takes it only while it is not older than
 // its drawing.
-#include "app/Globals.h"
-#include "app/frmGraphics.h"
+#include "formats/Globals.h"
+#include "widgets/frmGraphics.h"
 #include "app/frmIntro.h"
-#include "app/Fonts.h"
+#include "widgets/Fonts.h"
 
 #include <QDir>
 #include <QFile>

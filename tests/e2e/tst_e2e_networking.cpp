@@ -2,10 +2,10 @@
 // once changes nothing; a new admin folder typed in takes the picture sets and stories
 // along, and the path file names it; trying to leave while that copy runs (under a real
 // window manager) is answered in the progress window, and the copy goes on to its end.
-#include "app/Fonts.h"
-#include "app/Globals.h"
-#include "app/Navigation.h"
-#include "app/Options.h"
+#include "widgets/Fonts.h"
+#include "formats/Globals.h"
+#include "widgets/Navigation.h"
+#include "formats/Options.h"
 #include "app/admin.h"
 #include "network/CopyProgressWindow.h"
 #include "network/frmNetworking.h"

@@ -1,7 +1,7 @@
 // Pasting into the organiser from the real X clipboard: another program (xclip) offers a
 // picture as PNG or as BMP, or offers only text, and the organiser takes what it can.
-#include "app/Globals.h"
-#include "app/ImageButton.h"
+#include "formats/Globals.h"
+#include "widgets/ImageButton.h"
 #include "organiser/frmBrowsPics.h"
 #include "tests/support/DesktopDriver.h"
 #include "tests/support/TestSupport.h"

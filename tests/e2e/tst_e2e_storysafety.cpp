@@ -5,7 +5,7 @@
 #include "tests/e2e/TellingDriver.h"
 #include "tests/listening/StoryFixture.h"
 
-#include "telling/TellingMark.h"
+#include "story/TellingMark.h"
 
 #include <QDateTime>
 #include <QTemporaryDir>

@@ -2,7 +2,7 @@
 // story, a page for each picture in its order, on A4 and on US Letter.
 #include "export/ExportBook.h"
 #include "export/Exporter.h"
-#include "listening/TypingFiles.h"
+#include "story/TypingFiles.h"
 #include "tests/export/ExportTestKit.h"
 
 #include <QRegularExpression>

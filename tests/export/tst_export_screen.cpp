@@ -1,9 +1,9 @@
 // "Export..." in Manage stories and the export window: which stories are ticked, what
 // is made where, and what the teacher is told. The folder dialog's answer is scripted;
 // everything else is real (files, PDF writer, message seam).
-#include "app/Globals.h"
-#include "app/Navigation.h"
-#include "app/Options.h"
+#include "formats/Globals.h"
+#include "widgets/Navigation.h"
+#include "formats/Options.h"
 #include "export/frmExportStories.h"
 #include "teacher/frmOptions.h"
 #include "tests/export/ExportTestKit.h"

@@ -3,8 +3,8 @@
 #include "export/ExportStory.h"
 #include "export/ExportTarget.h"
 #include "export/Exporter.h"
-#include "listening/StoryTiming.h"
-#include "listening/TypingFiles.h"
+#include "story/StoryTiming.h"
+#include "story/TypingFiles.h"
 #include "tests/export/ExportTestKit.h"
 #include "tests/support/TestSupport.h"
 

@@ -2,7 +2,7 @@
 // picture shows at which moment of the sound, play and pause, the progress bar, the
 // title, a phone-sized screen, and a pupil's name and typing kept as plain text.
 #include "export/Exporter.h"
-#include "listening/TypingFiles.h"
+#include "story/TypingFiles.h"
 #include "tests/export/ExportTestKit.h"
 #include "tests/export/HeadlessChromium.h"
 

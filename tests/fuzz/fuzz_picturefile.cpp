@@ -1,6 +1,6 @@
 // libFuzzer target: any bytes, read as a picture file whole and scaled for a thumbnail
 // and for the main box. Reading must answer a picture or a problem, nothing else.
-#include "app/PictureFile.h"
+#include "formats/PictureFile.h"
 
 #include <QDir>
 #include <QFile>

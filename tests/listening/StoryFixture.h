@@ -2,7 +2,7 @@
 // Stories made by hand for the listening tests, in the layout a telling leaves: a folder
 // "name.story" in the saved stories folder holding "name.wav", "picture01.jpg"... and
 // "timing". Each picture is one plain colour, so a screen shows which one it holds.
-#include "app/Globals.h"
+#include "formats/Globals.h"
 #include "tests/platform/SoundTestKit.h"
 #include "tests/support/TestSupport.h"
 

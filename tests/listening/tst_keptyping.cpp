@@ -2,10 +2,10 @@
 // read is moved aside (and the pupil told), two keepers on one story both keep their
 // pupil's work, a lock left by a stopped program does not block for ever, and typing
 // follows a story renamed by the naming routine while it is typed.
-#include "app/Globals.h"
-#include "listening/TypingFiles.h"
+#include "formats/Globals.h"
+#include "story/TypingFiles.h"
 #include "listening/TypingKeeper.h"
-#include "telling/StoryNaming.h"
+#include "story/StoryNaming.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>

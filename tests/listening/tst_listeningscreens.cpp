@@ -2,20 +2,20 @@
 // and printer: loading stories (and refusing broken ones), fitting pictures, the picture
 // step against a playing recording, the buttons' restart points, and saving, printing
 // and keeping the typing.
-#include "app/Globals.h"
-#include "app/ImageButton.h"
-#include "app/Navigation.h"
+#include "formats/Globals.h"
+#include "widgets/ImageButton.h"
+#include "widgets/Navigation.h"
 #include "listening/ClickImage.h"
-#include "listening/RowHeights.h"
-#include "listening/StoryTiming.h"
-#include "listening/TypingFiles.h"
+#include "widgets/RowHeights.h"
+#include "story/StoryTiming.h"
+#include "story/TypingFiles.h"
 #include "listening/TypingKeeper.h"
 #include "listening/frmPlayStory.h"
 #include "listening/frmTypeIt.h"
 #include "platform/mixer/PulseMixer.h"
 #include "platform/sound/MMControl.h"
 #include "platform/sound/WaveFile.h"
-#include "telling/StoryNaming.h"
+#include "story/StoryNaming.h"
 #include "tests/listening/StoryFixture.h"
 #include "tests/support/TestSupport.h"
 

@@ -4,12 +4,12 @@
 // opens, and a screen left while its list is read ends the listing quietly. The stories
 // are made on the share's own disk (the folder the server exports), so the share reads
 // them cold. Locally, a row chosen while names come stays chosen as rows come before it.
-#include "app/Globals.h"
-#include "app/ImageButton.h"
-#include "app/Navigation.h"
+#include "formats/Globals.h"
+#include "widgets/ImageButton.h"
+#include "widgets/Navigation.h"
 #include "app/frmSplash.h"
-#include "listening/RowHeights.h"
-#include "listening/StoryListFill.h"
+#include "widgets/RowHeights.h"
+#include "widgets/StoryListFill.h"
 #include "listening/StoryPlayer.h"
 #include "listening/frmPlayStory.h"
 #include "listening/frmTypeIt.h"

@@ -1,5 +1,5 @@
 // Printing the typing on a machine with no printer: a clear message, nothing else.
-#include "app/Globals.h"
+#include "formats/Globals.h"
 #include "listening/frmTypeIt.h"
 #include "tests/listening/StoryFixture.h"
 #include "tests/support/TestSupport.h"

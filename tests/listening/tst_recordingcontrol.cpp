@@ -1,7 +1,7 @@
 // The commands the listening screens give a story's recording, on the test command's
 // sound server: what each does to the device and to the playing state.
 #include "listening/RecordingControl.h"
-#include "listening/StoryTiming.h"
+#include "story/StoryTiming.h"
 #include "platform/sound/MMControl.h"
 #include "tests/platform/SoundTestKit.h"
 

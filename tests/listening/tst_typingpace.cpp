@@ -1,7 +1,7 @@
 // Pictures timed to the millisecond, the speed control and the loudness strip, through
 // the real playback and typing screens and the test command's sound server: what the
 // screens show is read from the screens, what they play is heard on the speakers' monitor.
-#include "app/Globals.h"
+#include "formats/Globals.h"
 #include "listening/ClickImage.h"
 #include "listening/SpeedPanel.h"
 #include "listening/TypingSpeed.h"

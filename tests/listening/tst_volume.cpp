@@ -1,8 +1,8 @@
 // The volume panel and the mixer routines on the test command's PulseAudio server: the
 // slider sets the default output's volume, read back with pactl, and the sound played
 // through the speakers comes out softer.
-#include "app/Globals.h"
-#include "app/frmGraphics.h"
+#include "formats/Globals.h"
+#include "widgets/frmGraphics.h"
 #include "listening/VolumePanel.h"
 #include "listening/modMixer.h"
 #include "platform/sound/MMControl.h"

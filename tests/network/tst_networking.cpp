@@ -1,16 +1,16 @@
 // The network setup screen on real folders: its two states, the story locations, both
 // admin folder buttons with the copy and its progress, Cancel and "Save and use", and a
 // path file that cannot be written (checked as an unprivileged user).
-#include "app/Globals.h"
-#include "app/Options.h"
-#include "app/UserFolders.h"
+#include "formats/Globals.h"
+#include "formats/Options.h"
+#include "platform/UserFolders.h"
 #include "app/admin.h"
 #include "network/CopyProgressWindow.h"
 #include "network/NetworkSetup.h"
 #include "network/DriveFolderLists.h"
 #include "platform/drives.h"
 #include "network/frmNetworking.h"
-#include "telling/TellingMark.h"
+#include "story/TellingMark.h"
 #include "tests/support/StepMain.h"
 #include "tests/support/TestSupport.h"
 

@@ -3,14 +3,14 @@
 // write the saved stories folder. Each step runs in a process of its own as that user,
 // through the program's own screens: the pupil tells a story on the telling screen (with
 // the real recorder), the teacher deletes it under "Manage stories".
-#include "app/ClickLabel.h"
-#include "app/Globals.h"
-#include "app/ImageButton.h"
-#include "app/Navigation.h"
-#include "app/Options.h"
+#include "widgets/ClickLabel.h"
+#include "formats/Globals.h"
+#include "widgets/ImageButton.h"
+#include "widgets/Navigation.h"
+#include "formats/Options.h"
 #include "app/admin.h"
 #include "app/frmSplash.h"
-#include "app/modFiling.h"
+#include "platform/modFiling.h"
 #include "network/frmNetworking.h"
 #include "platform/sound/WaveFile.h"
 #include "teacher/frmOptions.h"

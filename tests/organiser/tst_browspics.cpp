@@ -1,9 +1,9 @@
 // The organiser screen over real picture folders: browsing sets, symbols and endings,
 // damaged pictures, dropping, the save panel, removing and restoring, creating sets.
-#include "app/Globals.h"
-#include "app/ImageButton.h"
-#include "app/Navigation.h"
-#include "app/Random.h"
+#include "formats/Globals.h"
+#include "widgets/ImageButton.h"
+#include "widgets/Navigation.h"
+#include "platform/Random.h"
 #include "organiser/frmBrowsPics.h"
 #include "tests/support/TestSupport.h"
 

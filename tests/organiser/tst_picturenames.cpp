@@ -1,5 +1,5 @@
 // The names the organiser proposes and accepts, and where moved pictures go.
-#include "app/modFiling.h"
+#include "platform/modFiling.h"
 #include "organiser/HiddenPictures.h"
 #include "organiser/PictureNames.h"
 #include "tests/support/TestSupport.h"

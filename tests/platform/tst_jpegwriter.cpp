@@ -1,6 +1,6 @@
 // The JPEG writer: its result bits, what it writes (read back), and that a failed write
 // leaves nothing half-written behind.
-#include "app/PictureFile.h"
+#include "formats/PictureFile.h"
 #include "platform/jpeg/JpegWriter.h"
 
 #include <QtTest>

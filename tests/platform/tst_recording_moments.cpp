@@ -6,8 +6,8 @@
 // device takes its sound in pieces of a tenth of a second; the moments must not move in
 // steps of a piece, and the voice processing, which holds a little sound back on its
 // way, must not move them either.
-#include "app/Globals.h"
-#include "app/VoiceSetting.h"
+#include "formats/Globals.h"
+#include "formats/VoiceSetting.h"
 #include "platform/sound/SoundDevice.h"
 #include "platform/sound/WaveFile.h"
 #include "telling/Recorder.h"

@@ -2,9 +2,9 @@
 // plays. The test starts a server of its own (the project's PulseAudio script) before
 // any sound is used, so that it can freeze and kill it. Nothing may hang: every step is
 // timed; what was recorded before the failure is kept and can be saved.
-#include "app/Globals.h"
+#include "formats/Globals.h"
 #include "platform/sound/MMControl.h"
-#include "app/VoiceSetting.h"
+#include "formats/VoiceSetting.h"
 #include "platform/sound/SoundDevice.h"
 #include "platform/sound/WaveFile.h"
 #include "telling/Recorder.h"

@@ -1,7 +1,7 @@
 // A machine without a sound server: the test runs with PULSE_SERVER naming a socket that
 // does not exist. Nothing crashes, nothing waits long, the position reads 0, no message is
 // shown, the volume panel stays away, and the microphone check opens and closes cleanly.
-#include "app/Globals.h"
+#include "formats/Globals.h"
 #include "listening/VolumePanel.h"
 #include "platform/sound/MMControl.h"
 #include "platform/sound/SoundDevice.h"

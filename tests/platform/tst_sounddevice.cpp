@@ -2,8 +2,8 @@
 // commands sent for each quality, the formats recorded, pausing, saving, closing, and the
 // file on disk while a recording is made. A tone played into the virtual microphone is
 // looked for in what was recorded.
-#include "app/Globals.h"
-#include "app/VoiceSetting.h"
+#include "formats/Globals.h"
+#include "formats/VoiceSetting.h"
 #include "platform/sound/SoundDevice.h"
 #include "platform/sound/WaveFile.h"
 #include "telling/Recorder.h"

@@ -1,7 +1,7 @@
 // Windows metafiles drawn through our own drawing functions: shapes, text and bitmaps
 // land where the metafile puts them, at the size asked for; damaged metafiles give a
 // problem and never crash or hang.
-#include "app/PictureFile.h"
+#include "formats/PictureFile.h"
 #include "platform/wmf/WmfReader.h"
 #include "tests/support/TestPictures.h"
 #include "tests/support/TestSupport.h"

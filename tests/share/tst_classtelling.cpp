@@ -6,7 +6,7 @@
 // pupil needs three (the program's two and the tone's player), so the class shares a few. Afterwards every story is whole and holds only its
 // own sound, pictures and times; none is lost and no folder name serves two stories,
 // also when two pupils give the same name at the same moment.
-#include "telling/StoryFolder.h"
+#include "story/NewStoryFolder.h"
 #include "tests/platform/SoundTestKit.h"
 #include "tests/support/DesktopDriver.h"
 

@@ -3,10 +3,10 @@
 // story never reaches a teacher's files when a teacher types, names or deletes the story.
 // Each teacher's step runs in a process of its own as the teacher, who may write the
 // files the links point at: a write through a link would land.
-#include "app/Globals.h"
+#include "formats/Globals.h"
 #include "listening/TypingKeeper.h"
-#include "teacher/StoryManagement.h"
-#include "telling/StoryNaming.h"
+#include "story/StoryManagement.h"
+#include "story/StoryNaming.h"
 #include "tests/support/StepMain.h"
 #include "tests/support/TestSupport.h"
 

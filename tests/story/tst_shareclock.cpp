@@ -4,12 +4,12 @@
 // the typing lock. This machine's clock is moved here (the file system's stays as it is)
 // by answering the program's calls for the time of day ten minutes off; the files' ages
 // by the share's clock are set with utimensat, as touch -d does.
-#include "listening/TypingFiles.h"
+#include "story/TypingFiles.h"
 #include "story/StoryHandle.h"
-#include "telling/CutShortStories.h"
-#include "telling/StoryFolder.h"
+#include "story/CutShortStories.h"
+#include "story/NewStoryFolder.h"
 #include "tests/support/TestSupport.h"
-#include "telling/TellingMark.h"
+#include "story/TellingMark.h"
 #include "tests/support/DesktopDriver.h"
 
 #include <QProcess>

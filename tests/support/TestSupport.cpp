@@ -1,7 +1,7 @@
 #include "tests/support/TestSupport.h"
-#include "app/Globals.h"
-#include "app/Language.h"
-#include "app/frmGraphics.h"
+#include "formats/Globals.h"
+#include "formats/Language.h"
+#include "widgets/frmGraphics.h"
 
 #include <QApplication>
 #include <QDataStream>

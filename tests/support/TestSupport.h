@@ -1,7 +1,7 @@
 #pragma once
 // Shared pieces of the tests: a scratch application folder, a record of the messages
 // the program would show, and running a command as an unprivileged user.
-#include "app/MessageBoxes.h"
+#include "widgets/MessageBoxes.h"
 
 #include <QList>
 #include <QStringList>

@@ -1,9 +1,9 @@
 // The options screen with the saved stories folder on a share that stops answering (its
 // sshfs frozen, as a server gone away leaves it): the screen loads and answers at once,
 // and the stories come into Manage stories once the share answers again.
-#include "app/Globals.h"
-#include "app/Navigation.h"
-#include "app/Options.h"
+#include "formats/Globals.h"
+#include "widgets/Navigation.h"
+#include "formats/Options.h"
 #include "teacher/frmOptions.h"
 #include "tests/support/DesktopDriver.h"
 #include "tests/support/TestSupport.h"

@@ -2,10 +2,10 @@
 // writes its field at once, sequence mode, the minutes in the regional format, the font
 // and colour dialogs (the real dialogs, answered as a teacher would), the password box,
 // "Save and use" and "Change network options".
-#include "app/Globals.h"
-#include "app/Navigation.h"
-#include "app/Options.h"
-#include "app/UpDown.h"
+#include "formats/Globals.h"
+#include "widgets/Navigation.h"
+#include "formats/Options.h"
+#include "widgets/UpDown.h"
 #include "app/frmListstorytypes.h"
 #include "app/frmSplash.h"
 #include "teacher/OptionsRules.h"

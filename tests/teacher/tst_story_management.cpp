@@ -1,13 +1,13 @@
 // The "Manage stories" frame of the options screen on real folders: the list, Delete
 // story with its question, Open story and Open all (through the desktop's URL handling,
 // caught here by a handler for file URLs in place of the file manager).
-#include "app/Globals.h"
-#include "app/Navigation.h"
-#include "app/Options.h"
-#include "teacher/StoryManagement.h"
-#include "telling/StoryNaming.h"
-#include "telling/TellingMark.h"
-#include "listening/RowHeights.h"
+#include "formats/Globals.h"
+#include "widgets/Navigation.h"
+#include "formats/Options.h"
+#include "story/StoryManagement.h"
+#include "story/StoryNaming.h"
+#include "story/TellingMark.h"
+#include "widgets/RowHeights.h"
 #include "teacher/frmOptions.h"
 
 #include <QListWidget>

@@ -1,6 +1,6 @@
 // The teacher password gate, with the real modal window driven by real key presses and
 // mouse clicks on the offscreen platform.
-#include "app/Globals.h"
+#include "formats/Globals.h"
 #include "teacher/PasswordChoice.h"
 #include "teacher/PasswordHash.h"
 #include "teacher/TeacherPassword.h"

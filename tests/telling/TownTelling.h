@@ -2,11 +2,11 @@
 // A telling of a small set ("Town", two red pictures) through the menu, as the tests of a
 // machine whose sound server is missing start it: the application folder and options, the
 // telling screen with the set chosen, and the naming of the story when the end asks.
-#include "app/ClickLabel.h"
-#include "app/Globals.h"
-#include "app/ImageButton.h"
-#include "app/Navigation.h"
-#include "app/Random.h"
+#include "widgets/ClickLabel.h"
+#include "formats/Globals.h"
+#include "widgets/ImageButton.h"
+#include "widgets/Navigation.h"
+#include "platform/Random.h"
 #include "app/frmSplash.h"
 #include "telling/frmNameStory.h"
 #include "telling/frmTellYourStoryHere.h"

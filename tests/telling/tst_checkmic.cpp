@@ -1,10 +1,10 @@
 // The microphone check on the test command's PulseAudio server: a tone played into the
 // virtual microphone is recorded, played back and heard on the virtual speakers.
-#include "app/Globals.h"
+#include "formats/Globals.h"
 #include "platform/sound/MMControl.h"
 #include "platform/sound/SoundDevice.h"
 #include "telling/Recorder.h"
-#include "app/LevelMeter.h"
+#include "widgets/LevelMeter.h"
 #include "telling/MicrophoneHint.h"
 #include "telling/frmCheckMic.h"
 #include "tests/platform/SoundTestKit.h"

@@ -1,8 +1,8 @@
 // The microphone check's hint from the level readings, and the clear voice switch kept
 // beside the options file.
-#include "app/Globals.h"
-#include "app/Options.h"
-#include "app/VoiceSetting.h"
+#include "formats/Globals.h"
+#include "formats/Options.h"
+#include "formats/VoiceSetting.h"
 #include "telling/MicrophoneHint.h"
 
 #include <QFile>

@@ -1,8 +1,8 @@
 // The naming screen over real story folders: what typing keeps, the overwrite question,
 // and the cases that must still leave the pupil a way on.
-#include "app/Globals.h"
-#include "app/ImageButton.h"
-#include "telling/StoryFolder.h"
+#include "formats/Globals.h"
+#include "widgets/ImageButton.h"
+#include "story/NewStoryFolder.h"
 #include "telling/frmNameStory.h"
 #include "tests/support/TestSupport.h"
 

@@ -1,7 +1,7 @@
 // The chooser's rules with a scripted random generator: where the slots stand, what each
 // slot of a row gets, the first picture, sequence mode and the used-picture list.
-#include "app/Globals.h"
-#include "app/Random.h"
+#include "formats/Globals.h"
+#include "platform/Random.h"
 #include "telling/PictureChooser.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 // The small pictures beside the set names in the telling screen's list: which picture
 // stands for a set, read at the size it is shown at through the shared picture reader
 // and thumbnail cache, and the background reading of many sets.
-#include "app/ThumbnailCache.h"
+#include "formats/ThumbnailCache.h"
 #include "telling/SetCovers.h"
 #include "tests/support/ExifJpeg.h"
 #include "tests/support/TestPictures.h"

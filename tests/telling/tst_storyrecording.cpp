@@ -2,8 +2,8 @@
 // moment: a program killed mid-story leaves all but its last few tenths of a second, and a
 // disk that fills up is reported at once while what was recorded stays. Uses the test
 // command's sound server.
-#include "app/Globals.h"
-#include "app/VoiceSetting.h"
+#include "formats/Globals.h"
+#include "formats/VoiceSetting.h"
 #include "platform/sound/SoundDevice.h"
 #include "platform/sound/WaveFile.h"
 #include "telling/Recorder.h"

@@ -3,8 +3,8 @@
 // begins without sound, as without a server, then picks its recording up by itself as
 // soon as the server answers, and a story plays, all without the program being started
 // again. The test's own sound server is stopped before anything of sound is used.
-#include "app/ScreenTimer.h"
-#include "app/VoiceSetting.h"
+#include "widgets/ScreenTimer.h"
+#include "formats/VoiceSetting.h"
 #include "platform/sound/MMControl.h"
 #include "platform/sound/SoundServer.h"
 #include "telling/Recorder.h"

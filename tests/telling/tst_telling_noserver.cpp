@@ -1,7 +1,7 @@
 // Telling with no sound server at all: the pupil is told at once, in a window of its own,
 // that Fablewick can't hear them; nothing pretends to record, and the story is kept with
 // its pictures and no recording, and the pupil is told so.
-#include "app/ScreenTimer.h"
+#include "widgets/ScreenTimer.h"
 #include "telling/Recorder.h"
 #include "tests/telling/TownTelling.h"
 

@@ -1,6 +1,6 @@
 // What the desktop's close button does on the telling screen and in the program's own
 // message box: always the screen's own way out at that moment, never nothing.
-#include "app/MessageBoxes.h"
+#include "widgets/MessageBoxes.h"
 #include "telling/TellingClose.h"
 
 #include <QtTest>
