@@ -8,8 +8,8 @@
 #include "formats/Options.h"
 #include "platform/UserFolders.h"
 #include "platform/modFileCopy.h"
-#include "app/frmErrors.h"
-#include "app/frmIntro.h"
+#include "app/ProblemsWindow.h"
+#include "app/IntroScreen.h"
 #include "app/modChangeRes.h"
 #include "platform/modFiling.h"
 #include "platform/modItemExist.h"
@@ -101,7 +101,7 @@ void Initialise()
 
 void CheckFolders()
 {
-    if (CheckDataFolders()) frmErrors::ShowProblems();
+    if (CheckDataFolders()) ProblemsWindow::ShowProblems();
 }
 
 void EndProgram()
@@ -122,6 +122,6 @@ void admin::main()
         SetScreenSize(800, 600);
         ResolutionChanged = true;
     }
-    frmIntro::Open();
+    IntroScreen::Open();
     CheckFolders();
 }

@@ -5,7 +5,7 @@
 #include "formats/Globals.h"
 #include "widgets/ImageButton.h"
 #include "widgets/Navigation.h"
-#include "app/frmSplash.h"
+#include "app/MainMenu.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -44,7 +44,7 @@ inline double Click(const QString& saved, int stories, int timeoutMs = 120000, d
     CurrentStoryFolder.clear();
     ShowMenu();
     QCoreApplication::processEvents();
-    auto* listen = frmSplash::Current()->findChild<ImageButton*>(QStringLiteral("imgListen"));
+    auto* listen = MainMenu::Current()->findChild<ImageButton*>(QStringLiteral("imgListen"));
     if (!listen) return -1;
     QElapsedTimer clock, turn;
     clock.start();

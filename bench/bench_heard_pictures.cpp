@@ -13,8 +13,8 @@
 #include "widgets/MessageBoxes.h"
 #include "bench/BenchPhoto.h"
 #include "listening/StoryPlayer.h"
-#include "listening/frmPlayStory.h"
-#include "listening/frmTypeIt.h"
+#include "listening/PlaybackScreen.h"
+#include "listening/TypingScreen.h"
 #include "platform/sound/MMControl.h"
 #include "tests/support/SpeakerEar.h"
 
@@ -117,7 +117,7 @@ template <typename Screen> Run PlayOnce(double speed, bool typing)
             shownNs[size_t(index - 1)] = Clock.nsecsElapsed();
     });
     QTimer typist;
-    if constexpr (std::is_same_v<Screen, frmTypeIt>) {
+    if constexpr (std::is_same_v<Screen, TypingScreen>) {
         if (typing) {
             // A pupil typing a word a second, letter by letter: each pause keeps the typing.
             typist.setInterval(130);
@@ -211,15 +211,15 @@ int main(int argc, char** argv)
                 far ? "the share 10 ms away" : "a local disk", photos ? "12-megapixel photos" : "small pictures",
                 TimingLine.trimmed().constData(), rounds);
     std::vector<Run> runs;
-    for (int r = 0; r < rounds; ++r) runs.push_back(PlayOnce<frmPlayStory>(1.0, false));
+    for (int r = 0; r < rounds; ++r) runs.push_back(PlayOnce<PlaybackScreen>(1.0, false));
     Print(QStringLiteral("playback screen"), runs);
     for (double speed : {0.5, 1.0, 1.5}) {
         runs.clear();
-        for (int r = 0; r < rounds; ++r) runs.push_back(PlayOnce<frmTypeIt>(speed, false));
+        for (int r = 0; r < rounds; ++r) runs.push_back(PlayOnce<TypingScreen>(speed, false));
         Print(QStringLiteral("typing screen at %1x").arg(speed), runs);
     }
     runs.clear();
-    for (int r = 0; r < rounds; ++r) runs.push_back(PlayOnce<frmTypeIt>(1.0, true));
+    for (int r = 0; r < rounds; ++r) runs.push_back(PlayOnce<TypingScreen>(1.0, true));
     Print(QStringLiteral("typing screen at 1x while typing"), runs);
     return 0;
 }

@@ -8,8 +8,8 @@
 #include "formats/Globals.h"
 #include "bench/BenchSound.h"
 #include "listening/StoryPlayer.h"
-#include "listening/frmPlayStory.h"
-#include "listening/frmTypeIt.h"
+#include "listening/PlaybackScreen.h"
+#include "listening/TypingScreen.h"
 #include "platform/sound/MMControl.h"
 
 #include <QApplication>
@@ -128,11 +128,11 @@ int main(int argc, char** argv)
                 "put on screen - its logged moment\n",
                 TimingLine.trimmed().constData(), rounds);
     Figures playback;
-    for (int r = 0; r < rounds; ++r) PlayOnce<frmPlayStory>(1.0, playback);
+    for (int r = 0; r < rounds; ++r) PlayOnce<PlaybackScreen>(1.0, playback);
     Print("playback screen", playback);
     for (double speed : {0.5, 1.0, 1.5}) {
         Figures typing;
-        for (int r = 0; r < rounds; ++r) PlayOnce<frmTypeIt>(speed, typing);
+        for (int r = 0; r < rounds; ++r) PlayOnce<TypingScreen>(speed, typing);
         const QByteArray label = QStringLiteral("typing screen at %1x").arg(speed).toUtf8();
         Print(label.constData(), typing);
     }

@@ -5,8 +5,8 @@
 #include "formats/Globals.h"
 #include "widgets/ImageButton.h"
 #include "widgets/Navigation.h"
-#include "widgets/frmGraphics.h"
-#include "app/frmSplash.h"
+#include "widgets/ArtCache.h"
+#include "app/MainMenu.h"
 #include "bench/ListenClick.h"
 
 #include <QApplication>

@@ -1,5 +1,5 @@
 #include "listening/ClickImage.h"
-#include "widgets/frmGraphics.h"
+#include "widgets/ArtCache.h"
 #include "widgets/PictureButton.h"
 
 #include <QMouseEvent>
@@ -18,7 +18,7 @@ void ClickImage::showPicture(const QString& pictureName)
 {
     if (pictureName == m_picture && !pixmap().isNull()) return;
     m_picture = pictureName;
-    setPixmap(frmGraphics::Picture(pictureName, size()));
+    setPixmap(ArtCache::Picture(pictureName, size()));
 }
 
 void ClickImage::mousePressEvent(QMouseEvent* e)

@@ -9,7 +9,7 @@ class ClickImage : public QLabel {
     Q_OBJECT
 public:
     explicit ClickImage(QWidget* parent, const QString& name);
-    void showPicture(const QString& pictureName);   // a picture of frmGraphics, at this size
+    void showPicture(const QString& pictureName);   // a picture of ArtCache, at this size
     QString pictureName() const { return m_picture; }
     // Pressed by a key or a screen reader: down, up and a whole click, as the mouse does.
     void press();

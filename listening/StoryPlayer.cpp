@@ -11,7 +11,7 @@
 #include "formats/PictureFit.h"
 #include "widgets/PictureButton.h"
 #include "widgets/Units.h"
-#include "widgets/frmGraphics.h"
+#include "widgets/ArtCache.h"
 #include "widgets/PanelHeading.h"
 #include "platform/modFiling.h"
 #include "platform/modItemExist.h"
@@ -36,13 +36,13 @@
 namespace {
 void SetPicture(QLabel* label, const char* name)
 {
-    label->setPixmap(frmGraphics::Picture(QLatin1String(name), label->size()));
+    label->setPixmap(ArtCache::Picture(QLatin1String(name), label->size()));
 }
 
 void SetButtonPictures(ImageButton* button, const char* up, const char* down)
 {
-    button->setPictures(frmGraphics::Picture(QLatin1String(up), button->size()),
-                        frmGraphics::Picture(QLatin1String(down), button->size()));
+    button->setPictures(ArtCache::Picture(QLatin1String(up), button->size()),
+                        ArtCache::Picture(QLatin1String(down), button->size()));
     button->setAccessibleName(button->objectName());
 }
 }
@@ -186,7 +186,7 @@ void StoryPlayer::PrepareChooser()
     SetButtonPictures(imgOK_new_story, "imgOK_Green_up", "imgOK_Green_Down");
     SetButtonPictures(imgGoBack, "imgBackUp", "imgBackDown");
     if (Options.ShowBackground) {
-        imgPicBoxBackground->setPixmap(frmGraphics::Picture(QStringLiteral("imgPicBoxBG"), picGetStory->size()));
+        imgPicBoxBackground->setPixmap(ArtCache::Picture(QStringLiteral("imgPicBoxBG"), picGetStory->size()));
         imgPicBoxBackground->show();
         imgPicBoxBackground->lower();
     } else {

@@ -5,7 +5,7 @@
 #include "widgets/Navigation.h"
 #include "widgets/PictureButton.h"
 #include "widgets/Units.h"
-#include "widgets/frmGraphics.h"
+#include "widgets/ArtCache.h"
 #include "platform/sound/MMControl.h"
 #include "story/StoryHandle.h"
 
@@ -37,7 +37,7 @@ StoryScreen::StoryScreen(const QString& formName, const QString& caption, const 
     imgBackground->setObjectName(QStringLiteral("imgBackground"));
     imgBackground->setGeometry(rect());
     imgBackground->setScaledContents(true);
-    imgBackground->setPixmap(frmGraphics::Picture(backgroundArt, size()));
+    imgBackground->setPixmap(ArtCache::Picture(backgroundArt, size()));
     PictureButton::MarkDecoration(imgBackground);
 
     shpHideBackground = new QFrame(this);

@@ -1,7 +1,7 @@
 #include "listening/VolumePanel.h"
 #include "widgets/PictureButton.h"
 #include "widgets/Units.h"
-#include "widgets/frmGraphics.h"
+#include "widgets/ArtCache.h"
 
 #include <QLabel>
 #include <QSlider>
@@ -23,7 +23,7 @@ VolumePanel::VolumePanel(QWidget* parent, Screen screen) : QFrame(parent)
     imgVolTri->setObjectName(QStringLiteral("imgVolTri"));
     imgVolTri->setGeometry(playback ? TwRect(120, 120, 1500, 315) : TwRect(120, 0, 1500, 315));
     imgVolTri->setScaledContents(true);
-    imgVolTri->setPixmap(frmGraphics::Picture(QStringLiteral("vol_wedge"), imgVolTri->size()));
+    imgVolTri->setPixmap(ArtCache::Picture(QStringLiteral("vol_wedge"), imgVolTri->size()));
     PictureButton::MarkDecoration(imgVolTri);
 
     Slider1 = new QSlider(Qt::Horizontal, this);

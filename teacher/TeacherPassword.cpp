@@ -1,11 +1,11 @@
 #include "teacher/TeacherPassword.h"
 #include "formats/Globals.h"
 #include "teacher/PasswordHash.h"
-#include "teacher/frmPassword.h"
+#include "teacher/PasswordScreen.h"
 
 bool CheckTeacherPassword()
 {
     if (!Options.UsePassword) return true;
-    frmPassword::Ask();
+    PasswordScreen::Ask();
     return StoredPasswordMatches(Options.Password, TypedPassword);
 }

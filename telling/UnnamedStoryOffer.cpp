@@ -2,7 +2,7 @@
 #include "widgets/Fonts.h"
 #include "widgets/ImageButton.h"
 #include "formats/PictureFit.h"
-#include "widgets/frmGraphics.h"
+#include "widgets/ArtCache.h"
 #include "story/CutShortStories.h"
 #include "telling/SetCovers.h"
 #include "telling/ShownPicture.h"
@@ -19,7 +19,7 @@ QLabel* KeyHint(QWidget* parent, const QString& art, const QRect& place)
     auto* label = new QLabel(parent);
     label->setGeometry(place);
     label->setScaledContents(true);
-    label->setPixmap(frmGraphics::Picture(art, place.size()));
+    label->setPixmap(ArtCache::Picture(art, place.size()));
     return label;
 }
 }
@@ -34,7 +34,7 @@ UnnamedStoryOffer::UnnamedStoryOffer(QWidget* screen, bool withBackground, bool 
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(255, 255, 192));
     setPalette(pal);
-    if (withBackground) setPixmap(frmGraphics::Picture(QStringLiteral("imgPicBoxBG"), size()));
+    if (withBackground) setPixmap(ArtCache::Picture(QStringLiteral("imgPicBoxBG"), size()));
 
     lblUnnamedStory = new QLabel(Heading(), this);
     lblUnnamedStory->setObjectName(QStringLiteral("lblUnnamedStory"));
@@ -58,13 +58,13 @@ UnnamedStoryOffer::UnnamedStoryOffer(QWidget* screen, bool withBackground, bool 
     imgNameItNow = new ImageButton(this, QStringLiteral("imgNameItNow"));
     imgNameItNow->setGeometry(72, 336, 49, 41);
     imgNameItNow->setToolTip(tr("Click to give this story a name now"));
-    imgNameItNow->setPictures(frmGraphics::Picture(QStringLiteral("imgOK_Green_up"), imgNameItNow->size()),
-                             frmGraphics::Picture(QStringLiteral("imgOK_Green_Down"), imgNameItNow->size()));
+    imgNameItNow->setPictures(ArtCache::Picture(QStringLiteral("imgOK_Green_up"), imgNameItNow->size()),
+                             ArtCache::Picture(QStringLiteral("imgOK_Green_Down"), imgNameItNow->size()));
     imgLeaveIt = new ImageButton(this, QStringLiteral("imgLeaveIt"));
     imgLeaveIt->setGeometry(176, 336, 49, 41);
     imgLeaveIt->setToolTip(tr("Click to leave this story as it is"));
-    imgLeaveIt->setPictures(frmGraphics::Picture(QStringLiteral("imgBackUp"), imgLeaveIt->size()),
-                           frmGraphics::Picture(QStringLiteral("imgBackDown"), imgLeaveIt->size()));
+    imgLeaveIt->setPictures(ArtCache::Picture(QStringLiteral("imgBackUp"), imgLeaveIt->size()),
+                           ArtCache::Picture(QStringLiteral("imgBackDown"), imgLeaveIt->size()));
     connect(imgNameItNow, &ImageButton::activated, this, &UnnamedStoryOffer::nameIt);
     connect(imgLeaveIt, &ImageButton::activated, this, &UnnamedStoryOffer::leaveIt);
     if (withKeyHints) {

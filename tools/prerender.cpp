@@ -3,8 +3,8 @@
 // program shows its first window without drawing text first.
 // usage: fablewick-prerender ARTFOLDER
 #include "widgets/Fonts.h"
-#include "widgets/frmGraphics.h"
-#include "app/frmIntro.h"
+#include "widgets/ArtCache.h"
+#include "app/IntroScreen.h"
 
 #include <QGuiApplication>
 #include <cstdio>
@@ -20,7 +20,7 @@ int main(int argc, char* argv[])
     InstallFontSubstitutes();   // the fonts the program draws with
     const QString folder = QString::fromLocal8Bit(argv[1]);
     for (const int ratio : {1, 2}) {
-        if (!frmGraphics::Prerender(folder, QStringLiteral("bg_intro"), frmIntro::WindowSize() * ratio)) {
+        if (!ArtCache::Prerender(folder, QStringLiteral("bg_intro"), IntroScreen::WindowSize() * ratio)) {
             std::fprintf(stderr, "could not draw the intro's picture in %s\n", argv[1]);
             return 1;
         }

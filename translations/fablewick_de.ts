@@ -1402,7 +1402,7 @@ Fablewick nimmt vorerst diesen Ordner. Bitte die Person, die sich um die Compute
     </message>
 </context>
 <context>
-    <name>frmBrowsPics</name>
+    <name>PictureOrganiser</name>
     <message>
         <source>Organise picture sets</source>
         <translation>Bildersammlungen ordnen</translation>
@@ -1569,7 +1569,7 @@ Fablewick nimmt vorerst diesen Ordner. Bitte die Person, die sich um die Compute
     </message>
 </context>
 <context>
-    <name>frmCheckMic</name>
+    <name>MicrophoneCheck</name>
     <message>
         <source>Check your microphone</source>
         <translation>Teste dein Mikrofon</translation>
@@ -1608,7 +1608,7 @@ Fablewick nimmt vorerst diesen Ordner. Bitte die Person, die sich um die Compute
     </message>
 </context>
 <context>
-    <name>frmErrors</name>
+    <name>ProblemsWindow</name>
     <message>
         <source>OOPS - problems</source>
         <translation>Hoppla, Probleme</translation>
@@ -1627,7 +1627,7 @@ Fablewick nimmt vorerst diesen Ordner. Bitte die Person, die sich um die Compute
     </message>
 </context>
 <context>
-    <name>frmExportStories</name>
+    <name>ExportScreen</name>
     <message>
         <source>Export stories</source>
         <translation>Geschichten exportieren</translation>
@@ -1702,7 +1702,7 @@ Fablewick nimmt vorerst diesen Ordner. Bitte die Person, die sich um die Compute
     </message>
 </context>
 <context>
-    <name>frmListstorytypes</name>
+    <name>StoryTypesScreen</name>
     <message>
         <source>Fablewick - Kinds of story</source>
         <translation>Fablewick - Arten von Geschichten</translation>
@@ -1725,7 +1725,7 @@ Fablewick nimmt vorerst diesen Ordner. Bitte die Person, die sich um die Compute
     </message>
 </context>
 <context>
-    <name>frmMessageBox</name>
+    <name>OwnMessageBox</name>
     <message>
         <source>Fablewick - Where you tell the stories</source>
         <translation>Fablewick - Hier erzählst du Geschichten</translation>
@@ -1736,7 +1736,7 @@ Fablewick nimmt vorerst diesen Ordner. Bitte die Person, die sich um die Compute
     </message>
 </context>
 <context>
-    <name>frmNameStory</name>
+    <name>NamingScreen</name>
     <message>
         <source>Give your story a name</source>
         <translation>Gib ihr einen Namen</translation>
@@ -1755,7 +1755,7 @@ Fablewick nimmt vorerst diesen Ordner. Bitte die Person, die sich um die Compute
     </message>
 </context>
 <context>
-    <name>frmNetworking</name>
+    <name>NetworkScreen</name>
     <message>
         <source>Fablewick Networking</source>
         <translation>Fablewick: Netzwerk</translation>
@@ -1858,7 +1858,7 @@ Fablewick nimmt vorerst diesen Ordner. Bitte die Person, die sich um die Compute
     </message>
 </context>
 <context>
-    <name>frmOptions</name>
+    <name>OptionsScreen</name>
     <message>
         <source>Fablewick Options</source>
         <translation>Fablewick: Einstellungen</translation>
@@ -2125,7 +2125,7 @@ Sie können ihn selbst mit der Dateiverwaltung des Computers öffnen.</translati
     </message>
 </context>
 <context>
-    <name>frmPassword</name>
+    <name>PasswordScreen</name>
     <message>
         <source>Fablewick Teacher Password</source>
         <translation>Fablewick: Passwort für Lehrkräfte</translation>
@@ -2144,7 +2144,7 @@ Sie können ihn selbst mit der Dateiverwaltung des Computers öffnen.</translati
     </message>
 </context>
 <context>
-    <name>frmPlayStory</name>
+    <name>PlaybackScreen</name>
     <message>
         <source>Play Story Problem</source>
         <translation>Problem beim Abspielen</translation>
@@ -2199,7 +2199,7 @@ Sie können ihn selbst mit der Dateiverwaltung des Computers öffnen.</translati
     </message>
 </context>
 <context>
-    <name>frmSplash</name>
+    <name>MainMenu</name>
     <message>
         <source>Fablewick - Main menu</source>
         <translation>Fablewick - Menü</translation>
@@ -2226,7 +2226,7 @@ Sie können ihn selbst mit der Dateiverwaltung des Computers öffnen.</translati
     </message>
 </context>
 <context>
-    <name>frmTellYourStoryHere</name>
+    <name>TellingScreen</name>
     <message>
         <source>Here&apos;s where you tell your story</source>
         <translation>Hier erzählst du deine Geschichte</translation>
@@ -2359,7 +2359,7 @@ Erzähl einfach weiter!</translation>
     </message>
 </context>
 <context>
-    <name>frmTypeIt</name>
+    <name>TypingScreen</name>
     <message>
         <source>Type Story Problem</source>
         <translation>Problem beim Abtippen</translation>

@@ -1390,7 +1390,7 @@ De momento usará esta carpeta. Pida a quien cuida de los ordenadores que deje a
     </message>
 </context>
 <context>
-    <name>frmBrowsPics</name>
+    <name>PictureOrganiser</name>
     <message>
         <source>Organise picture sets</source>
         <translation>Organizar los grupos de imágenes</translation>
@@ -1557,7 +1557,7 @@ De momento usará esta carpeta. Pida a quien cuida de los ordenadores que deje a
     </message>
 </context>
 <context>
-    <name>frmCheckMic</name>
+    <name>MicrophoneCheck</name>
     <message>
         <source>Check your microphone</source>
         <translation>Prueba tu micrófono</translation>
@@ -1596,7 +1596,7 @@ De momento usará esta carpeta. Pida a quien cuida de los ordenadores que deje a
     </message>
 </context>
 <context>
-    <name>frmErrors</name>
+    <name>ProblemsWindow</name>
     <message>
         <source>OOPS - problems</source>
         <translation>¡UY! Problemas</translation>
@@ -1615,7 +1615,7 @@ De momento usará esta carpeta. Pida a quien cuida de los ordenadores que deje a
     </message>
 </context>
 <context>
-    <name>frmExportStories</name>
+    <name>ExportScreen</name>
     <message>
         <source>Export stories</source>
         <translation>Exportar historias</translation>
@@ -1690,7 +1690,7 @@ De momento usará esta carpeta. Pida a quien cuida de los ordenadores que deje a
     </message>
 </context>
 <context>
-    <name>frmListstorytypes</name>
+    <name>StoryTypesScreen</name>
     <message>
         <source>Fablewick - Kinds of story</source>
         <translation>Fablewick - Tipos de historia</translation>
@@ -1713,7 +1713,7 @@ De momento usará esta carpeta. Pida a quien cuida de los ordenadores que deje a
     </message>
 </context>
 <context>
-    <name>frmMessageBox</name>
+    <name>OwnMessageBox</name>
     <message>
         <source>Fablewick - Where you tell the stories</source>
         <translation>Fablewick - Donde cuentas las historias</translation>
@@ -1724,7 +1724,7 @@ De momento usará esta carpeta. Pida a quien cuida de los ordenadores que deje a
     </message>
 </context>
 <context>
-    <name>frmNameStory</name>
+    <name>NamingScreen</name>
     <message>
         <source>Give your story a name</source>
         <translation>Ponle un nombre</translation>
@@ -1743,7 +1743,7 @@ De momento usará esta carpeta. Pida a quien cuida de los ordenadores que deje a
     </message>
 </context>
 <context>
-    <name>frmNetworking</name>
+    <name>NetworkScreen</name>
     <message>
         <source>Fablewick Networking</source>
         <translation>Fablewick: red</translation>
@@ -1846,7 +1846,7 @@ De momento usará esta carpeta. Pida a quien cuida de los ordenadores que deje a
     </message>
 </context>
 <context>
-    <name>frmOptions</name>
+    <name>OptionsScreen</name>
     <message>
         <source>Fablewick Options</source>
         <translation>Opciones de Fablewick</translation>
@@ -2113,7 +2113,7 @@ Puede abrirla usted con el gestor de archivos del ordenador.</translation>
     </message>
 </context>
 <context>
-    <name>frmPassword</name>
+    <name>PasswordScreen</name>
     <message>
         <source>Fablewick Teacher Password</source>
         <translation>Fablewick: contraseña del profesor</translation>
@@ -2132,7 +2132,7 @@ Puede abrirla usted con el gestor de archivos del ordenador.</translation>
     </message>
 </context>
 <context>
-    <name>frmPlayStory</name>
+    <name>PlaybackScreen</name>
     <message>
         <source>Play Story Problem</source>
         <translation>Problema al escuchar la historia</translation>
@@ -2187,7 +2187,7 @@ Puede abrirla usted con el gestor de archivos del ordenador.</translation>
     </message>
 </context>
 <context>
-    <name>frmSplash</name>
+    <name>MainMenu</name>
     <message>
         <source>Fablewick - Main menu</source>
         <translation>Fablewick - Menú</translation>
@@ -2214,7 +2214,7 @@ Puede abrirla usted con el gestor de archivos del ordenador.</translation>
     </message>
 </context>
 <context>
-    <name>frmTellYourStoryHere</name>
+    <name>TellingScreen</name>
     <message>
         <source>Here&apos;s where you tell your story</source>
         <translation>Aquí cuentas tu historia</translation>
@@ -2347,7 +2347,7 @@ Carry on with your story!</source>
     </message>
 </context>
 <context>
-    <name>frmTypeIt</name>
+    <name>TypingScreen</name>
     <message>
         <source>Type Story Problem</source>
         <translation>Problema al escribir la historia</translation>

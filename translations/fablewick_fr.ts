@@ -1402,7 +1402,7 @@ Il utilisera ce dossier pour le moment. Demandez à la personne qui s&apos;occup
     </message>
 </context>
 <context>
-    <name>frmBrowsPics</name>
+    <name>PictureOrganiser</name>
     <message>
         <source>Organise picture sets</source>
         <translation>Organiser les séries d&apos;images</translation>
@@ -1569,7 +1569,7 @@ Il utilisera ce dossier pour le moment. Demandez à la personne qui s&apos;occup
     </message>
 </context>
 <context>
-    <name>frmCheckMic</name>
+    <name>MicrophoneCheck</name>
     <message>
         <source>Check your microphone</source>
         <translation>Teste ton micro</translation>
@@ -1608,7 +1608,7 @@ Il utilisera ce dossier pour le moment. Demandez à la personne qui s&apos;occup
     </message>
 </context>
 <context>
-    <name>frmErrors</name>
+    <name>ProblemsWindow</name>
     <message>
         <source>OOPS - problems</source>
         <translation>OUPS - des problèmes</translation>
@@ -1627,7 +1627,7 @@ Il utilisera ce dossier pour le moment. Demandez à la personne qui s&apos;occup
     </message>
 </context>
 <context>
-    <name>frmExportStories</name>
+    <name>ExportScreen</name>
     <message>
         <source>Export stories</source>
         <translation>Exporter des histoires</translation>
@@ -1702,7 +1702,7 @@ Il utilisera ce dossier pour le moment. Demandez à la personne qui s&apos;occup
     </message>
 </context>
 <context>
-    <name>frmListstorytypes</name>
+    <name>StoryTypesScreen</name>
     <message>
         <source>Fablewick - Kinds of story</source>
         <translation>Fablewick - Sortes d&apos;histoires</translation>
@@ -1725,7 +1725,7 @@ Il utilisera ce dossier pour le moment. Demandez à la personne qui s&apos;occup
     </message>
 </context>
 <context>
-    <name>frmMessageBox</name>
+    <name>OwnMessageBox</name>
     <message>
         <source>Fablewick - Where you tell the stories</source>
         <translation>Fablewick - Ici, on raconte des histoires</translation>
@@ -1736,7 +1736,7 @@ Il utilisera ce dossier pour le moment. Demandez à la personne qui s&apos;occup
     </message>
 </context>
 <context>
-    <name>frmNameStory</name>
+    <name>NamingScreen</name>
     <message>
         <source>Give your story a name</source>
         <translation>Nomme ton histoire</translation>
@@ -1755,7 +1755,7 @@ Il utilisera ce dossier pour le moment. Demandez à la personne qui s&apos;occup
     </message>
 </context>
 <context>
-    <name>frmNetworking</name>
+    <name>NetworkScreen</name>
     <message>
         <source>Fablewick Networking</source>
         <translation>Réseau Fablewick</translation>
@@ -1858,7 +1858,7 @@ Il utilisera ce dossier pour le moment. Demandez à la personne qui s&apos;occup
     </message>
 </context>
 <context>
-    <name>frmOptions</name>
+    <name>OptionsScreen</name>
     <message>
         <source>Fablewick Options</source>
         <translation>Options de Fablewick</translation>
@@ -2125,7 +2125,7 @@ Vous pouvez l&apos;ouvrir vous-même avec le gestionnaire de fichiers de l&apos;
     </message>
 </context>
 <context>
-    <name>frmPassword</name>
+    <name>PasswordScreen</name>
     <message>
         <source>Fablewick Teacher Password</source>
         <translation>Mot de passe enseignant Fablewick</translation>
@@ -2144,7 +2144,7 @@ Vous pouvez l&apos;ouvrir vous-même avec le gestionnaire de fichiers de l&apos;
     </message>
 </context>
 <context>
-    <name>frmPlayStory</name>
+    <name>PlaybackScreen</name>
     <message>
         <source>Play Story Problem</source>
         <translation>Problème pour jouer l&apos;histoire</translation>
@@ -2199,7 +2199,7 @@ Vous pouvez l&apos;ouvrir vous-même avec le gestionnaire de fichiers de l&apos;
     </message>
 </context>
 <context>
-    <name>frmSplash</name>
+    <name>MainMenu</name>
     <message>
         <source>Fablewick - Main menu</source>
         <translation>Fablewick - Menu</translation>
@@ -2226,7 +2226,7 @@ Vous pouvez l&apos;ouvrir vous-même avec le gestionnaire de fichiers de l&apos;
     </message>
 </context>
 <context>
-    <name>frmTellYourStoryHere</name>
+    <name>TellingScreen</name>
     <message>
         <source>Here&apos;s where you tell your story</source>
         <translation>Ici, tu racontes ton histoire</translation>
@@ -2359,7 +2359,7 @@ Continue ton histoire&#xa0;!</translation>
     </message>
 </context>
 <context>
-    <name>frmTypeIt</name>
+    <name>TypingScreen</name>
     <message>
         <source>Type Story Problem</source>
         <translation>Problème pour écrire l&apos;histoire</translation>

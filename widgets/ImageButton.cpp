@@ -1,5 +1,5 @@
 #include "widgets/ImageButton.h"
-#include "widgets/frmGraphics.h"
+#include "widgets/ArtCache.h"
 #include "widgets/PictureButton.h"
 
 #include <QMouseEvent>
@@ -17,7 +17,7 @@ ImageButton::ImageButton(QWidget* parent, const QString& name) : QLabel(parent)
 
 void ImageButton::setPictures(const QString& upName, const QString& downName)
 {
-    setPictures(frmGraphics::Picture(upName), frmGraphics::Picture(downName));
+    setPictures(ArtCache::Picture(upName), ArtCache::Picture(downName));
 }
 
 void ImageButton::setPictures(const QPixmap& up, const QPixmap& down)

@@ -8,7 +8,7 @@ class ImageButton : public QLabel {
     Q_OBJECT
 public:
     explicit ImageButton(QWidget* parent = nullptr, const QString& name = QString());
-    // Takes the two pictures from frmGraphics by their names.
+    // Takes the two pictures from ArtCache by their names.
     void setPictures(const QString& upName, const QString& downName);
     void setPictures(const QPixmap& up, const QPixmap& down);
     void showUp();

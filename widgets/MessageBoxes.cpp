@@ -1,7 +1,7 @@
 #include "widgets/MessageBoxes.h"
 #include "formats/Globals.h"
 #include "platform/InputHold.h"
-#include "widgets/frmMessageBox.h"
+#include "widgets/OwnMessageBox.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -27,7 +27,7 @@ void MyMessageBox(const QString& title, const QString& message, bool showYes, bo
     }
     if (!qApp) return;
     {
-        frmMessageBox box;
+        OwnMessageBox box;
         box.Show(title, message, showYes, showNo, showOk);
     }
     // A click that was on its way while the box closed does not act on the screen below.

@@ -1,6 +1,6 @@
 #pragma once
 // The two kinds of message: the standard message box for technical problems
-// (platform/StandardMessage.h) and the program's own box (frmMessageBox) for pupils and
+// (platform/StandardMessage.h) and the program's own box (OwnMessageBox) for pupils and
 // teachers. Both pass through one seam, so that a test can read what would be shown and
 // script the answer of a modal box.
 #include "platform/StandardMessage.h"

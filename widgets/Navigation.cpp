@@ -54,7 +54,7 @@ void ForgetScreen(QWidget* screen)
     }
 }
 
-QWidget* MenuWindow() { return FindScreen("frmSplash"); }
+QWidget* MenuWindow() { return FindScreen("MainMenu"); }
 
 void UnloadMenu()
 {

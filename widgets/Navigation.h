@@ -8,7 +8,7 @@
 //     one comes to the front, otherwise make() builds it (and may centre it):
 //         bool ShowCheckMic()
 //         {
-//             return ShowOne<frmCheckMic>([] { return new frmCheckMic(MenuWindow()); });
+//             return ShowOne<MicrophoneCheck>([] { return new MicrophoneCheck(MenuWindow()); });
 //         }
 //     A make() that finds nothing to show (after telling the pupil why) returns null.
 //  2. The Show function answers whether the screen now shows. That answer alone decides

@@ -1,7 +1,7 @@
 // Every picture the screens ask for is in the built application folder, and draws.
 #include "formats/Globals.h"
-#include "widgets/frmGraphics.h"
-#include "app/frmIntro.h"
+#include "widgets/ArtCache.h"
+#include "app/IntroScreen.h"
 #include "tests/support/TestSupport.h"
 
 #include <QLabel>
@@ -15,19 +15,19 @@ private slots:
     {
         ScratchAppFolder app;   // links the built art folder
         QStringList missing;
-        for (const QString& name : frmGraphics::AllNames()) {
-            const QPixmap pix = frmGraphics::Picture(name);
+        for (const QString& name : ArtCache::AllNames()) {
+            const QPixmap pix = ArtCache::Picture(name);
             if (pix.isNull()) missing << name;
         }
         QVERIFY2(missing.isEmpty(), qPrintable(missing.join(", ")));
-        // The frmGraphics names: 88 controls, five of them with two pictures.
-        QVERIFY(frmGraphics::AllNames().size() >= 93);
+        // The ArtCache names: 88 controls, five of them with two pictures.
+        QVERIFY(ArtCache::AllNames().size() >= 93);
     }
 
     void pictureHasTheSizeAskedFor()
     {
         ScratchAppFolder app;
-        const QPixmap pix = frmGraphics::Picture("imgListenUP", QSize(352, 52));
+        const QPixmap pix = ArtCache::Picture("imgListenUP", QSize(352, 52));
         QCOMPARE(pix.deviceIndependentSize().toSize(), QSize(352, 52));
         // Drawn, not blank: the middle of a button is not transparent.
         const QImage image = pix.toImage();
@@ -41,7 +41,7 @@ private slots:
         ScratchAppFolder app;
         // The light parts of a button's sign, above its word.
         const auto sign = [](const char* name) {
-            const QImage image = frmGraphics::Picture(QLatin1String(name), QSize(113, 97)).toImage();
+            const QImage image = ArtCache::Picture(QLatin1String(name), QSize(113, 97)).toImage();
             QSet<int> light;
             for (int y = 20; y < 66; ++y)
                 for (int x = 36; x < 84; ++x)
@@ -64,7 +64,7 @@ private slots:
     {
         ScratchAppFolder app;
         const auto middleIsLight = [](const char* name) {
-            const QImage image = frmGraphics::Picture(QLatin1String(name), QSize(98, 98)).toImage();
+            const QImage image = ArtCache::Picture(QLatin1String(name), QSize(98, 98)).toImage();
             int light = 0;
             for (int y = 46; y < 52; ++y)
                 for (int x = 46; x < 52; ++x) light += qGray(image.pixel(x, y)) > 200 ? 1 : 0;
@@ -79,7 +79,7 @@ private slots:
     void playbackPelmetRunsAlongTheWholeTop()
     {
         ScratchAppFolder app;
-        const QImage stage = frmGraphics::Picture(QStringLiteral("bg_playback"), QSize(798, 598)).toImage();
+        const QImage stage = ArtCache::Picture(QStringLiteral("bg_playback"), QSize(798, 598)).toImage();
         const QColor night = stage.pixelColor(400, 300 - 280);   // the sky behind, below the pelmet
         for (const int x : {20, 400, 700, 750, 790}) {
             const QColor top = stage.pixelColor(x, 2), pelmet = stage.pixelColor(x, 9);
@@ -113,7 +113,7 @@ private slots:
         QFETCH(QRect, area);
         QFETCH(int, scale);
         ScratchAppFolder app;
-        const QImage image = frmGraphics::Picture(art, size * scale).toImage();
+        const QImage image = ArtCache::Picture(art, size * scale).toImage();
         QCOMPARE(image.size(), size * scale);
         const QRect pixels(area.topLeft() * scale, area.size() * scale);
         for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
@@ -133,18 +133,18 @@ private slots:
         QFile::remove(app.file("art"));
         QDir(app.path()).mkdir("art");
         app.write("art/imgListenUP.svg", "<svg this is not");
-        QVERIFY(frmGraphics::Picture("imgListenUP").isNull());
-        QVERIFY(frmGraphics::Picture("imgNoSuchPicture").isNull());
+        QVERIFY(ArtCache::Picture("imgListenUP").isNull());
+        QVERIFY(ArtCache::Picture("imgNoSuchPicture").isNull());
     }
 
     void introShowsTheVersion()
     {
-        QCOMPARE(frmIntro::VersionText(1, 0, 22), QStringLiteral("V1 - 0 - 22"));
+        QCOMPARE(IntroScreen::VersionText(1, 0, 22), QStringLiteral("V1 - 0 - 22"));
         ScratchAppFolder app;
-        frmIntro intro;
+        IntroScreen intro;
         QCOMPARE(intro.size(), QSize(599, 599));
         // Written as soon as the event loop turns, after the window has gone to the screen.
-        QTRY_COMPARE(intro.lblVersion->text(), frmIntro::VersionText(FABLEWICK_VERSION_MAJOR, FABLEWICK_VERSION_MINOR,
+        QTRY_COMPARE(intro.lblVersion->text(), IntroScreen::VersionText(FABLEWICK_VERSION_MAJOR, FABLEWICK_VERSION_MINOR,
                                                                      FABLEWICK_VERSION_PATCH));
         QCOMPARE(intro.lblVersion->geometry(), QRect(480, 584, 113, 17));
     }

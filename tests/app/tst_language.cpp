@@ -13,7 +13,7 @@ using Environment = QHash<QString, QString>;
 const char* const GermanTs = R"TS(<?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
-<context><name>frmOptions</name>
+<context><name>OptionsScreen</name>
 <message><source>Save and use</source><translation>Speichern und los</translation></message>
 </context>
 </TS>
@@ -109,7 +109,7 @@ private slots:
         QVERIFY(lrelease.waitForFinished(30000));
         QCOMPARE(lrelease.exitCode(), 0);
         ApplicationFolder = folder.path();
-        const auto text = [] { return QCoreApplication::translate("frmOptions", "Save and use"); };
+        const auto text = [] { return QCoreApplication::translate("OptionsScreen", "Save and use"); };
         // Qt's own dialogs speak it too.
         const auto qtCancel = [] { return QCoreApplication::translate("QPlatformTheme", "Cancel"); };
 

@@ -4,10 +4,10 @@
 #include "widgets/ImageButton.h"
 #include "widgets/Navigation.h"
 #include "widgets/Units.h"
-#include "app/frmErrors.h"
-#include "widgets/frmGraphics.h"
-#include "app/frmListstorytypes.h"
-#include "app/frmSplash.h"
+#include "app/ProblemsWindow.h"
+#include "widgets/ArtCache.h"
+#include "app/StoryTypesScreen.h"
+#include "app/MainMenu.h"
 #include "teacher/PasswordHash.h"
 #include "tests/support/TestSupport.h"
 #include "tests/teacher/PasswordScript.h"
@@ -45,7 +45,7 @@ QList<QWidget*> OtherWindows()
 {
     QList<QWidget*> out;
     for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (w->isVisible() && !qobject_cast<frmSplash*>(w)) out << w;
+        if (w->isVisible() && !qobject_cast<MainMenu*>(w)) out << w;
     }
     return out;
 }
@@ -78,7 +78,7 @@ private slots:
         ScratchAppFolder app;
         PointAt(app);
         ShowMenu();
-        frmSplash* menu = frmSplash::Current();
+        MainMenu* menu = MainMenu::Current();
         QVERIFY(menu);
         QVERIFY(menu->isVisible());
         QCOMPARE(menu->size(), QSize(Tw(7515), Tw(7965)));
@@ -98,13 +98,13 @@ private slots:
                                  "cmdOrgPics", "Label1", "Image1", "Image2", "Image3", "Image4"})
             QVERIFY2(menu->findChild<QWidget*>(QString::fromLatin1(name)), name);
         // The art: the background and the frames behind the four large buttons.
-        const QPixmap frame = frmGraphics::Picture("frame_menu", menu->Image1->size());
+        const QPixmap frame = ArtCache::Picture("frame_menu", menu->Image1->size());
         QVERIFY(!frame.isNull());
         QCOMPARE(menu->Image1->pixmap().cacheKey(), frame.cacheKey());
-        QCOMPARE(menu->imgBackground->pixmap().cacheKey(), frmGraphics::Picture("bg_menu", menu->size()).cacheKey());
+        QCOMPARE(menu->imgBackground->pixmap().cacheKey(), ArtCache::Picture("bg_menu", menu->size()).cacheKey());
         // Loading the menu again while it is loaded gives the same menu.
         ShowMenu();
-        QCOMPARE(frmSplash::Current(), menu);
+        QCOMPARE(MainMenu::Current(), menu);
     }
 
     // Each big button stands in its frame as the first does (clear of the frame's star on the
@@ -131,7 +131,7 @@ private slots:
         UseLanguage(language);
         ShowMenu();
         UseLanguage("en");
-        frmSplash* menu = frmSplash::Current();
+        MainMenu* menu = MainMenu::Current();
         QVERIFY(menu);
         const QStringList cut = TextsThatDoNotFit(menu);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join("; ")));
@@ -176,11 +176,11 @@ private slots:
         PointAt(app);
         MessageRecorder messages;
         ShowMenu();
-        frmSplash* menu = frmSplash::Current();
+        MainMenu* menu = MainMenu::Current();
         auto* b = menu->findChild<ImageButton*>(button);
         QVERIFY(b);
-        const QPixmap upPicture = frmGraphics::Picture(up, b->size());
-        const QPixmap downPicture = frmGraphics::Picture(down, b->size());
+        const QPixmap upPicture = ArtCache::Picture(up, b->size());
+        const QPixmap downPicture = ArtCache::Picture(down, b->size());
         QVERIFY(!upPicture.isNull() && !downPicture.isNull());
         QVERIFY(upPicture.toImage() != downPicture.toImage());
 
@@ -219,7 +219,7 @@ private slots:
         PointAt(app);
         for (const QString& f : folders) QVERIFY(QDir(Options.SavedStoriesFolder).mkpath(f));
         ShowMenu();
-        frmSplash* menu = frmSplash::Current();
+        MainMenu* menu = MainMenu::Current();
         if (removeFolder) QVERIFY(QDir(Options.SavedStoriesFolder).removeRecursively());
         CurrentStoryFolder = QStringLiteral("kept");
 
@@ -231,7 +231,7 @@ private slots:
         QCOMPARE(m.title, kNoStoriesTitle);
         QCOMPARE(m.text, kNoStoriesText);
         QVERIFY(m.ok && !m.yes && !m.no);
-        QCOMPARE(frmSplash::Current(), menu);   // the menu stays
+        QCOMPARE(MainMenu::Current(), menu);   // the menu stays
         QVERIFY(menu->isVisible());
         QCOMPARE(CurrentStoryFolder, QStringLiteral("kept"));
     }
@@ -249,7 +249,7 @@ private slots:
         PointAt(app);
         QVERIFY(QDir(Options.SavedStoriesFolder).mkpath("Anna's dragon.story"));
         ShowMenu();
-        QPointer<frmSplash> menu = frmSplash::Current();
+        QPointer<MainMenu> menu = MainMenu::Current();
         CurrentStoryFolder = QStringLiteral("an earlier story");
         MessageRecorder messages;
         Click(menu->findChild<ImageButton*>(button));
@@ -269,7 +269,7 @@ private slots:
         ScratchAppFolder app;
         PointAt(app);
         ShowMenu();
-        QPointer<frmSplash> menu = frmSplash::Current();
+        QPointer<MainMenu> menu = MainMenu::Current();
         MessageRecorder messages;
         Click(menu->imgStartTelling, Qt::RightButton);
         QVERIFY(ScreenOpened(messages));
@@ -284,7 +284,7 @@ private slots:
         ScratchAppFolder app;
         PointAt(app);
         ShowMenu();
-        QPointer<frmSplash> menu = frmSplash::Current();
+        QPointer<MainMenu> menu = MainMenu::Current();
         MessageRecorder messages;
         Click(menu->imgCheckMic);
         QVERIFY(ScreenOpened(messages));
@@ -317,7 +317,7 @@ private slots:
         Options.UsePassword = usePassword;
         Options.Password = MakeStoredPassword("Owl", 1000);
         ShowMenu();
-        QPointer<frmSplash> menu = frmSplash::Current();
+        QPointer<MainMenu> menu = MainMenu::Current();
         MessageRecorder messages;
         PasswordScript script(typed, action);
         QTest::mouseClick(menu->findChild<QPushButton*>(button), Qt::LeftButton);
@@ -336,7 +336,7 @@ private slots:
         ScratchAppFolder app;
         PointAt(app);
         ShowMenu();
-        QPointer<frmSplash> menu = frmSplash::Current();
+        QPointer<MainMenu> menu = MainMenu::Current();
         // The close request of the window system, as a desktop sends it for Alt+F4.
         QVERIFY(menu->windowHandle());
         QCloseEvent byTheDesktop;
@@ -344,7 +344,7 @@ private slots:
         QCoreApplication::sendEvent(menu->windowHandle(), &byTheDesktop);
         QVERIFY(!byTheDesktop.isAccepted());
         QVERIFY(menu && menu->isVisible());
-        QCOMPARE(frmSplash::Current(), menu.data());
+        QCOMPARE(MainMenu::Current(), menu.data());
     }
 
     void eachLoadChecksTheFolders()
@@ -353,17 +353,17 @@ private slots:
         PointAt(app);
         ShowMenu();
         QVERIFY(StartupProblems.isEmpty());
-        QVERIFY(!frmErrors::Current());
+        QVERIFY(!ProblemsWindow::Current());
         // A data folder removed while the program runs is reported when the menu loads again.
-        frmSplash::Current()->close();
+        MainMenu::Current()->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(!frmSplash::Current());
+        QVERIFY(!MainMenu::Current());
         QVERIFY(QDir(app.file("symbols")).removeRecursively());
         ShowMenu();
-        QVERIFY(frmSplash::Current());
+        QVERIFY(MainMenu::Current());
         QVERIFY(StartupProblems.contains("Unable to find the symbols folder in the current location."));
         QVERIFY(StartupProblems.contains("Unable to find symbols folder in the original location."));
-        QVERIFY(frmErrors::Current() && frmErrors::Current()->isVisible());
+        QVERIFY(ProblemsWindow::Current() && ProblemsWindow::Current()->isVisible());
     }
 
     // ---- the information window
@@ -373,9 +373,9 @@ private slots:
         QTest::addColumn<QString>("shows");
         QTest::addColumn<bool>("damagedNote");
         QTest::newRow("the document") << "storytypes.rtf" << "Kinds of story" << false;
-        QTest::newRow("missing") << "missing" << frmListstorytypes::UnavailableText() << false;
-        QTest::newRow("empty") << "empty" << frmListstorytypes::UnavailableText() << false;
-        QTest::newRow("not rich text") << "plain" << frmListstorytypes::UnavailableText() << false;
+        QTest::newRow("missing") << "missing" << StoryTypesScreen::UnavailableText() << false;
+        QTest::newRow("empty") << "empty" << StoryTypesScreen::UnavailableText() << false;
+        QTest::newRow("not rich text") << "plain" << StoryTypesScreen::UnavailableText() << false;
         QTest::newRow("cut short") << "cut" << "Kinds of story" << true;
     }
     void informationWindow()
@@ -395,15 +395,15 @@ private slots:
             app.write("storytypelist.rtf", f.readAll().chopped(200));
         }
         ShowMenu();
-        frmSplash* menu = frmSplash::Current();
+        MainMenu* menu = MainMenu::Current();
         QTest::mouseClick(menu->Label1, Qt::LeftButton);
-        frmListstorytypes* info = menu->InformationWindow();
+        StoryTypesScreen* info = menu->InformationWindow();
         QVERIFY(info && info->isVisible());
         QVERIFY(!info->isModal());
         QCOMPARE(info->size(), QSize(Tw(12645), Tw(7665)));
         const QString text = info->RichTextBox1->toPlainText();
         QVERIFY2(text.contains(shows), qPrintable(text));
-        QCOMPARE(text.contains(frmListstorytypes::DamagedNote()), damagedNote);
+        QCOMPARE(text.contains(StoryTypesScreen::DamagedNote()), damagedNote);
         QVERIFY(info->RichTextBox1->isReadOnly());
         if (content == "storytypes.rtf") {
             // Shown formatted, not as plain text.
@@ -433,14 +433,14 @@ private slots:
         PointAt(app);
         QVERIFY(QFile::copy(Fixture(file), app.file("storytypelist.rtf")));
         ShowMenu();
-        frmSplash* menu = frmSplash::Current();
+        MainMenu* menu = MainMenu::Current();
         QTest::mouseClick(menu->Label1, Qt::LeftButton);
-        frmListstorytypes* info = menu->InformationWindow();
+        StoryTypesScreen* info = menu->InformationWindow();
         QVERIFY(info && info->isVisible());
         QTextEdit* box = info->RichTextBox1;
         const QString text = box->toPlainText();
         QVERIFY(text.contains(QStringLiteral("Kinds of story")));
-        QVERIFY(!text.contains(frmListstorytypes::DamagedNote()));
+        QVERIFY(!text.contains(StoryTypesScreen::DamagedNote()));
         QVERIFY(text.contains(QString::fromUtf8("•\tAdventure")));
 
         // The picture, scrolled into view, is on the screen in its own colours.
@@ -473,9 +473,9 @@ private slots:
         app.write("storytypelist.rtf", "{\\rtf1 Our trip\\par{\\pict\\picwgoal24000\\pichgoal18000\\jpegblip " +
                                            jpeg.toHex() + "}\\par}");
         ShowMenu();
-        frmSplash* menu = frmSplash::Current();
+        MainMenu* menu = MainMenu::Current();
         menu->Label1_Click();
-        frmListstorytypes* info = menu->InformationWindow();
+        StoryTypesScreen* info = menu->InformationWindow();
         QVERIFY(info);
         QTextEdit* box = info->RichTextBox1;
         QCOMPARE(box->horizontalScrollBar()->maximum(), 0);   // nothing to scroll sideways
@@ -497,9 +497,9 @@ private slots:
         PointAt(app);
         QVERIFY(QFile::copy(Fixture("storytypes.rtf"), app.file("storytypelist.rtf")));
         ShowMenu();
-        frmSplash* menu = frmSplash::Current();
+        MainMenu* menu = MainMenu::Current();
         menu->Label1_Click();
-        frmListstorytypes* info = menu->InformationWindow();
+        StoryTypesScreen* info = menu->InformationWindow();
         QApplication::setActiveWindow(info);
         QVERIFY(QTest::qWaitForWindowActive(info));
         info->RichTextBox1->setFocus();
@@ -524,15 +524,15 @@ private slots:
         PointAt(app);
         ResolutionChanged = true;   // nothing was switched here, so nothing is restored
         ShowMenu();
-        QPointer<frmSplash> menu = frmSplash::Current();
+        QPointer<MainMenu> menu = MainMenu::Current();
         menu->Label1_Click();
-        QPointer<frmListstorytypes> info = menu->InformationWindow();
+        QPointer<StoryTypesScreen> info = menu->InformationWindow();
         QVERIFY(info && info->isVisible());
         MessageRecorder messages;
 
         ImageButton* b = menu->imgFinished;
-        const QPixmap upPicture = frmGraphics::Picture("imgFinishedUP", b->size());
-        const QPixmap downPicture = frmGraphics::Picture("imgFinishedDOWN", b->size());
+        const QPixmap upPicture = ArtCache::Picture("imgFinishedUP", b->size());
+        const QPixmap downPicture = ArtCache::Picture("imgFinishedDOWN", b->size());
         QVERIFY(!upPicture.isNull() && !downPicture.isNull());
         QCOMPARE(b->pixmap().cacheKey(), upPicture.cacheKey());
         QTest::mousePress(b, Qt::MouseButton(mouseButton), Qt::NoModifier, b->rect().center());

@@ -5,8 +5,8 @@
 #include "widgets/ImageButton.h"
 #include "platform/InputHold.h"
 #include "widgets/Navigation.h"
-#include "app/frmErrors.h"
-#include "app/frmSplash.h"
+#include "app/ProblemsWindow.h"
+#include "app/MainMenu.h"
 #include "tests/support/TestSupport.h"
 
 #include <QApplication>
@@ -106,12 +106,12 @@ private slots:
         ScratchAppFolder app;
         PointOptionsAt(app);
         ShowMenu();
-        QPointer<frmSplash> old = frmSplash::Current();
+        QPointer<MainMenu> old = MainMenu::Current();
         QVERIFY(old);
         UnloadMenu();
         QVERIFY(!MenuWindow());
         ShowMenu();   // before Qt has deleted the old one
-        QPointer<frmSplash> fresh = frmSplash::Current();
+        QPointer<MainMenu> fresh = MainMenu::Current();
         QVERIFY(fresh && fresh != old);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!old);
@@ -136,11 +136,11 @@ private slots:
         ScratchAppFolder app;
         PointOptionsAt(app);
         ShowMenu();
-        QPointer<frmSplash> menu = frmSplash::Current();
+        QPointer<MainMenu> menu = MainMenu::Current();
         ReplaceMenuWith([&] {
             if (otherWindowAppears) {
                 StartupProblems = QStringLiteral("\r\nA problem");
-                frmErrors::ShowProblems();
+                ProblemsWindow::ShowProblems();
             }
             if (answer) ShowOne<frmSample>(&MakeSample);
             return answer;
@@ -157,7 +157,7 @@ private slots:
         PointOptionsAt(app);
         QVERIFY(QDir(Options.SavedStoriesFolder).mkpath("Tom.story"));
         ShowMenu();
-        QPointer<frmSplash> menu = frmSplash::Current();
+        QPointer<MainMenu> menu = MainMenu::Current();
         MessageRecorder messages;
         QTest::mousePress(menu->imgListen, Qt::LeftButton);
         QTest::mouseRelease(menu->imgListen, Qt::LeftButton);

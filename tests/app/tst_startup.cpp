@@ -4,7 +4,7 @@
 #include "formats/Options.h"
 #include "app/admin.h"
 #include "formats/PathFile.h"
-#include "app/frmErrors.h"
+#include "app/ProblemsWindow.h"
 #include "tests/support/TestSupport.h"
 
 #include <QPlainTextEdit>
@@ -302,7 +302,7 @@ private slots:
                                      ? QByteArray("written") : QByteArray();
         CheckFolders();
         QCOMPARE(StartupProblems, problems);
-        frmErrors* window = frmErrors::Current();
+        ProblemsWindow* window = ProblemsWindow::Current();
         QCOMPARE(window != nullptr, !problems.isEmpty());
         for (const QString& name : missingInAdmin) {
             const QString field = name == "symbols" ? Options.SymbolsFolder : Options.SavedStoriesFolder;
@@ -314,7 +314,7 @@ private slots:
             shown.replace("\r\n", "\n");
             QCOMPARE(window->Text1->toPlainText(), shown);
             window->Command2->click();   // Continue
-            QTRY_VERIFY(frmErrors::Current() == nullptr);
+            QTRY_VERIFY(ProblemsWindow::Current() == nullptr);
         }
         // Repairs stay in memory: the options file keeps the old paths.
         QFile file(admin.filePath("fablewick.options"));
@@ -328,10 +328,10 @@ private slots:
         ScratchAppFolder app;
         MessageRecorder messages;
         StartupProblems = "\r\nsomething";
-        frmErrors::ShowProblems();
-        QVERIFY(frmErrors::Current()->isVisible());
-        frmErrors::Current()->Command1->click();   // Quit Fablewick
-        QTRY_VERIFY(frmErrors::Current() == nullptr);
+        ProblemsWindow::ShowProblems();
+        QVERIFY(ProblemsWindow::Current()->isVisible());
+        ProblemsWindow::Current()->Command1->click();   // Quit Fablewick
+        QTRY_VERIFY(ProblemsWindow::Current() == nullptr);
         for (QWidget* w : QApplication::topLevelWidgets()) QVERIFY(!w->isVisible());
     }
 };

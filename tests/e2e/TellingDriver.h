@@ -106,9 +106,9 @@ inline QString ExactTitle(const QString& title)
 // (UseLanguage), from the program's own translations; the English title when none is.
 inline QString Shown(const QString& english)
 {
-    for (const char* context : {"frmSplash", "frmTellYourStoryHere", "frmMessageBox", "frmPlayStory", "frmTypeIt",
-                                "frmOptions", "frmListstorytypes", "frmPassword", "frmBrowsPics", "frmNetworking",
-                                "frmExportStories", "frmCheckMic", "frmNameStory", "frmErrors"}) {
+    for (const char* context : {"MainMenu", "TellingScreen", "OwnMessageBox", "PlaybackScreen", "TypingScreen",
+                                "OptionsScreen", "StoryTypesScreen", "PasswordScreen", "PictureOrganiser", "NetworkScreen",
+                                "ExportScreen", "MicrophoneCheck", "NamingScreen", "ProblemsWindow"}) {
         const QString shown = QCoreApplication::translate(context, english.toUtf8().constData());
         if (shown != english) return shown;
     }

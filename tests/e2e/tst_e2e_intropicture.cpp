@@ -3,8 +3,8 @@
 // the sizes it is drawn for; and the program takes it only while it is not older than
 // its drawing.
 #include "formats/Globals.h"
-#include "widgets/frmGraphics.h"
-#include "app/frmIntro.h"
+#include "widgets/ArtCache.h"
+#include "app/IntroScreen.h"
 #include "widgets/Fonts.h"
 
 #include <QDir>
@@ -60,11 +60,11 @@ private slots:
     {
         QFETCH(int, ratio);
         const QString art = QStringLiteral(FW_APPDIR "/art");
-        const QSize pixels = frmIntro::WindowSize() * ratio;
+        const QSize pixels = IntroScreen::WindowSize() * ratio;
         const QImage ahead =
-            frmGraphics::ReadPrerendered(frmGraphics::PrerenderedFile(art, QStringLiteral("bg_intro"), pixels), pixels);
+            ArtCache::ReadPrerendered(ArtCache::PrerenderedFile(art, QStringLiteral("bg_intro"), pixels), pixels);
         QCOMPARE(ahead.size(), pixels);
-        const QImage here = frmGraphics::RenderSvg(art + QStringLiteral("/bg_intro.svg"), pixels);
+        const QImage here = ArtCache::RenderSvg(art + QStringLiteral("/bg_intro.svg"), pixels);
         QCOMPARE(here.size(), pixels);
         const int different = DifferentPixels(ahead, here);
         QVERIFY2(different == 0, qPrintable(QStringLiteral("%1 pixels differ").arg(different)));
@@ -79,15 +79,15 @@ private slots:
         const QString svg = art + QStringLiteral("/bg_intro.svg");
         QVERIFY(DrawIntro(art, "red"));
         const QSize size(40, 40);
-        QVERIFY(frmGraphics::Prerender(art, QStringLiteral("bg_intro"), size));
-        const QString ahead = frmGraphics::PrerenderedFile(art, QStringLiteral("bg_intro"), size);
+        QVERIFY(ArtCache::Prerender(art, QStringLiteral("bg_intro"), size));
+        const QString ahead = ArtCache::PrerenderedFile(art, QStringLiteral("bg_intro"), size);
         // The file drawn ahead is the one shown: mark it so as to tell it from a new drawing.
-        QImage marked = frmGraphics::ReadPrerendered(ahead, size);
+        QImage marked = ArtCache::ReadPrerendered(ahead, size);
         QCOMPARE(marked.size(), size);
         marked.setPixelColor(0, 0, Qt::blue);
-        QVERIFY(frmGraphics::WritePrerendered(ahead, marked));
-        frmGraphics::Clear();
-        QCOMPARE(frmGraphics::Picture(QStringLiteral("bg_intro"), size).toImage().pixelColor(0, 0), QColor(Qt::blue));
+        QVERIFY(ArtCache::WritePrerendered(ahead, marked));
+        ArtCache::Clear();
+        QCOMPARE(ArtCache::Picture(QStringLiteral("bg_intro"), size).toImage().pixelColor(0, 0), QColor(Qt::blue));
 
         QVERIFY(DrawIntro(art, "green"));
         {
@@ -97,11 +97,11 @@ private slots:
             QVERIFY(drawing.open(QIODevice::ReadWrite));
             QVERIFY(drawing.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime));
         }
-        frmGraphics::Clear();
-        const QImage now = frmGraphics::Picture(QStringLiteral("bg_intro"), size).toImage();
+        ArtCache::Clear();
+        const QImage now = ArtCache::Picture(QStringLiteral("bg_intro"), size).toImage();
         QCOMPARE(now.pixelColor(0, 0), QColor(0, 128, 0));   // SVG green
         QCOMPARE(now.pixelColor(20, 20), QColor(0, 128, 0));
-        frmGraphics::Clear();
+        ArtCache::Clear();
     }
 
     // A drawing ahead that is not exactly the size asked for (cut short, grown, or another
@@ -122,12 +122,12 @@ private slots:
         const QString art = dir.filePath(QStringLiteral("art"));
         QVERIFY(DrawIntro(art, "red"));
         const QSize size(40, 40);
-        QVERIFY(frmGraphics::Prerender(art, QStringLiteral("bg_intro"), size));
-        const QString ahead = frmGraphics::PrerenderedFile(art, QStringLiteral("bg_intro"), size);
+        QVERIFY(ArtCache::Prerender(art, QStringLiteral("bg_intro"), size));
+        const QString ahead = ArtCache::PrerenderedFile(art, QStringLiteral("bg_intro"), size);
         QImage blue(size, QImage::Format_ARGB32);
         blue.fill(Qt::blue);
-        QVERIFY(frmGraphics::WritePrerendered(ahead, blue));
-        QCOMPARE(frmGraphics::ReadPrerendered(ahead, size).pixelColor(5, 5), QColor(Qt::blue));
+        QVERIFY(ArtCache::WritePrerendered(ahead, blue));
+        QCOMPARE(ArtCache::ReadPrerendered(ahead, size).pixelColor(5, 5), QColor(Qt::blue));
         if (change == 0) {
             QVERIFY(QFile::remove(ahead));
             QVERIFY(blue.save(ahead, "PNG"));
@@ -136,10 +136,10 @@ private slots:
             QVERIFY(f.open(QIODevice::ReadWrite));
             QVERIFY(f.resize(f.size() + change));
         }
-        QVERIFY(frmGraphics::ReadPrerendered(ahead, size).isNull());
-        frmGraphics::Clear();
-        QCOMPARE(frmGraphics::Picture(QStringLiteral("bg_intro"), size).toImage().pixelColor(5, 5), QColor(Qt::red));
-        frmGraphics::Clear();
+        QVERIFY(ArtCache::ReadPrerendered(ahead, size).isNull());
+        ArtCache::Clear();
+        QCOMPARE(ArtCache::Picture(QStringLiteral("bg_intro"), size).toImage().pixelColor(5, 5), QColor(Qt::red));
+        ArtCache::Clear();
     }
 
     // The file keeps no see-through pixels: a drawing with any is not drawn ahead, and the
@@ -151,18 +151,18 @@ private slots:
         const QString art = dir.filePath(QStringLiteral("art"));
         QVERIFY(DrawIntro(art, "red", 20));   // the lower half see-through
         const QSize size(40, 40);
-        QVERIFY(!frmGraphics::Prerender(art, QStringLiteral("bg_intro"), size));
-        QVERIFY(!QFile::exists(frmGraphics::PrerenderedFile(art, QStringLiteral("bg_intro"), size)));
+        QVERIFY(!ArtCache::Prerender(art, QStringLiteral("bg_intro"), size));
+        QVERIFY(!QFile::exists(ArtCache::PrerenderedFile(art, QStringLiteral("bg_intro"), size)));
         QImage halfClear(size, QImage::Format_ARGB32);
         halfClear.fill(Qt::red);
         halfClear.setPixelColor(39, 39, QColor(0, 0, 255, 128));
-        QVERIFY(!frmGraphics::WritePrerendered(frmGraphics::PrerenderedFile(art, QStringLiteral("bg_intro"), size),
+        QVERIFY(!ArtCache::WritePrerendered(ArtCache::PrerenderedFile(art, QStringLiteral("bg_intro"), size),
                                                halfClear));
-        frmGraphics::Clear();
-        const QImage shown = frmGraphics::Picture(QStringLiteral("bg_intro"), size).toImage();
+        ArtCache::Clear();
+        const QImage shown = ArtCache::Picture(QStringLiteral("bg_intro"), size).toImage();
         QCOMPARE(shown.pixelColor(5, 5), QColor(Qt::red));
         QCOMPARE(shown.pixelColor(5, 30).alpha(), 0);
-        frmGraphics::Clear();
+        ArtCache::Clear();
     }
 };
 

@@ -8,7 +8,7 @@
 #include "formats/Options.h"
 #include "app/admin.h"
 #include "network/CopyProgressWindow.h"
-#include "network/frmNetworking.h"
+#include "network/NetworkScreen.h"
 #include "tests/e2e/TellingDriver.h"
 #include "tests/support/DesktopDriver.h"
 #include "tests/support/TestSupport.h"
@@ -217,7 +217,7 @@ void HoldTheCopyHalfWay(const QString& release)
 {
     auto* watch = new QTimer(qApp);
     QObject::connect(watch, &QTimer::timeout, qApp, [watch, release] {
-        frmNetworking* screen = frmNetworking::Current();
+        NetworkScreen* screen = NetworkScreen::Current();
         CopyProgressWindow* progress = screen ? screen->ProgressWindow() : nullptr;
         if (!progress || !progress->isVisible() || progress->value() <= 0) return;
         watch->stop();
@@ -249,7 +249,7 @@ int Host(const QString& appFolder, const QString& release)
     ShowNetworking();
     if (!release.isEmpty()) HoldTheCopyHalfWay(release);
     // Ends a while after the screen has gone, once the options screen has had time to show.
-    QObject::connect(frmNetworking::Current(), &QObject::destroyed, qApp,
+    QObject::connect(NetworkScreen::Current(), &QObject::destroyed, qApp,
                      [] { QTimer::singleShot(3000, qApp, &QCoreApplication::quit); });
     QApplication::exec();
     std::printf("admin=%s\nstories=%s\n", qPrintable(AdminFolder), qPrintable(Options.SavedStoriesFolder));

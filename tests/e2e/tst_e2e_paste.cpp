@@ -2,7 +2,7 @@
 // picture as PNG or as BMP, or offers only text, and the organiser takes what it can.
 #include "formats/Globals.h"
 #include "widgets/ImageButton.h"
-#include "organiser/frmBrowsPics.h"
+#include "organiser/PictureOrganiser.h"
 #include "tests/support/DesktopDriver.h"
 #include "tests/support/TestSupport.h"
 
@@ -104,7 +104,7 @@ private slots:
         ClipboardOwner owner(type, offered);
         QVERIFY(owner.ready());
         MessageRecorder messages;
-        QPointer<frmBrowsPics> s = new frmBrowsPics;
+        QPointer<PictureOrganiser> s = new PictureOrganiser;
         s->show();
         s->lstCurrentStoryPicFolders->setCurrentRow(0);
         Click(s->imgPaste);
@@ -141,7 +141,7 @@ private slots:
         ClipboardOwner owner("UTF8_STRING", app.file("words.txt"));
         QVERIFY(owner.ready());
         MessageRecorder messages;
-        QPointer<frmBrowsPics> s = new frmBrowsPics;
+        QPointer<PictureOrganiser> s = new PictureOrganiser;
         s->show();
         s->lstCurrentStoryPicFolders->setCurrentRow(0);
         Click(s->imgPaste);

@@ -4,8 +4,8 @@
 #include "formats/Globals.h"
 #include "widgets/Navigation.h"
 #include "formats/Options.h"
-#include "export/frmExportStories.h"
-#include "teacher/frmOptions.h"
+#include "export/ExportScreen.h"
+#include "teacher/OptionsScreen.h"
 #include "tests/export/ExportTestKit.h"
 #include "tests/support/TestSupport.h"
 
@@ -38,7 +38,7 @@ struct Saved {
     MessageRecorder messages;
 };
 
-QStringList Ticked(const frmExportStories& dialog) { return dialog.ChosenStories(); }
+QStringList Ticked(const ExportScreen& dialog) { return dialog.ChosenStories(); }
 }
 
 class TestExportScreen : public QObject {
@@ -55,7 +55,7 @@ void TestExportScreen::manageStoriesOpensTheWindowWithTheSelectedStory()
 {
     Saved s;
     ShowOptions();
-    frmOptions* options = frmOptions::Current();
+    OptionsScreen* options = OptionsScreen::Current();
     QVERIFY(options);
     QCOMPARE(options->comExportStories->text(), QStringLiteral("Export..."));
     QVERIFY(options->frmManageStories->rect().contains(options->comExportStories->geometry()));
@@ -70,7 +70,7 @@ void TestExportScreen::manageStoriesOpensTheWindowWithTheSelectedStory()
     bool seen = false;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto* dialog = qobject_cast<frmExportStories*>(QApplication::activeModalWidget());
+        auto* dialog = qobject_cast<ExportScreen*>(QApplication::activeModalWidget());
         if (!dialog) return;
         poll.stop();
         seen = true;
@@ -90,7 +90,7 @@ void TestExportScreen::exportsTheTickedStories()
     Saved s;
     QTemporaryDir out;
     const auto before = Fingerprint(s.folder());
-    frmExportStories dialog(s.folder(), {"Anna's dragon", "Ben", "Zoo trip"}, {"Ben"});
+    ExportScreen dialog(s.folder(), {"Anna's dragon", "Ben", "Zoo trip"}, {"Ben"});
     QVERIFY(!dialog.cboPaper->isEnabled());
     dialog.comChooseAll->click();
     QCOMPARE(Ticked(dialog), QStringList({"Anna's dragon", "Ben", "Zoo trip"}));
@@ -117,7 +117,7 @@ void TestExportScreen::nothingTickedOrNoFolder()
 {
     Saved s;
     QTemporaryDir out;
-    frmExportStories dialog(s.folder(), {"Anna's dragon", "Zoo trip"}, {});
+    ExportScreen dialog(s.folder(), {"Anna's dragon", "Zoo trip"}, {});
     int asked = 0;
     dialog.chooseFolder = [&] { ++asked; return QString(); };
     dialog.comExport->click();
@@ -139,7 +139,7 @@ void TestExportScreen::theWindowAnswersWhileItWorksAndStopEndsIt()
     const QString name = QStringLiteral("<b>Big &amp; <i>bold");
     StoryFixture::MakeStory(s.folder(), name, 2, 240.0, " 60 ");
     QTemporaryDir out;
-    frmExportStories dialog(s.folder(), {name}, {name});
+    ExportScreen dialog(s.folder(), {name}, {name});
     dialog.optVideo->setChecked(true);
     dialog.chooseFolder = [&] { return out.path(); };
     dialog.show();

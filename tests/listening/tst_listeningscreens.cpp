@@ -10,8 +10,8 @@
 #include "story/StoryTiming.h"
 #include "story/TypingFiles.h"
 #include "listening/TypingKeeper.h"
-#include "listening/frmPlayStory.h"
-#include "listening/frmTypeIt.h"
+#include "listening/PlaybackScreen.h"
+#include "listening/TypingScreen.h"
 #include "platform/mixer/PulseMixer.h"
 #include "platform/sound/MMControl.h"
 #include "platform/sound/WaveFile.h"
@@ -49,8 +49,8 @@ QColor ShownColour(QWidget* screen)
 // The playback or the typing screen, opened on its chooser.
 std::unique_ptr<StoryScreen> OpenChooser(bool playback)
 {
-    if (playback) return Open<frmPlayStory>();
-    return Open<frmTypeIt>();
+    if (playback) return Open<PlaybackScreen>();
+    return Open<TypingScreen>();
 }
 
 // What the save dialog offered before it was answered: its folder and the name in its box.
@@ -125,9 +125,9 @@ private slots:
         MessageRecorder messages;
         std::unique_ptr<StoryScreen> screen;
         if (playback) {
-            screen = Open<frmPlayStory>("Fit");
+            screen = Open<PlaybackScreen>("Fit");
         } else {
-            screen = Open<frmTypeIt>("Fit");
+            screen = Open<TypingScreen>("Fit");
         }
         QVERIFY2(messages.shown.isEmpty(), qPrintable(messages.texts().join('|')));
         // The first picture is read beside the screen: loading returns before it has been
@@ -160,8 +160,8 @@ private slots:
         MessageRecorder messages;
         UseLanguage(language);
         std::unique_ptr<StoryScreen> screen;
-        if (playback) screen = Open<frmPlayStory>("Whole");
-        else screen = Open<frmTypeIt>("Whole");
+        if (playback) screen = Open<PlaybackScreen>("Whole");
+        else screen = Open<TypingScreen>("Whole");
         UseLanguage("en");
         QVERIFY(screen);
         const QStringList cut = TextsThatDoNotFit(screen.get());
@@ -185,7 +185,7 @@ private slots:
         SavedStories s;
         MakeStory(s.saved, "Even", 2, 1.0, " 0.5 ");
         MessageRecorder messages;
-        const std::unique_ptr<StoryScreen> screen = Open<frmTypeIt>("Even");
+        const std::unique_ptr<StoryScreen> screen = Open<TypingScreen>("Even");
         QVERIFY(screen);
         const QRect panel = screen->findChild<QWidget*>("shapeButtonBack")->geometry();
         QList<QRect> buttons;
@@ -410,9 +410,9 @@ private slots:
             screen->findChild<QLabel*>("lblGetStory")->setText("Broken");
             screen->Player->OpenChosenStory();
         } else if (playback) {
-            screen = Open<frmPlayStory>("Broken");
+            screen = Open<PlaybackScreen>("Broken");
         } else {
-            screen = Open<frmTypeIt>("Broken");
+            screen = Open<TypingScreen>("Broken");
         }
         auto* chooser = screen->findChild<QWidget*>("picGetStory");
         if (message.isEmpty()) {
@@ -432,13 +432,13 @@ private slots:
             // Play gives up within its bound and says so; nothing hangs.
             QElapsedTimer clock;
             clock.start();
-            static_cast<frmPlayStory*>(screen.get())->imgPlay_Click();
+            static_cast<PlaybackScreen*>(screen.get())->imgPlay_Click();
             QVERIFY(clock.elapsed() < StoryScreen::DeviceLoopLimitMs + 3000);
             QCOMPARE(messages.texts(), QStringList{"Sorry - the recording of this story could not be played."});
             QVERIFY(!screen->State().IsPlaying);
         }
         if (playback && damage == "no recording") {
-            static_cast<frmPlayStory*>(screen.get())->imgPlay_Click();
+            static_cast<PlaybackScreen*>(screen.get())->imgPlay_Click();
             QCOMPARE(messages.texts(), QStringList{"Could not find a recording to play for this story."});
             QVERIFY(!screen->State().IsPlaying);
         }
@@ -460,12 +460,12 @@ private slots:
         const QString lesson = s.app.file("lesson.wav");
         SoundTestKit::MakeTone(lesson, 880, 3.0, 11025);
         MessageRecorder messages;
-        const std::unique_ptr<StoryScreen> screen = Open<frmPlayStory>("Swapped");
+        const std::unique_ptr<StoryScreen> screen = Open<PlaybackScreen>("Swapped");
         QVERIFY(messages.shown.isEmpty());
         QVERIFY(QFile::remove(story.file("Swapped.wav")));
         const QByteArray from = QFile::encodeName(lesson), to = QFile::encodeName(story.file("Swapped.wav"));
         QCOMPARE(hardLink ? ::link(from.constData(), to.constData()) : ::symlink(from.constData(), to.constData()), 0);
-        static_cast<frmPlayStory*>(screen.get())->imgPlay_Click();
+        static_cast<PlaybackScreen*>(screen.get())->imgPlay_Click();
         QCOMPARE(messages.texts(), QStringList{"Could not find a recording to play for this story."});
         QVERIFY(!screen->State().IsPlaying);
         QCOMPARE(screen->MMControlPlayOnly->Mode(), int(MMControl::ModeNotOpen));
@@ -480,7 +480,7 @@ private slots:
         CurrentStoryFolder = story.folder;
         MessageRecorder messages;
         QVERIFY(ShowPlayStory());
-        auto* screen = FindOne<frmPlayStory>();
+        auto* screen = FindOne<PlaybackScreen>();
         QVERIFY(screen && screen->isVisible());
         QVERIFY(screen->findChild<QWidget*>("picGetStory")->isHidden());
         QVERIFY(!screen->findChild<QWidget*>("imgPlay")->isHidden());
@@ -488,7 +488,7 @@ private slots:
         QTRY_VERIFY(SameColour(ShownColour(screen), PictureColour(1)));
         QVERIFY(messages.shown.isEmpty());
         screen->imgExit_MouseUp();
-        QTRY_VERIFY(!FindOne<frmPlayStory>());
+        QTRY_VERIFY(!FindOne<PlaybackScreen>());
         for (QWidget* w : QApplication::topLevelWidgets()) w->close();
     }
 
@@ -539,7 +539,7 @@ private slots:
         SavedStories s;
         MakeStory(s.saved, "Steps", 4, 5.5, " 1 2.5 4 ");
         MessageRecorder messages;
-        auto screen = Open<frmPlayStory>("Steps");
+        auto screen = Open<PlaybackScreen>("Steps");
         QTRY_VERIFY(SameColour(ShownColour(screen.get()), PictureColour(1)));
         screen->imgPlay_Click();
         QVERIFY(screen->State().IsPlaying);
@@ -590,7 +590,7 @@ private slots:
         SavedStories s;
         MakeStory(s.saved, "Buttons", 2, 6.0, " 3 ");
         MessageRecorder messages;
-        auto screen = Open<frmPlayStory>("Buttons");
+        auto screen = Open<PlaybackScreen>("Buttons");
         auto* mm = screen->MMControlPlayOnly;
         auto* pause = screen->findChild<ClickImage*>("imgPause");
         // Pause before Play: down, and back up at the next tick, but still set.
@@ -630,7 +630,7 @@ private slots:
         Options.KbdSupport = true;
         MakeStory(s.saved, "Keys", 1, 4.0, " ");
         MessageRecorder messages;
-        auto screen = Open<frmPlayStory>();
+        auto screen = Open<PlaybackScreen>();
         QTest::qWaitForWindowExposed(screen.get());
         auto* list = screen->findChild<QListWidget*>("lstGetStory");
         list->setCurrentRow(0);
@@ -674,7 +674,7 @@ private slots:
         SavedStories s;
         MakeStory(s.saved, "Long", 3, 16.0, " 2 4 ");
         MessageRecorder messages;
-        auto screen = Open<frmTypeIt>("Long");
+        auto screen = Open<TypingScreen>("Long");
         auto* mm = screen->MMControlPlayOnly;
         QCOMPARE(screen->pbWhereAreWe->length(), mm->Length());
         screen->imgPause_Click();   // nothing before Play
@@ -735,7 +735,7 @@ private slots:
         const QString documents = UseDocumentsFolderIn(home.path());
         MakeStory(s.saved, "Saved", 1, 1.0, " ");
         MessageRecorder messages;
-        auto screen = Open<frmTypeIt>("Saved");
+        auto screen = Open<TypingScreen>("Saved");
         QTest::keyClicks(screen->txtTypeMe, "The owl flew home");
         DialogOffer offer;
         AnswerSaveDialog("owl", &offer);
@@ -768,7 +768,7 @@ private slots:
         SavedStories s;
         MakeStory(s.saved, "PrintAll", 1, 1.0, " ");
         MessageRecorder messages;
-        auto screen = Open<frmTypeIt>("PrintAll");
+        auto screen = Open<TypingScreen>("PrintAll");
         QTest::keyClicks(screen->txtTypeMe, "Zebras dance at midnight. Then they sleep.");
         QFile::remove(out + "/PrintAll.pdf");
         screen->Print();
@@ -800,8 +800,8 @@ private slots:
         MakeStory(s.saved, "Gone", 1, 1.0, " ");
         {
             MessageRecorder messages;
-            auto* screen = Open<frmTypeIt>("Done").release();
-            QPointer<frmTypeIt> alive(screen);
+            auto* screen = Open<TypingScreen>("Done").release();
+            QPointer<TypingScreen> alive(screen);
             QTest::keyClicks(screen->txtTypeMe, "kept");
             screen->Finished();
             QTRY_VERIFY(alive.isNull());
@@ -809,8 +809,8 @@ private slots:
             QCOMPARE(KeptTyping(s.saved + "/Done.story"), QString("kept"));
         }
         MessageRecorder messages;
-        auto* screen = Open<frmTypeIt>("Gone").release();
-        QPointer<frmTypeIt> alive(screen);
+        auto* screen = Open<TypingScreen>("Gone").release();
+        QPointer<TypingScreen> alive(screen);
         // The story's folder goes while it is typed: the typing cannot be kept with it.
         QVERIFY(QDir(s.saved + "/Gone.story").removeRecursively());
         QTest::keyClicks(screen->txtTypeMe, "lost");
@@ -834,13 +834,13 @@ private slots:
         const Story story = MakeStory(s.saved, "Kept", 1, 1.0, " ");
         MessageRecorder messages;
         {
-            auto screen = Open<frmTypeIt>("Kept");
+            auto screen = Open<TypingScreen>("Kept");
             QTest::keyClicks(screen->txtTypeMe, "Once there was");
             QTRY_COMPARE_WITH_TIMEOUT(KeptTyping(story.folder), QString("Once there was"), 5000);
             QTest::keyClicks(screen->txtTypeMe, " a fox");
         }   // the screen goes: what is left is written
         QCOMPARE(KeptTyping(story.folder), QString("Once there was a fox"));
-        auto again = Open<frmTypeIt>("Kept");
+        auto again = Open<TypingScreen>("Kept");
         QCOMPARE(again->txtTypeMe->toPlainText(), QString("Once there was a fox"));
         QVERIFY(messages.shown.isEmpty());
     }
@@ -857,7 +857,7 @@ private slots:
             QVERIFY(f.resize(17 * 1024 * 1024));
         }
         MessageRecorder messages;
-        auto screen = Open<frmTypeIt>("Big");
+        auto screen = Open<TypingScreen>("Big");
         QCOMPARE(messages.shown.size(), 1);
         QCOMPARE(messages.shown[0].title, QString("Your earlier typing"));
         QVERIFY2(messages.shown[0].text.contains("\"Big (could not be read).txt\""), qPrintable(messages.shown[0].text));
@@ -876,7 +876,7 @@ private slots:
         SavedStories s;
         const Story story = MakeStory(s.saved, "kqzpw", 2, 2.0, " 1 ");
         MessageRecorder messages;
-        auto screen = Open<frmTypeIt>("kqzpw");
+        auto screen = Open<TypingScreen>("kqzpw");
         QTest::keyClicks(screen->txtTypeMe, "Once");
         screen->Keeper->Flush();
         QCOMPARE(KeptTyping(story.folder), QString("Once"));
@@ -911,7 +911,7 @@ private slots:
         QVERIFY(writer.append(second.constData(), second.size()));
         writer.updateHeader();
         MessageRecorder messages;
-        auto screen = Open<frmPlayStory>("Telling");
+        auto screen = Open<PlaybackScreen>("Telling");
         screen->imgPlay_Click();
         QVERIFY(screen->State().IsPlaying);
         for (int i = 0; i < 3; ++i) {

@@ -7,12 +7,12 @@
 #include "formats/Globals.h"
 #include "widgets/ImageButton.h"
 #include "widgets/Navigation.h"
-#include "app/frmSplash.h"
+#include "app/MainMenu.h"
 #include "widgets/RowHeights.h"
 #include "widgets/StoryListFill.h"
 #include "listening/StoryPlayer.h"
-#include "listening/frmPlayStory.h"
-#include "listening/frmTypeIt.h"
+#include "listening/PlaybackScreen.h"
+#include "listening/TypingScreen.h"
 #include "story/StoryListing.h"
 #include "tests/listening/StoryFixture.h"
 
@@ -59,12 +59,12 @@ bool FarShare(QString* mount, QString* exported, QString* why)
     return true;
 }
 
-ImageButton* MenuButton(const char* name) { return frmSplash::Current()->findChild<ImageButton*>(name); }
+ImageButton* MenuButton(const char* name) { return MainMenu::Current()->findChild<ImageButton*>(name); }
 
 StoryScreen* OpenScreen(const QString& which)
 {
-    if (which == "Listen") return FindOne<frmPlayStory>();
-    return FindOne<frmTypeIt>();
+    if (which == "Listen") return FindOne<PlaybackScreen>();
+    return FindOne<TypingScreen>();
 }
 
 void ClickRow(QListWidget* list, int row)
@@ -111,8 +111,8 @@ private slots:
         ShowMenu();
         QTest::mouseClick(MenuButton(qPrintable(first)), Qt::LeftButton);
         // The click came back with the folder still being read: the menu is there to click.
-        QVERIFY(frmSplash::Current() && frmSplash::Current()->isVisible());
-        QVERIFY(!FindOne<frmPlayStory>() && !FindOne<frmTypeIt>());
+        QVERIFY(MainMenu::Current() && MainMenu::Current()->isVisible());
+        QVERIFY(!FindOne<PlaybackScreen>() && !FindOne<TypingScreen>());
         QTest::mouseClick(MenuButton(then == "Listen" ? "imgListen" : "imgType"), Qt::LeftButton);
         QVERIFY(QTest::qWaitFor([&] { return OpenScreen(then) && OpenScreen(then)->isVisible(); }, 30000));
         QVERIFY(!OpenScreen(then == "Listen" ? "Type" : "Listen"));
@@ -161,7 +161,7 @@ private slots:
         QCOMPARE(shown->Player->lstGetStory->count(), 0);
         shown->Unload();
         QVERIFY(QTest::qWaitFor([&] { return !shown; }, 10000));
-        QVERIFY(frmSplash::Current() && frmSplash::Current()->isVisible());
+        QVERIFY(MainMenu::Current() && MainMenu::Current()->isVisible());
         QVERIFY(QTest::qWaitFor([] { return StoryFolderWorkers().activeThreadCount() == 0; }, 30000));
         QTest::qWait(200);   // anything late would come now
         QVERIFY2(messages.shown.isEmpty(), qPrintable(messages.texts().join('\n')));

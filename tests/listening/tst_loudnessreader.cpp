@@ -4,7 +4,7 @@
 // silences the one before it. The typing screen draws what it is told.
 #include "listening/LoudnessReader.h"
 #include "listening/WaveformStrip.h"
-#include "listening/frmTypeIt.h"
+#include "listening/TypingScreen.h"
 #include "platform/sound/Loudness.h"
 #include "tests/listening/StoryFixture.h"
 #include "tests/platform/SoundTestKit.h"
@@ -98,7 +98,7 @@ private slots:
         SavedStories s;
         MakeStory(s.saved, "Loud", 2, 0, " 10 ");
         QVERIFY(MakeTone(s.saved + "/Loud.story/Loud.wav", 220, 20, 22050, 1, 0.8, 10, 10));
-        auto screen = Open<frmTypeIt>("Loud");
+        auto screen = Open<TypingScreen>("Loud");
         WaveformStrip* strip = screen->pbWhereAreWe;
         QCOMPARE(strip->length(), qint64(40000));
         const QList<float> whole = LoudnessOutline(s.saved + "/Loud.story/Loud.wav", strip->width());

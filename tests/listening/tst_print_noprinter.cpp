@@ -1,6 +1,6 @@
 // Printing the typing on a machine with no printer: a clear message, nothing else.
 #include "formats/Globals.h"
-#include "listening/frmTypeIt.h"
+#include "listening/TypingScreen.h"
 #include "tests/listening/StoryFixture.h"
 #include "tests/support/TestSupport.h"
 
@@ -23,7 +23,7 @@ private slots:
         Options.SavedStoriesFolder = app.file("saved stories");
         StoryFixture::MakeStory(Options.SavedStoriesFolder, "Quiet", 1, 0.5, " ");
         MessageRecorder messages;
-        frmTypeIt screen;
+        TypingScreen screen;
         screen.Form_Load();
         auto* list = screen.findChild<QListWidget*>("lstGetStory");
         QTRY_COMPARE(list->count(), 1);   // the folder is read beside the screen

@@ -6,8 +6,8 @@
 #include "listening/SpeedPanel.h"
 #include "listening/TypingSpeed.h"
 #include "listening/WaveformStrip.h"
-#include "listening/frmPlayStory.h"
-#include "listening/frmTypeIt.h"
+#include "listening/PlaybackScreen.h"
+#include "listening/TypingScreen.h"
 #include "platform/sound/Loudness.h"
 #include "platform/sound/MMControl.h"
 #include "platform/sound/SoundServer.h"
@@ -117,12 +117,12 @@ private slots:
         MessageRecorder messages;
         std::unique_ptr<StoryScreen> screen;
         if (typing) {
-            auto t = Open<frmTypeIt>("Uneven");
+            auto t = Open<TypingScreen>("Uneven");
             t->picSpeed->sldSpeed->setValue(TypingSpeed::StepOf(speed));   // as a pupil slides it
             QCOMPARE(t->MMControlPlayOnly->Speed(), speed);
             screen = std::move(t);
         } else {
-            screen = Open<frmPlayStory>("Uneven");
+            screen = Open<PlaybackScreen>("Uneven");
         }
         QTRY_COMPARE(ShownPicture(screen.get()), 1);
         ChangeLog log;
@@ -130,10 +130,10 @@ private slots:
         QList<int> seenOnScreen;
         connect(screen->Player, &StoryPlayer::pictureShown, screen.get(),
                 [&] { seenOnScreen << ShownPicture(screen.get()); });
-        if (auto* t = qobject_cast<frmTypeIt*>(screen.get())) {
+        if (auto* t = qobject_cast<TypingScreen*>(screen.get())) {
             t->imgPlay_Click();
         } else {
-            static_cast<frmPlayStory*>(screen.get())->imgPlay_Click();
+            static_cast<PlaybackScreen*>(screen.get())->imgPlay_Click();
         }
         QVERIFY(screen->State().IsPlaying);
         QTRY_VERIFY_WITH_TIMEOUT(!screen->State().IsPlaying, int(3600 / speed) + 8000);
@@ -162,7 +162,7 @@ private slots:
         MakeStory(s.saved, "Jumps", 3, 14.0, " 2.5 11.5 ");
         MessageRecorder messages;
         {
-            auto screen = Open<frmTypeIt>("Jumps");
+            auto screen = Open<TypingScreen>("Jumps");
             auto* mm = screen->MMControlPlayOnly;
             screen->imgPlay_Click();
             QTRY_VERIFY_WITH_TIMEOUT(mm->Position() > 13000, 20000);
@@ -185,7 +185,7 @@ private slots:
             QCOMPARE(ShownPicture(screen.get()), 1);
         }
         {
-            auto screen = Open<frmPlayStory>("Jumps");
+            auto screen = Open<PlaybackScreen>("Jumps");
             screen->imgPlay_Click();
             QTRY_COMPARE_WITH_TIMEOUT(ShownPicture(screen.get()), 2, 6000);
             screen->imgPause_Click();
@@ -207,7 +207,7 @@ private slots:
         MakeStory(s.saved, "Slow", 1, 0, " ");
         QVERIFY(MakeTone(s.saved + "/Slow.story/Slow.wav", 440, 2.0, 22050));
         MessageRecorder messages;
-        auto screen = Open<frmTypeIt>("Slow");
+        auto screen = Open<TypingScreen>("Slow");
         QSlider* slider = screen->picSpeed->sldSpeed;
         QVERIFY(screen->picSpeed->isVisible());
         QCOMPARE(slider->maximum() - slider->minimum() + 1, 5);
@@ -238,7 +238,7 @@ private slots:
         SavedStories s;
         MakeStory(s.saved, "Back", 2, 16.0, " 3 ");
         MessageRecorder messages;
-        auto screen = Open<frmTypeIt>("Back");
+        auto screen = Open<TypingScreen>("Back");
         screen->picSpeed->setSpeed(1.5);
         QCOMPARE(screen->MMControlPlayOnly->Speed(), 1.5);
         auto* mm = screen->MMControlPlayOnly;
@@ -261,12 +261,12 @@ private slots:
         MakeStory(s.saved, "Mine", 1, 1.0, " ");
         MessageRecorder messages;
         {
-            auto screen = Open<frmTypeIt>("Mine");
+            auto screen = Open<TypingScreen>("Mine");
             screen->picSpeed->sldSpeed->setValue(3);
         }
         QCOMPARE(TypingSpeed::Remembered(), 1.25);
         {
-            auto screen = Open<frmTypeIt>("Mine");
+            auto screen = Open<TypingScreen>("Mine");
             QCOMPARE(screen->picSpeed->speed(), 1.25);
             QCOMPARE(screen->MMControlPlayOnly->Speed(), 1.25);
             // Without keyboard support the keys do nothing.
@@ -283,7 +283,7 @@ private slots:
         QCOMPARE(TypingSpeed::Remembered(), 1.25);
 
         Options.KbdSupport = true;
-        auto screen = Open<frmTypeIt>("Mine");
+        auto screen = Open<TypingScreen>("Mine");
         QVERIFY(screen->picSpeed->lblSpeedKeys->isVisible());
         for (int i = 0; i < 6; ++i) QTest::keyClick(screen->txtTypeMe, Qt::Key_F7);
         QCOMPARE(screen->picSpeed->speed(), 0.5);
@@ -303,7 +303,7 @@ private slots:
         // Three two-second stretches at different pitches: what is heard tells where it plays from.
         QVERIFY(MakeToneSteps(s.saved + "/Strip.story/Strip.wav", {300, 600, 1200}, 2.0));
         MessageRecorder messages;
-        auto screen = Open<frmTypeIt>("Strip");
+        auto screen = Open<TypingScreen>("Strip");
         WaveformStrip* strip = screen->pbWhereAreWe;
         QVERIFY(strip->isVisible());
         QCOMPARE(strip->length(), screen->MMControlPlayOnly->Length());
@@ -382,11 +382,11 @@ private slots:
         std::unique_ptr<StoryScreen> screen;
         std::function<void()> play;
         if (playback) {
-            auto p = Open<frmPlayStory>("Halt");
+            auto p = Open<PlaybackScreen>("Halt");
             play = [raw = p.get()] { raw->imgPlay_Click(); };
             screen = std::move(p);
         } else {
-            auto t = Open<frmTypeIt>("Halt");
+            auto t = Open<TypingScreen>("Halt");
             play = [raw = t.get()] { raw->imgPlay_Click(); };
             screen = std::move(t);
         }

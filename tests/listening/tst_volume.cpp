@@ -2,7 +2,7 @@
 // slider sets the default output's volume, read back with pactl, and the sound played
 // through the speakers comes out softer.
 #include "formats/Globals.h"
-#include "widgets/frmGraphics.h"
+#include "widgets/ArtCache.h"
 #include "listening/VolumePanel.h"
 #include "listening/modMixer.h"
 #include "platform/sound/MMControl.h"

@@ -9,7 +9,7 @@
 #include "network/NetworkSetup.h"
 #include "network/DriveFolderLists.h"
 #include "platform/drives.h"
-#include "network/frmNetworking.h"
+#include "network/NetworkScreen.h"
 #include "story/TellingMark.h"
 #include "tests/support/StepMain.h"
 #include "tests/support/TestSupport.h"
@@ -27,9 +27,9 @@
 namespace {
 // The screen as the program opens it: it deletes itself when it closes.
 struct OpenScreen {
-    QPointer<frmNetworking> w{new frmNetworking};
+    QPointer<NetworkScreen> w{new NetworkScreen};
     ~OpenScreen() { delete w.data(); }
-    frmNetworking* operator->() const { return w.data(); }
+    NetworkScreen* operator->() const { return w.data(); }
 };
 
 QStringList Titles(const MessageRecorder& m)

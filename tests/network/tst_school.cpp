@@ -9,13 +9,13 @@
 #include "widgets/Navigation.h"
 #include "formats/Options.h"
 #include "app/admin.h"
-#include "app/frmSplash.h"
+#include "app/MainMenu.h"
 #include "platform/modFiling.h"
-#include "network/frmNetworking.h"
+#include "network/NetworkScreen.h"
 #include "platform/sound/WaveFile.h"
-#include "teacher/frmOptions.h"
-#include "telling/frmNameStory.h"
-#include "telling/frmTellYourStoryHere.h"
+#include "teacher/OptionsScreen.h"
+#include "telling/NamingScreen.h"
+#include "telling/TellingScreen.h"
 #include "tests/support/StepMain.h"
 #include "tests/support/TestSupport.h"
 
@@ -33,9 +33,9 @@
 namespace {
 // The screen as the program opens it: it deletes itself when it closes.
 struct OpenScreen {
-    QPointer<frmNetworking> w{new frmNetworking};
+    QPointer<NetworkScreen> w{new NetworkScreen};
     ~OpenScreen() { delete w.data(); }
-    frmNetworking* operator->() const { return w.data(); }
+    NetworkScreen* operator->() const { return w.data(); }
 };
 
 const QString kTeacher = "fwteacher", kPupil = "fwpupil";
@@ -276,7 +276,7 @@ void AnswerNaming(const QString& name)
     auto* poll = new QTimer;
     poll->setInterval(20);
     QObject::connect(poll, &QTimer::timeout, poll, [poll, name] {
-        auto* naming = qobject_cast<frmNameStory*>(QApplication::activeModalWidget());
+        auto* naming = qobject_cast<NamingScreen*>(QApplication::activeModalWidget());
         if (!naming) return;
         poll->stop();
         poll->deleteLater();
@@ -291,8 +291,8 @@ void AnswerNaming(const QString& name)
 void TellAStory(MessageRecorder& messages, const QString& name)
 {
     ShowMenu();
-    Click(frmSplash::Current()->imgStartTelling);
-    frmTellYourStoryHere* s = FindOne<frmTellYourStoryHere>();
+    Click(MainMenu::Current()->imgStartTelling);
+    TellingScreen* s = FindOne<TellingScreen>();
     if (!s) return;
     const auto sets = s->lstCurrentStoryPicFolders->findItems("Castle", Qt::MatchExactly);
     if (sets.isEmpty()) return;
@@ -315,7 +315,7 @@ void TellAStory(MessageRecorder& messages, const QString& name)
 void DeleteAStory(MessageRecorder& messages, const QString& name)
 {
     ShowOptions();
-    frmOptions* f = frmOptions::Current();
+    OptionsScreen* f = OptionsScreen::Current();
     if (!f) return;
     QTest::qWaitFor([f] { return !f->ListingStories(); });
     const auto items = f->lstGetStory->findItems(name, Qt::MatchExactly);

@@ -4,7 +4,7 @@
 #include "widgets/ImageButton.h"
 #include "widgets/Navigation.h"
 #include "platform/Random.h"
-#include "organiser/frmBrowsPics.h"
+#include "organiser/PictureOrganiser.h"
 #include "tests/support/TestSupport.h"
 
 #include <QBuffer>
@@ -68,7 +68,7 @@ void Drop(QWidget* on, const QList<QUrl>& urls, const QString& text = QString())
 // The screen over a scratch admin folder with its three picture folders.
 struct Organiser {
     ScratchAppFolder app;
-    QPointer<frmBrowsPics> screen;
+    QPointer<PictureOrganiser> screen;
     QString sets, symbols, endings;
     QTemporaryDir elsewhere;
 
@@ -105,9 +105,9 @@ struct Organiser {
         SavePicture(folder + "/hidden/tree.bmp", QSize(30, 30), Qt::red);
         return folder;
     }
-    frmBrowsPics* open()
+    PictureOrganiser* open()
     {
-        screen = new frmBrowsPics;
+        screen = new PictureOrganiser;
         screen->show();
         return screen;
     }
@@ -125,7 +125,7 @@ struct Organiser {
         Drop(screen, {QUrl::fromLocalFile(elsewhere.filePath(name))});
     }
     // The screen opened with the set chosen.
-    frmBrowsPics* openOn(const QString& set)
+    PictureOrganiser* openOn(const QString& set)
     {
         open();
         choose(set);
@@ -157,7 +157,7 @@ private slots:
         for (const char* name : {"Animals.storypics", "Farm.STORYPICS", "Plain", "zoo.storypics", ".old.storypics"})
             QDir().mkpath(o.sets + "/" + name);
         MessageRecorder messages;
-        frmBrowsPics* s = o.open();
+        PictureOrganiser* s = o.open();
         QVERIFY(messages.shown.isEmpty());
         QCOMPARE(s->windowTitle(), QStringLiteral("Organise picture sets"));
         QStringList listed;
@@ -192,7 +192,7 @@ private slots:
         Organiser o;
         Options.PicSetsFolder = o.app.path() + "/moved away";
         MessageRecorder messages;
-        frmBrowsPics* s = o.open();
+        PictureOrganiser* s = o.open();
         QCOMPARE(messages.shown.size(), 1);
         QCOMPARE(messages.shown[0].title, QStringLiteral("Fablewick picture set problem"));
         QCOMPARE(messages.shown[0].icon, MsgIcon::Information);
@@ -229,7 +229,7 @@ private slots:
         QDir().mkpath(set + "/hidden");
         SavePicture(set + "/hidden/e.bmp", QSize(10, 10), Qt::red);
         MessageRecorder messages;
-        frmBrowsPics* s = o.openOn("Mixed");
+        PictureOrganiser* s = o.openOn("Mixed");
         QVERIFY(s->Browsing);
         QCOMPARE(CurrentPicFolder, set);
         QCOMPARE(s->lblCurrentPicSet->text(), QStringLiteral("Mixed"));
@@ -275,7 +275,7 @@ private slots:
         SavePicture(o.symbols + "/star.bmp", QSize(100, 100), Qt::yellow);
         SavePicture(o.symbols + "/moon.jpg", QSize(100, 100), Qt::yellow);
         SavePicture(o.endings + "/the end.bmp", QSize(100, 100), Qt::yellow);
-        frmBrowsPics* s = o.openOn("Animals");
+        PictureOrganiser* s = o.openOn("Animals");
         Click(s->imgBrowseSym);
         QCOMPARE(s->lblCurrentPicSet->text(), QStringLiteral("Symbols"));
         QCOMPARE(CurrentPicFolder, o.symbols);
@@ -296,7 +296,7 @@ private slots:
         SavePicture(o.makeSet("Full") + "/a.bmp", QSize(50, 50), Qt::green);
         o.makeSet("Empty");
         MessageRecorder messages;
-        frmBrowsPics* s = o.openOn("Full");
+        PictureOrganiser* s = o.openOn("Full");
         o.choose("Empty");
         QCOMPARE(s->lblPicNumber->text(), QStringLiteral("No pictures yet"));
         QCOMPARE(s->lblPicName->text(), QString());
@@ -335,7 +335,7 @@ private slots:
         WriteBytes(set + "/b.jpg", bytes);
         SavePicture(set + "/c.bmp", QSize(200, 100), Qt::green);
         MessageRecorder messages;
-        frmBrowsPics* s = o.openOn("Damaged");
+        PictureOrganiser* s = o.openOn("Damaged");
         if (bytes == "delete") QVERIFY(QFile::remove(set + "/b.jpg"));
         Click(s->imgNext);
         QCOMPARE(messages.shown.size(), 1);
@@ -379,7 +379,7 @@ private slots:
         Organiser o;
         o.makeSet("Animals", {"a.bmp", "b.bmp"});
         MessageRecorder messages;
-        frmBrowsPics* s = o.openOn("Animals");
+        PictureOrganiser* s = o.openOn("Animals");
         QCOMPARE(s->lblPicNumber->text(), QStringLiteral("Picture 1 of 2"));
         QImage pasted(300, 200, QImage::Format_RGB32);
         pasted.fill(Qt::green);
@@ -404,7 +404,7 @@ private slots:
         SavePicture(dropped, size, Qt::green);
         SavePicture(elsewhere.filePath("second.bmp"), QSize(20, 20), Qt::red);
         MessageRecorder messages;
-        frmBrowsPics* s = o.openOn("Animals");
+        PictureOrganiser* s = o.openOn("Animals");
         Drop(onPicture ? static_cast<QWidget*>(s->imgMainPic) : s,
              {QUrl::fromLocalFile(dropped), QUrl::fromLocalFile(elsewhere.filePath("second.bmp"))});
         QVERIFY(messages.shown.isEmpty());
@@ -435,7 +435,7 @@ private slots:
         Organiser o;
         o.makeSet("Animals", {"a.bmp"});
         MessageRecorder messages;
-        frmBrowsPics* s = o.openOn("Animals");
+        PictureOrganiser* s = o.openOn("Animals");
         Drop(s, {}, "just some words");
         QCOMPARE(messages.shown.size(), 1);
         QCOMPARE(messages.shown[0].title, QStringLiteral("You tried to drag in a file..."));
@@ -475,7 +475,7 @@ private slots:
         SavePicture(elsewhere.filePath("red.bmp"), QSize(640, 480), Qt::red);
         WriteBytes(elsewhere.filePath("notes.jpg"), "no picture here");
         MessageRecorder messages;
-        frmBrowsPics* s = o.openOn("Animals");
+        PictureOrganiser* s = o.openOn("Animals");
         Drop(s, {QUrl::fromLocalFile(elsewhere.filePath("red.bmp"))});
         const QRect shownAt = s->imgMainPic->geometry();
         Drop(s, {QUrl::fromLocalFile(elsewhere.filePath("notes.jpg"))});
@@ -505,7 +505,7 @@ private slots:
         const QString set = o.makeSet("Animals", {"000000.jpg"});
         SavePicture(set + "/000010.bmp", QSize(100, 50), Qt::green);
         MessageRecorder messages;
-        frmBrowsPics* s = o.openOn("Animals");
+        PictureOrganiser* s = o.openOn("Animals");
         Click(s->imgNext);
         o.dropNewPicture("small.bmp", QSize(300, 200));
         Click(s->imgSavePics);
@@ -552,7 +552,7 @@ private slots:
         Organiser o;
         const QString set = o.makeSet("Animals", {"a.bmp"});
         MessageRecorder messages;
-        frmBrowsPics* s = o.openOn("Animals");
+        PictureOrganiser* s = o.openOn("Animals");
         o.dropNewPicture("big.bmp", QSize(640, 480));
         Click(s->imgSavePics);
         s->txtSaveFilename->clear();
@@ -593,7 +593,7 @@ private slots:
         Organiser o;
         const QString set = o.makeSet("Animals", {"a.bmp"});
         MessageRecorder messages;
-        frmBrowsPics* s = o.openOn("Animals");
+        PictureOrganiser* s = o.openOn("Animals");
         o.dropNewPicture("big.bmp", QSize(640, 480));
         QVERIFY(QDir(set).removeRecursively());   // the set is gone from under the screen
 
@@ -636,7 +636,7 @@ private slots:
         Organiser o;
         const QString set = o.makeSet("Animals", {"p1.bmp", "p2.bmp", "p3.bmp"});
         MessageRecorder messages;
-        frmBrowsPics* s = o.openOn("Animals");
+        PictureOrganiser* s = o.openOn("Animals");
         for (int i = 0; i < from; ++i) Click(s->imgNext);
         const QString removed = QStringLiteral("p%1.bmp").arg(from + 1);
         Click(s->imgDeletePic);
@@ -681,7 +681,7 @@ private slots:
         Organiser o;
         const QString set = o.makeSet("Animals", {"p1.bmp", "p2.bmp", "p3.bmp"});
         MessageRecorder messages;
-        frmBrowsPics* s = o.openOn("Animals");
+        PictureOrganiser* s = o.openOn("Animals");
         Click(s->imgNext);
         QCOMPARE(s->lblPicName->text(), set + "/p2.bmp");
         for (const QString& name : added) SavePicture(set + "/" + name, QSize(100, 50), Qt::red);
@@ -701,7 +701,7 @@ private slots:
         Organiser o;
         const QString set = o.makeSet("Animals", {"p1.bmp", "p2.bmp", "p3.bmp"});
         MessageRecorder messages;
-        frmBrowsPics* s = o.openOn("Animals");
+        PictureOrganiser* s = o.openOn("Animals");
         Click(s->imgNext);
         QVERIFY(QFile::remove(set + "/p2.bmp"));
         Click(s->imgDeletePic);
@@ -718,7 +718,7 @@ private slots:
         Organiser o;
         const QString set = o.makeSet("Animals", {"only.bmp"});
         MessageRecorder messages;
-        frmBrowsPics* s = o.openOn("Animals");
+        PictureOrganiser* s = o.openOn("Animals");
         Click(s->imgDeletePic);
         QCOMPARE(messages.shown.size(), 1);
         QVERIFY(messages.shown[0].own);
@@ -735,7 +735,7 @@ private slots:
         QTemporaryDir elsewhere;
         SavePicture(elsewhere.filePath("new.bmp"), QSize(100, 50), Qt::green);
         MessageRecorder messages;
-        frmBrowsPics* s = o.openOn("Animals");
+        PictureOrganiser* s = o.openOn("Animals");
         Drop(s, {QUrl::fromLocalFile(elsewhere.filePath("new.bmp"))});
         Click(s->imgDeletePic);
         QVERIFY(messages.shown.isEmpty());
@@ -749,7 +749,7 @@ private slots:
         Organiser o;
         const QString set = o.makeSetWithATreeRemoved();
         MessageRecorder messages;
-        frmBrowsPics* s = o.openOn("Animals");
+        PictureOrganiser* s = o.openOn("Animals");
         Click(s->imgNext);
         ScriptRnd({0.0285f});
         Click(s->imgDeletePic);
@@ -774,7 +774,7 @@ private slots:
         const QString set = o.makeSetWithATreeRemoved();
         SavePicture(set + "/hidden/duplicate 0tree.bmp", QSize(30, 30), Qt::red);
         MessageRecorder messages;
-        frmBrowsPics* s = o.openOn("Animals");
+        PictureOrganiser* s = o.openOn("Animals");
         Click(s->imgNext);
         ScriptRnd({0.0f});
         Click(s->imgDeletePic);
@@ -791,7 +791,7 @@ private slots:
         Organiser o;
         const QString set = o.makeSet("Animals", {"p1.bmp", "p2.bmp"});
         MessageRecorder messages;
-        frmBrowsPics* s = o.openOn("Animals");
+        PictureOrganiser* s = o.openOn("Animals");
         Click(s->imgNext);
         Click(s->imgRestorePics);
         QCOMPARE(s->lblPicNumber->text(), QStringLiteral("Picture 2 of 2"));
@@ -804,7 +804,7 @@ private slots:
         Organiser o;
         o.makeSet("Animals", {"a.bmp"});
         MessageRecorder messages;
-        frmBrowsPics* s = o.open();
+        PictureOrganiser* s = o.open();
         Click(s->imgNewSet);   // no folder needed
         QVERIFY(s->picNewSet->isVisible());
         QTest::keyClicks(s->txtNewSet, "Farm/Animals");
@@ -837,7 +837,7 @@ private slots:
     {
         Organiser o;
         MessageRecorder messages;
-        frmBrowsPics* s = o.open();
+        PictureOrganiser* s = o.open();
         Click(s->imgNewSet);
         Click(s->imgNewSet_OK);   // empty: nothing happens, the panel stays
         QVERIFY(messages.shown.isEmpty());
@@ -864,7 +864,7 @@ private slots:
         const QString set = o.makeSet("Animals");
         UrlCatcher catcher;
         QDesktopServices::setUrlHandler("file", &catcher, "open");
-        frmBrowsPics* s = o.open();
+        PictureOrganiser* s = o.open();
         QVERIFY(!s->imgOpenSelected->isEnabled());
         Click(s->imgOpenAll);
         o.choose("Animals");
@@ -877,12 +877,12 @@ private slots:
     {
         Organiser o;
         QVERIFY(ShowBrowsPics());
-        QPointer<frmBrowsPics> first = FindOne<frmBrowsPics>();
+        QPointer<PictureOrganiser> first = FindOne<PictureOrganiser>();
         QVERIFY(first && first->isVisible());
         QVERIFY(ShowBrowsPics());
-        QCOMPARE(FindOne<frmBrowsPics>(), first.data());
+        QCOMPARE(FindOne<PictureOrganiser>(), first.data());
         first->close();
-        QVERIFY(!FindOne<frmBrowsPics>());
+        QVERIFY(!FindOne<PictureOrganiser>());
         QTRY_VERIFY(!first);
     }
 };

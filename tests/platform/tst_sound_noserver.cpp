@@ -7,7 +7,7 @@
 #include "platform/sound/SoundDevice.h"
 #include "platform/sound/SoundServer.h"
 #include "telling/Recorder.h"
-#include "telling/frmCheckMic.h"
+#include "telling/MicrophoneCheck.h"
 #include "tests/platform/SoundTestKit.h"
 #include "tests/support/TestSupport.h"
 
@@ -151,9 +151,9 @@ private slots:
     {
         QVERIFY(MakeTone(m_app->file(QStringLiteral("waves/speakers work.wav")), 440, 1.0));
         ShowCheckMic();
-        frmCheckMic* form = nullptr;
+        MicrophoneCheck* form = nullptr;
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* f = qobject_cast<frmCheckMic*>(w)) form = f;
+            if (auto* f = qobject_cast<MicrophoneCheck*>(w)) form = f;
         QVERIFY(form);
         QVERIFY(form->isVisible());
         QTest::mouseClick(form->Command3, Qt::LeftButton);
@@ -166,7 +166,7 @@ private slots:
         QCOMPARE(RecordingPosition(), qint64(0));
         QVERIFY(form->close());
         QTest::qWait(50);
-        for (QWidget* w : QApplication::topLevelWidgets()) QVERIFY(!qobject_cast<frmCheckMic*>(w));
+        for (QWidget* w : QApplication::topLevelWidgets()) QVERIFY(!qobject_cast<MicrophoneCheck*>(w));
     }
 };
 

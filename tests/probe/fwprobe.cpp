@@ -51,14 +51,14 @@
 #include "app/admin.h"
 #include "formats/PathFile.h"
 #include "widgets/Navigation.h"
-#include "app/frmListstorytypes.h"
-#include "app/frmSplash.h"
+#include "app/StoryTypesScreen.h"
+#include "app/MainMenu.h"
 #include "platform/modFiling.h"
 #include "story/CutShortStories.h"
 #include "telling/Recorder.h"
 #include "story/NewStoryFolder.h"
 #include "story/StoryNaming.h"
-#include "teacher/frmOptions.h"
+#include "teacher/OptionsScreen.h"
 #include "widgets/UpDown.h"
 #include "story/StoryTiming.h"
 #include "story/TypingFiles.h"
@@ -292,12 +292,12 @@ int main(int argc, char* argv[])
         AdminFolder = args[2];
         LoadOptions();
         ShowOptions();
-        frmOptions* screen = frmOptions::Current();
+        OptionsScreen* screen = OptionsScreen::Current();
         if (!screen) return 3;
         screen->udNumberOfThumbs->setValue(args[3].toInt());
         screen->Command1->click();
-        answer = frmSplash::Current() && frmSplash::Current()->isVisible() ? "menu" : "no menu";
-        if (frmOptions::Current() && frmOptions::Current()->isVisible()) answer += " and options";
+        answer = MainMenu::Current() && MainMenu::Current()->isVisible() ? "menu" : "no menu";
+        if (OptionsScreen::Current() && OptionsScreen::Current()->isVisible()) answer += " and options";
     } else if (args[1] == QLatin1String("writepathfile") && args.size() > 3) {
         ApplicationFolder = args[2];
         answer = WritePathFile(args[3]) ? "written" : "refused";

@@ -1,7 +1,7 @@
 #include "tests/support/TestSupport.h"
 #include "formats/Globals.h"
 #include "formats/Language.h"
-#include "widgets/frmGraphics.h"
+#include "widgets/ArtCache.h"
 
 #include <QApplication>
 #include <QDataStream>
@@ -42,7 +42,7 @@ QStringList MessageRecorder::texts() const
 ScratchAppFolder::ScratchAppFolder(bool withDataFolders)
 {
     ResetGlobals();
-    frmGraphics::Clear();
+    ArtCache::Clear();
     QDir dir(m_dir.path());
     if (withDataFolders) {
         for (const char* name : {"storypicsets", "symbols", "endings", "saved stories", "waves"}) dir.mkdir(name);
@@ -56,7 +56,7 @@ ScratchAppFolder::ScratchAppFolder(bool withDataFolders)
 ScratchAppFolder::~ScratchAppFolder()
 {
     ResetGlobals();
-    frmGraphics::Clear();
+    ArtCache::Clear();
 }
 
 void ScratchAppFolder::write(const QString& name, const QByteArray& bytes) const

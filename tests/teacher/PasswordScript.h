@@ -1,6 +1,6 @@
 #pragma once
 // Answers the teacher password window in a test, with real key presses and clicks.
-#include "teacher/frmPassword.h"
+#include "teacher/PasswordScreen.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -27,12 +27,12 @@ public:
     bool modal = false;
     QString title;
     QString label;
-    QPointer<frmPassword> window;
+    QPointer<PasswordScreen> window;
 
 private:
     void Poll()
     {
-        auto* w = qobject_cast<frmPassword*>(QApplication::activeModalWidget());
+        auto* w = qobject_cast<PasswordScreen*>(QApplication::activeModalWidget());
         if (!w) {
             if (++m_polls < 1000) QTimer::singleShot(0, this, [this] { Poll(); });
             return;

@@ -4,7 +4,7 @@
 #include "formats/Globals.h"
 #include "widgets/Navigation.h"
 #include "formats/Options.h"
-#include "teacher/frmOptions.h"
+#include "teacher/OptionsScreen.h"
 #include "tests/support/DesktopDriver.h"
 #include "tests/support/TestSupport.h"
 
@@ -28,7 +28,7 @@ class TestOptionsHungShare : public QObject {
         if (!sshfs.isEmpty()) RunCommand("kill", {"-" + name, sshfs});
     }
 
-    static QStringList Listed(frmOptions* f)
+    static QStringList Listed(OptionsScreen* f)
     {
         QStringList out;
         for (int i = 0; i < f->lstGetStory->count(); ++i) out << f->lstGetStory->item(i)->text();
@@ -87,7 +87,7 @@ private slots:
         }
         cv.notify_all();
         watchdog.join();
-        frmOptions* f = frmOptions::Current();
+        OptionsScreen* f = OptionsScreen::Current();
         const bool busy = f && f->ListingStories();
         Signal("CONT");
         QVERIFY2(!held, "the options screen waited for the share that did not answer");

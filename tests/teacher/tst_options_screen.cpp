@@ -6,12 +6,12 @@
 #include "widgets/Navigation.h"
 #include "formats/Options.h"
 #include "widgets/UpDown.h"
-#include "app/frmListstorytypes.h"
-#include "app/frmSplash.h"
+#include "app/StoryTypesScreen.h"
+#include "app/MainMenu.h"
 #include "teacher/OptionsRules.h"
 #include "teacher/PasswordChoice.h"
 #include "teacher/PasswordHash.h"
-#include "teacher/frmOptions.h"
+#include "teacher/OptionsScreen.h"
 #include "tests/support/TestSupport.h"
 
 #include <QAccessible>
@@ -43,13 +43,13 @@ struct OpenScreen {
         if (before) before();
         fileAtStart = app.read("fablewick.options");
         ShowOptions();
-        screen = frmOptions::Current();
+        screen = OptionsScreen::Current();
     }
     ~OpenScreen() { CloseAllWindows(); }
     ScratchAppFolder app;
     MessageRecorder messages;
     QByteArray fileAtStart;
-    QPointer<frmOptions> screen;
+    QPointer<OptionsScreen> screen;
 };
 
 void ClickBox(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(8, b->height() / 2)); }
@@ -251,7 +251,7 @@ private slots:
             Options.TimeToEnd = 12;
             Options.UsingSymbols = true;
         });
-        frmOptions* f = s.screen;
+        OptionsScreen* f = s.screen;
         // Loaded in sequence mode: no thumbnails, no endings, greyed.
         QVERIFY(f->chkUseSequence->isChecked());
         QCOMPARE(f->lblNumberOfThumbs->text(), QStringLiteral("0"));
@@ -425,7 +425,7 @@ private slots:
         // The menu shows; the options screen is gone.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!s.screen);
-        QVERIFY(frmSplash::Current() && frmSplash::Current()->isVisible());
+        QVERIFY(MainMenu::Current() && MainMenu::Current()->isVisible());
         // What was saved is what the next start reads.
         const OptionsRecord inMemory = Options;
         Options = OptionsRecord{};
@@ -467,8 +467,8 @@ private slots:
         QCOMPARE(Options.Language, saved);
         CloseAllWindows();
         ShowOptions();
-        QVERIFY(frmOptions::Current());
-        QCOMPARE(frmOptions::Current()->cboLanguage->currentText(), item);
+        QVERIFY(OptionsScreen::Current());
+        QCOMPARE(OptionsScreen::Current()->cboLanguage->currentText(), item);
     }
 
     // The three number controls: each is read with its own words and the number shown
@@ -549,7 +549,7 @@ private slots:
         // Opened again, the box is empty and the stored form stays as it is.
         CloseAllWindows();
         ShowOptions();
-        QPointer<frmOptions> again = frmOptions::Current();
+        QPointer<OptionsScreen> again = OptionsScreen::Current();
         QVERIFY(again->txtPassword->text().isEmpty());
         QVERIFY(again->txtPassword->isEnabled());
         QVERIFY(again->chkUsePassword->isChecked());
@@ -618,7 +618,7 @@ private slots:
         OpenScreen s;
         ShowOptions();
         int count = 0;
-        for (QWidget* w : QApplication::topLevelWidgets()) count += qobject_cast<frmOptions*>(w) != nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets()) count += qobject_cast<OptionsScreen*>(w) != nullptr;
         QCOMPARE(count, 1);
     }
 

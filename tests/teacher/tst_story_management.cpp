@@ -8,7 +8,7 @@
 #include "story/StoryNaming.h"
 #include "story/TellingMark.h"
 #include "widgets/RowHeights.h"
-#include "teacher/frmOptions.h"
+#include "teacher/OptionsScreen.h"
 
 #include <QListWidget>
 #include <QScrollBar>
@@ -67,22 +67,22 @@ struct Stories {
         Touch(folder + "/timing");
         for (int i = 1; i <= 3; ++i) Touch(folder + QString("/%1.jpg").arg(i));
     }
-    frmOptions* open()
+    OptionsScreen* open()
     {
         ShowOptions();
-        frmOptions* f = frmOptions::Current();
+        OptionsScreen* f = OptionsScreen::Current();
         // The list fills beside the screen.
         if (f) QTest::qWaitFor([f] { return !f->ListingStories(); });
         return f;
     }
-    QStringList listed(frmOptions* f) const
+    QStringList listed(OptionsScreen* f) const
     {
         QTest::qWaitFor([f] { return !f->ListingStories(); });
         QStringList out;
         for (int i = 0; i < f->lstGetStory->count(); ++i) out << f->lstGetStory->item(i)->text();
         return out;
     }
-    void select(frmOptions* f, const QString& name) const
+    void select(OptionsScreen* f, const QString& name) const
     {
         const auto items = f->lstGetStory->findItems(name, Qt::MatchExactly);
         QVERIFY(items.size() == 1);
@@ -110,7 +110,7 @@ private slots:
         Stories s;
         QDir(s.saved()).mkdir(".hidden.story");
         CurrentStoryFolder = s.saved() + "/Ben.story";
-        frmOptions* f = s.open();
+        OptionsScreen* f = s.open();
         QCOMPARE(s.listed(f), QStringList({"Anna's dragon", "Ben", "Zoo trip"}));
         QVERIFY(CurrentStoryFolder.isEmpty());   // no story stays chosen for listening
         QCOMPARE(f->Label6->text(), QStringLiteral("Select a story"));
@@ -124,7 +124,7 @@ private slots:
         Stories s;
         const QString longName = "The dragon who ate all the pies in the village and then the village hall too";
         s.MakeStory(longName + ".story");
-        frmOptions* f = s.open();
+        OptionsScreen* f = s.open();
         QVERIFY(QTest::qWaitForWindowExposed(f));
         QListWidget* list = f->lstGetStory;
         QTRY_VERIFY(f->StoryRowFit->Measurements() >= 1);
@@ -146,7 +146,7 @@ private slots:
         Stories s;
         QVERIFY(QDir(s.saved()).removeRecursively());
         CurrentStoryFolder = QStringLiteral("/elsewhere/Ben.story");
-        frmOptions* f = s.open();
+        OptionsScreen* f = s.open();
         QCOMPARE(f->lstGetStory->count(), 0);
         QCOMPARE(CurrentStoryFolder, QStringLiteral("/elsewhere/Ben.story"));
     }
@@ -164,7 +164,7 @@ private slots:
         QFETCH(QString, message);
         Stories s;
         OpenedUrls opened;
-        frmOptions* f = s.open();
+        OptionsScreen* f = s.open();
         QTest::mouseClick(f->findChild<QPushButton*>(button), Qt::LeftButton);
         QCOMPARE(s.messages.shown.size(), 1);
         QVERIFY(s.messages.shown[0].own);
@@ -187,7 +187,7 @@ private slots:
         QFETCH(int, answer);
         QFETCH(bool, deleted);
         Stories s;
-        frmOptions* f = s.open();
+        OptionsScreen* f = s.open();
         s.select(f, "Ben");
         s.messages.answers = {answer};
         QTest::mouseClick(f->comDeleteStory, Qt::LeftButton);
@@ -214,7 +214,7 @@ private slots:
         const NamingResult named = DoSaveFiles("Cat");
         QVERIFY2(named.ok, qPrintable(named.message));
         QVERIFY(QDir(s.saved() + "/Cat.story").entryList(QDir::Hidden | QDir::Files).size() > 5);
-        frmOptions* f = s.open();
+        OptionsScreen* f = s.open();
         s.select(f, "Cat");
         s.messages.answers = {0};
         QTest::mouseClick(f->comDeleteStory, Qt::LeftButton);
@@ -244,7 +244,7 @@ private slots:
         QVERIFY(mark.open(QIODevice::ReadWrite));
         QVERIFY(mark.setFileTime(QDateTime::currentDateTime().addSecs(-ageSeconds), QFileDevice::FileModificationTime));
         mark.close();
-        frmOptions* f = s.open();
+        OptionsScreen* f = s.open();
         s.select(f, "Ben");
         s.messages.answers = {0, 2};
         QTest::mouseClick(f->comDeleteStory, Qt::LeftButton);
@@ -280,7 +280,7 @@ private slots:
         } else {
             Touch(story + '/' + leftover);
         }
-        frmOptions* f = s.open();
+        OptionsScreen* f = s.open();
         s.select(f, "Ben");
         s.messages.answers = {0};
         QTest::mouseClick(f->comDeleteStory, Qt::LeftButton);
@@ -318,7 +318,7 @@ private slots:
         const QString story = s.saved() + "/Ben.story";
         if (isFolder) QVERIFY(QDir(story).mkpath(own));
         else Touch(story + '/' + own);
-        frmOptions* f = s.open();
+        OptionsScreen* f = s.open();
         s.select(f, "Ben");
         s.messages.answers = {0};
         QTest::mouseClick(f->comDeleteStory, Qt::LeftButton);
@@ -337,7 +337,7 @@ private slots:
         QDir().mkpath(target);
         Touch(target + "/cat.jpg");
         QVERIFY(QFile::link(target, s.saved() + "/Trick.story"));
-        frmOptions* f = s.open();
+        OptionsScreen* f = s.open();
         // Here the folder says it is a link, and it is not listed; a share's listing may
         // name it (the kind unsaid there), and deleting it then loses only the link.
         QCOMPARE(s.listed(f), QStringList({"Anna's dragon", "Ben", "Zoo trip"}));
@@ -407,7 +407,7 @@ private slots:
     void storyGoneMeanwhile()
     {
         Stories s;
-        frmOptions* f = s.open();
+        OptionsScreen* f = s.open();
         s.select(f, "Ben");
         QVERIFY(QDir(s.saved() + "/Ben.story").removeRecursively());
         s.messages.answers = {0};
@@ -420,7 +420,7 @@ private slots:
     {
         Stories s;
         OpenedUrls opened;
-        frmOptions* f = s.open();
+        OptionsScreen* f = s.open();
         s.select(f, "Anna's dragon");
         QTest::mouseClick(f->comOpenStory, Qt::LeftButton);
         QTest::mouseClick(f->comOpenAll, Qt::LeftButton);
@@ -432,7 +432,7 @@ private slots:
     void openAllWithoutAFileManager()
     {
         Stories s;
-        frmOptions* f = s.open();
+        OptionsScreen* f = s.open();
         QTest::mouseClick(f->comOpenAll, Qt::LeftButton);
         QCOMPARE(s.messages.shown.size(), 1);
         QCOMPARE(s.messages.shown[0].text, "Fablewick could not open this folder on the desktop:\r\n" + s.saved() +

@@ -4,7 +4,7 @@
 #include "teacher/PasswordChoice.h"
 #include "teacher/PasswordHash.h"
 #include "teacher/TeacherPassword.h"
-#include "teacher/frmPassword.h"
+#include "teacher/PasswordScreen.h"
 #include "tests/support/TestSupport.h"
 #include "tests/teacher/PasswordScript.h"
 
@@ -184,7 +184,7 @@ private slots:
 
     void windowLayout()
     {
-        frmPassword w;
+        PasswordScreen w;
         QCOMPARE(w.size(), QSize(287, 109));   // 4305 x 1635 twips
         QCOMPARE(w.Text1->geometry(), QRect(16, 32, 249, 25));
         QCOMPARE(w.Command1->text(), QStringLiteral("Enter"));

@@ -7,9 +7,9 @@
 #include "widgets/ImageButton.h"
 #include "widgets/Navigation.h"
 #include "platform/Random.h"
-#include "app/frmSplash.h"
-#include "telling/frmNameStory.h"
-#include "telling/frmTellYourStoryHere.h"
+#include "app/MainMenu.h"
+#include "telling/NamingScreen.h"
+#include "telling/TellingScreen.h"
 #include "tests/support/TestSupport.h"
 
 #include <QApplication>
@@ -32,7 +32,7 @@ inline bool Shows(QWidget* w) { return w && !w->isHidden(); }
 
 // The options and the set in the scratch folder; the telling screen with the set chosen,
 // its start message showing (null when it did not come).
-inline frmTellYourStoryHere* OpenTownTelling(ScratchAppFolder& app)
+inline TellingScreen* OpenTownTelling(ScratchAppFolder& app)
 {
     AdminFolder = app.path();
     Options.PicSetsFolder = app.file("storypicsets");
@@ -53,8 +53,8 @@ inline frmTellYourStoryHere* OpenTownTelling(ScratchAppFolder& app)
     Options.KbdSupport = false;
     SeedRnd(3);
     ShowMenu();
-    Click(frmSplash::Current()->imgStartTelling);
-    auto* s = FindOne<frmTellYourStoryHere>();
+    Click(MainMenu::Current()->imgStartTelling);
+    auto* s = FindOne<TellingScreen>();
     if (!s) return nullptr;
     s->lstCurrentStoryPicFolders->setCurrentRow(0);
     Click(s->imgOK_new_story);
@@ -66,7 +66,7 @@ inline void NameWhenAsked(QTimer& poll, const QString& name)
 {
     poll.setInterval(20);
     QObject::connect(&poll, &QTimer::timeout, [&poll, name] {
-        auto* naming = qobject_cast<frmNameStory*>(QApplication::activeModalWidget());
+        auto* naming = qobject_cast<NamingScreen*>(QApplication::activeModalWidget());
         if (!naming) return;
         poll.stop();
         QTest::keyClicks(naming->txtStoryName, name);

@@ -6,7 +6,7 @@
 #include "telling/Recorder.h"
 #include "widgets/LevelMeter.h"
 #include "telling/MicrophoneHint.h"
-#include "telling/frmCheckMic.h"
+#include "telling/MicrophoneCheck.h"
 #include "tests/platform/SoundTestKit.h"
 #include "tests/support/TestSupport.h"
 
@@ -103,7 +103,7 @@ private slots:
     // shows, and it goes when they have been played.
     void levelWhileRecordingSignWhilePlaying()
     {
-        auto* form = new frmCheckMic;
+        auto* form = new MicrophoneCheck;
         form->show();
         QVERIFY(!form->lvlMicrophone->isVisible());
         QTest::mouseClick(form->Command1, Qt::LeftButton);
@@ -134,7 +134,7 @@ private slots:
     // The window as given: caption, size, colours, controls, texts and fonts.
     void layout()
     {
-        auto* form = new frmCheckMic;
+        auto* form = new MicrophoneCheck;
         QCOMPARE(form->objectName(), QStringLiteral("frmCheckMic"));
         QCOMPARE(form->windowTitle(), QStringLiteral("Check your microphone"));
         QCOMPARE(form->size(), QSize(342, 232));
@@ -220,15 +220,15 @@ private slots:
     {
         ShowCheckMic();
         ShowCheckMic();
-        QList<frmCheckMic*> open;
+        QList<MicrophoneCheck*> open;
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* f = qobject_cast<frmCheckMic*>(w)) open << f;
+            if (auto* f = qobject_cast<MicrophoneCheck*>(w)) open << f;
         QCOMPARE(open.size(), 1);
         QVERIFY(open.first()->isVisible());
         QVERIFY(!open.first()->isModal());
         QVERIFY(open.first()->close());
         QTest::qWait(50);   // deleted on close
-        for (QWidget* w : QApplication::topLevelWidgets()) QVERIFY(!qobject_cast<frmCheckMic*>(w));
+        for (QWidget* w : QApplication::topLevelWidgets()) QVERIFY(!qobject_cast<MicrophoneCheck*>(w));
     }
 
     // Check speakers plays the test sound to its end with the window disabled; clicks
@@ -236,7 +236,7 @@ private slots:
     void checkSpeakersBlocksUntilHeard()
     {
         QVERIFY(MakeTone(m_app->file(QStringLiteral("waves/speakers work.wav")), 523, 0.8, 22050));
-        auto* form = new frmCheckMic;
+        auto* form = new MicrophoneCheck;
         form->show();
         SpeakerTap tap(m_dir.filePath(QStringLiteral("speakers.wav")));
         QElapsedTimer clock;
@@ -268,7 +268,7 @@ private slots:
     // A missing test sound plays nothing and the window carries on at once.
     void missingSpeakerSound()
     {
-        auto* form = new frmCheckMic;
+        auto* form = new MicrophoneCheck;
         form->show();
         QElapsedTimer clock;
         clock.start();
@@ -280,7 +280,7 @@ private slots:
     // Record twice, then Play: only what came after the second Record is heard.
     void recordTwiceKeepsTheSecond()
     {
-        auto* form = new frmCheckMic;
+        auto* form = new MicrophoneCheck;
         form->show();
         {
             MicFeed feed(m_tone440);
@@ -310,7 +310,7 @@ private slots:
     // Play twice: the recording plays again from its start.
     void playTwiceReplays()
     {
-        auto* form = new frmCheckMic;
+        auto* form = new MicrophoneCheck;
         form->show();
         {
             MicFeed feed(m_tone440);
@@ -333,7 +333,7 @@ private slots:
     // Record while the recording plays back: the playing stops and a new recording starts.
     void recordWhilePlayingStopsIt()
     {
-        auto* form = new frmCheckMic;
+        auto* form = new MicrophoneCheck;
         form->show();
         {
             MicFeed feed(m_tone440);
@@ -357,7 +357,7 @@ private slots:
     // Play before any Record plays nothing; closing discards the test recording.
     void playFirstThenClose()
     {
-        auto* form = new frmCheckMic;
+        auto* form = new MicrophoneCheck;
         form->show();
         SpeakerTap tap(m_dir.filePath(QStringLiteral("nothing.wav")));
         QTest::mouseClick(form->Command2, Qt::LeftButton);
@@ -378,7 +378,7 @@ private slots:
     // check holds a recording takes the alias over with an empty recording.
     void storyRecordingIsLeftAlone()
     {
-        auto* form = new frmCheckMic;
+        auto* form = new MicrophoneCheck;
         form->show();
         QTest::mouseClick(form->Command1, Qt::LeftButton);   // the check records
         QTest::qWait(600);

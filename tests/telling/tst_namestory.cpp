@@ -3,7 +3,7 @@
 #include "formats/Globals.h"
 #include "widgets/ImageButton.h"
 #include "story/NewStoryFolder.h"
-#include "telling/frmNameStory.h"
+#include "telling/NamingScreen.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
@@ -36,13 +36,13 @@ struct StoryFixture {
     QString saved(const QString& name) const { return app.file("saved stories/" + name); }
 };
 
-void Type(frmNameStory& screen, const QString& text)
+void Type(NamingScreen& screen, const QString& text)
 {
     screen.txtStoryName->setFocus();
     QTest::keyClicks(screen.txtStoryName, text);
 }
 
-void PressEnter(frmNameStory& screen) { QTest::keyClick(screen.txtStoryName, Qt::Key_Return); }
+void PressEnter(NamingScreen& screen) { QTest::keyClick(screen.txtStoryName, Qt::Key_Return); }
 }
 
 class TestNameStory : public QObject {
@@ -53,7 +53,7 @@ private slots:
     void layout()
     {
         StoryFixture fx;
-        frmNameStory screen;
+        NamingScreen screen;
         QCOMPARE(screen.size(), QSize(265, 169));
         QCOMPARE(screen.windowTitle(), QStringLiteral("Fablewick"));
         QCOMPARE(screen.Label1->text(), QStringLiteral("Give your story a name"));
@@ -81,7 +81,7 @@ private slots:
         QFETCH(QString, kept);
         QFETCH(QString, told);
         StoryFixture fx;
-        frmNameStory screen;
+        NamingScreen screen;
         screen.show();
         Type(screen, typed);
         QCOMPARE(screen.txtStoryName->text(), kept);
@@ -92,7 +92,7 @@ private slots:
     void anEmptyNameDoesNothing()
     {
         StoryFixture fx;
-        frmNameStory screen;
+        NamingScreen screen;
         screen.show();
         MessageRecorder messages;
         PressEnter(screen);
@@ -105,7 +105,7 @@ private slots:
     void aFreeNameSavesTheStory()
     {
         StoryFixture fx;
-        frmNameStory screen;
+        NamingScreen screen;
         screen.show();
         Type(screen, "Dragon day");
         PressEnter(screen);
@@ -139,7 +139,7 @@ private slots:
         oldWav.write("old");
         oldWav.close();
         if (oldHasSubfolder) QVERIFY(QDir().mkpath(old + "/extra"));
-        frmNameStory screen;
+        NamingScreen screen;
         screen.show();
         MessageRecorder messages;
         messages.answers << answer;
@@ -173,7 +173,7 @@ private slots:
     void itsOwnRandomNameSavesInPlace()
     {
         StoryFixture fx;
-        frmNameStory screen;
+        NamingScreen screen;
         screen.show();
         MessageRecorder messages;
         messages.answers << 0;   // were it asked, Yes would delete the story being saved
@@ -189,7 +189,7 @@ private slots:
     void aStoryWithoutRecordingIsStillSaved()
     {
         StoryFixture fx(false);
-        frmNameStory screen;
+        NamingScreen screen;
         screen.show();
         MessageRecorder messages;
         Type(screen, "Quiet one");
@@ -201,7 +201,7 @@ private slots:
     void aNameTheFileSystemRefusesSaysSoAndStays()
     {
         StoryFixture fx;
-        frmNameStory screen;
+        NamingScreen screen;
         screen.show();
         MessageRecorder messages;
         Type(screen, QString(300, QLatin1Char('a')));

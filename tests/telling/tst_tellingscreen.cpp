@@ -6,13 +6,13 @@
 #include "widgets/Navigation.h"
 #include "platform/Random.h"
 #include "widgets/ScreenTimer.h"
-#include "app/frmSplash.h"
-#include "listening/frmPlayStory.h"
+#include "app/MainMenu.h"
+#include "listening/PlaybackScreen.h"
 #include "platform/sound/WaveFile.h"
 #include "telling/Recorder.h"
 #include "story/NewStoryFolder.h"
-#include "telling/frmNameStory.h"
-#include "telling/frmTellYourStoryHere.h"
+#include "telling/NamingScreen.h"
+#include "telling/TellingScreen.h"
 #include "telling/TellingClose.h"
 #include "story/TellingMark.h"
 #include "story/CutShortStories.h"
@@ -104,17 +104,17 @@ void Click(QWidget* w)
 }
 
 // Asks for the next row and waits until its pictures have been read beside the screen.
-void AskForRow(frmTellYourStoryHere* s)
+void AskForRow(TellingScreen* s)
 {
     Click(s->imgNextPicMessage);
     QTest::qWaitFor([s] { return !s->RowBeingRead(); });
 }
 
-frmTellYourStoryHere* OpenScreen()
+TellingScreen* OpenScreen()
 {
     ShowMenu();
-    Click(frmSplash::Current()->imgStartTelling);
-    auto* s = FindOne<frmTellYourStoryHere>();
+    Click(MainMenu::Current()->imgStartTelling);
+    auto* s = FindOne<TellingScreen>();
     // Stories cut short are looked for beside the screen.
     if (s) QTest::qWaitFor([s] { return !s->LookingForCutShortStory(); });
     return s;
@@ -122,14 +122,14 @@ frmTellYourStoryHere* OpenScreen()
 
 // The green tick, and the wait for the first row, which is read beside the screen (a
 // screen that closes instead ends the wait).
-void TellChosenSet(frmTellYourStoryHere* s)
+void TellChosenSet(TellingScreen* s)
 {
-    const QPointer<frmTellYourStoryHere> screen(s);
+    const QPointer<TellingScreen> screen(s);
     Click(s->imgOK_new_story);
     QTest::qWaitFor([&] { return !screen || !screen->RowBeingRead(); });
 }
 
-void ChooseSet(frmTellYourStoryHere* s, const QString& name)
+void ChooseSet(TellingScreen* s, const QString& name)
 {
     const auto found = s->lstCurrentStoryPicFolders->findItems(name, Qt::MatchExactly);
     QVERIFY(!found.isEmpty());
@@ -143,7 +143,7 @@ void AnswerNaming(const QString& name)
     auto tries = std::make_shared<int>(0);
     poll->setInterval(20);
     QObject::connect(poll, &QTimer::timeout, poll, [poll, tries, name] {
-        auto* naming = qobject_cast<frmNameStory*>(QApplication::activeModalWidget());
+        auto* naming = qobject_cast<NamingScreen*>(QApplication::activeModalWidget());
         if (!naming) {
             if (++*tries > 1000) poll->deleteLater();
             return;
@@ -165,7 +165,7 @@ bool Shows(QWidget* w) { return w && !w->isHidden(); }
 
 // Pairs of the screen's visible controls (and the picture's box) that overlap; the
 // outlines round the thumbnails and what is decoration lie under the rest by design.
-QStringList Overlaps(frmTellYourStoryHere* s)
+QStringList Overlaps(TellingScreen* s)
 {
     QList<QPair<QString, QRect>> shown{{QStringLiteral("the picture's box"), QRect(s->MainPicLeft, s->MainPicTop, 600, 425)}};
     for (QWidget* w : s->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
@@ -367,7 +367,7 @@ private slots:
         TellingFixture fx;
         auto* s = OpenScreen();
         QVERIFY(s && s->isVisible());
-        QVERIFY(!frmSplash::Current()->isVisible());   // hidden, still loaded
+        QVERIFY(!MainMenu::Current()->isVisible());   // hidden, still loaded
         QCOMPARE(s->windowTitle(), QStringLiteral("Here's where you tell your story"));
         QStringList listed;
         for (int i = 0; i < s->lstCurrentStoryPicFolders->count(); ++i)
@@ -422,10 +422,10 @@ private slots:
         auto* s = OpenScreen();
         const auto centre = [s](int row) {
             const QImage icon = s->lstCurrentStoryPicFolders->item(row)->icon().pixmap(
-                frmTellYourStoryHere::SetCoverSize).toImage();
+                TellingScreen::SetCoverSize).toImage();
             return icon.isNull() ? QRgb(0) : icon.pixel(icon.width() / 2, icon.height() / 2);
         };
-        QCOMPARE(s->lstCurrentStoryPicFolders->iconSize(), frmTellYourStoryHere::SetCoverSize);
+        QCOMPARE(s->lstCurrentStoryPicFolders->iconSize(), TellingScreen::SetCoverSize);
         QCOMPARE(s->lstCurrentStoryPicFolders->count(), 3);
         // Animals (a red cat first), Empty, One (magenta).
         QVERIFY(WaitUntil([&] { return Near(centre(0), Qt::red) && Near(centre(2), Qt::magenta); }, 20000));
@@ -501,8 +501,8 @@ private slots:
         QCOMPARE(StoryFiles(named), (QStringList{"Lost boat.wav", "picture01.jpg", "picture02.jpg", "timing"}));
         QVERIFY(!IsBeingTold(named));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(!FindOne<frmTellYourStoryHere>());
-        QVERIFY(FindOne<frmPlayStory>());
+        QVERIFY(!FindOne<TellingScreen>());
+        QVERIFY(FindOne<PlaybackScreen>());
     }
 
     // The offered story is this program's while the offer shows: marked as being told, so
@@ -549,11 +549,11 @@ private slots:
     void goingBackShowsTheMenu()
     {
         TellingFixture fx;
-        QPointer<frmTellYourStoryHere> s = OpenScreen();
+        QPointer<TellingScreen> s = OpenScreen();
         Click(s->imgGoBack);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!s);
-        QVERIFY(frmSplash::Current() && frmSplash::Current()->isVisible());
+        QVERIFY(MainMenu::Current() && MainMenu::Current()->isVisible());
     }
 
     void setsThatCannotBeToldKeepThePanel_data()
@@ -656,7 +656,7 @@ private slots:
         QFETCH(bool, screenStays);
         TellingFixture fx;
         Options.CanEndEarly = canEndEarly;
-        QPointer<frmTellYourStoryHere> s = OpenScreen();
+        QPointer<TellingScreen> s = OpenScreen();
         if (stage >= 1) {
             ChooseSet(s, "Animals");
             TellChosenSet(s);
@@ -671,7 +671,7 @@ private slots:
         QCOMPARE(messages.shown.size(), told.isEmpty() ? 0 : 1);
         if (!told.isEmpty()) QCOMPARE(messages.shown[0].title, told);
         QCOMPARE(bool(s) && s->isVisible(), screenStays);
-        QCOMPARE(frmSplash::Current() && frmSplash::Current()->isVisible(), !screenStays);
+        QCOMPARE(MainMenu::Current() && MainMenu::Current()->isVisible(), !screenStays);
         // Nothing half told is left behind when the screen goes before recording.
         if (!screenStays) QVERIFY(QDir(fx.saved()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
     }
@@ -690,8 +690,8 @@ private slots:
         QCOMPARE(messages.shown[0].title, QStringLiteral("Fablewick problem"));
         QCOMPARE(messages.shown[0].icon, MsgIcon::Exclamation);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(!FindOne<frmTellYourStoryHere>());
-        QVERIFY(frmSplash::Current()->isVisible());
+        QVERIFY(!FindOne<TellingScreen>());
+        QVERIFY(MainMenu::Current()->isVisible());
     }
 
     void firstPictureIsSavedBeforeRecording()
@@ -733,7 +733,7 @@ private slots:
         QFETCH(bool, endNow);
         TellingFixture fx;
         Options.CanEndEarly = true;
-        QPointer<frmTellYourStoryHere> s = OpenScreen();
+        QPointer<TellingScreen> s = OpenScreen();
         ChooseSet(s, "Animals");
         Click(s->imgOK_new_story);
         // Back from the click with the row still to come: no picture yet, nothing saved.
@@ -817,7 +817,7 @@ private slots:
         QVERIFY(!Shows(s->imgNextPicMessage));
 
         AnswerNaming("The lost hen");
-        QPointer<frmTellYourStoryHere> screen = s;
+        QPointer<TellingScreen> screen = s;
         MessageRecorder messages;   // the playback screen's notice, while it is still to come
         Click(s->imgFinishedStoryMessage);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -838,7 +838,7 @@ private slots:
         // reported on the way.
         QVERIFY2(messages.shown.isEmpty(), qPrintable(messages.texts().join(" | ")));
         QVERIFY(!MenuWindow());
-        auto* play = FindOne<frmPlayStory>();
+        auto* play = FindOne<PlaybackScreen>();
         QVERIFY(play && play->isVisible());
         QCOMPARE(CurrentStoryFolder, named);
     }
@@ -1033,7 +1033,7 @@ private slots:
         QTest::keyClick(s, Qt::Key_Escape);
         QCOMPARE(messages.shown.size(), 1);
         QCOMPARE(messages.shown[0].title, QStringLiteral("Stop recording?"));
-        QVERIFY(FindOne<frmTellYourStoryHere>() == s);
+        QVERIFY(FindOne<TellingScreen>() == s);
         QVERIFY(s->timStage->isActive());
     }
 
@@ -1081,8 +1081,8 @@ private slots:
         QVERIFY(messages.shown.isEmpty());
         QVERIFY(!QDir(folder).exists());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(!FindOne<frmTellYourStoryHere>());
-        QVERIFY(frmSplash::Current()->isVisible());
+        QVERIFY(!FindOne<TellingScreen>());
+        QVERIFY(MainMenu::Current()->isVisible());
     }
 
     // Pupils may write in the saved stories folder: a story folder swapped for a link to
@@ -1146,7 +1146,7 @@ private slots:
         MessageRecorder messages;
         QTest::keyClick(s, Qt::Key_Escape);
         QVERIFY(messages.shown.isEmpty());
-        QCOMPARE(FindOne<frmTellYourStoryHere>(), s);
+        QCOMPARE(FindOne<TellingScreen>(), s);
     }
 
     // The saved stories folder on a disk that fills up while the pupil tells: the real

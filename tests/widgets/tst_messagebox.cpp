@@ -3,8 +3,8 @@
 #include "widgets/ImageButton.h"
 #include "platform/InputHold.h"
 #include "widgets/MessageBoxes.h"
-#include "widgets/frmGraphics.h"
-#include "widgets/frmMessageBox.h"
+#include "widgets/ArtCache.h"
+#include "widgets/OwnMessageBox.h"
 #include "tests/support/TestSupport.h"
 
 #include <QElapsedTimer>
@@ -15,13 +15,13 @@
 
 namespace {
 // Runs the action on the box once it is showing; gives up (closing nothing) after 5 s.
-void WhenBoxShows(std::function<void(frmMessageBox*)> action)
+void WhenBoxShows(std::function<void(OwnMessageBox*)> action)
 {
     auto* timer = new QTimer;
     auto* clock = new QElapsedTimer;
     clock->start();
     QObject::connect(timer, &QTimer::timeout, [timer, clock, action] {
-        auto* box = qobject_cast<frmMessageBox*>(QApplication::activeModalWidget());
+        auto* box = qobject_cast<OwnMessageBox*>(QApplication::activeModalWidget());
         if (!box && clock->elapsed() < 5000) return;
         timer->stop();
         timer->deleteLater();
@@ -39,7 +39,7 @@ struct Outcome {
 Outcome PressKeys(bool yes, bool no, bool ok, const QList<Qt::Key>& keys)
 {
     bool closedByKeys = true;
-    WhenBoxShows([&](frmMessageBox* box) {
+    WhenBoxShows([&](OwnMessageBox* box) {
         for (Qt::Key key : keys) QTest::keyClick(box, key);
         if (box->isVisible()) {
             closedByKeys = false;
@@ -102,7 +102,7 @@ private slots:
     {
         Qt::TextFormat title = Qt::AutoText, message = Qt::AutoText;
         QString shown;
-        WhenBoxShows([&](frmMessageBox* box) {
+        WhenBoxShows([&](OwnMessageBox* box) {
             title = box->lblTitle->textFormat();
             message = box->lblMessage->textFormat();
             shown = box->lblMessage->text();
@@ -138,7 +138,7 @@ private slots:
         Options.KbdSupport = kbd;
         QString seen = "box never showed";
         QRect keys, message;
-        WhenBoxShows([&](frmMessageBox* box) {
+        WhenBoxShows([&](OwnMessageBox* box) {
             seen = box->lblKeys->isVisible() ? box->lblKeys->text() : QString();
             keys = box->lblKeys->geometry();
             message = box->lblMessage->geometry();
@@ -160,7 +160,7 @@ private slots:
         bool pressedShown = false;
         qint64 closedAfter = 0;
         QElapsedTimer clock;
-        WhenBoxShows([&](frmMessageBox* box) {
+        WhenBoxShows([&](OwnMessageBox* box) {
             QCOMPARE(box->windowTitle(), QStringLiteral("Fablewick - Where you tell the stories"));
             QCOMPARE(box->lblTitle->text(), QStringLiteral("No Stories!"));
             QVERIFY(box->imgButton[0]->isHidden() && box->imgButton[1]->isHidden());
@@ -182,7 +182,7 @@ private slots:
 
     void closingTheWindowIsRefused()
     {
-        WhenBoxShows([](frmMessageBox* box) {
+        WhenBoxShows([](OwnMessageBox* box) {
             box->close();
             const bool stillOpen = box->isVisible();
             QTest::mouseClick(box->imgButton[1], Qt::LeftButton);
@@ -209,7 +209,7 @@ private slots:
         QFETCH(bool, ok);
         QFETCH(int, answer);
         bool closed = false;
-        WhenBoxShows([&](frmMessageBox* box) {
+        WhenBoxShows([&](OwnMessageBox* box) {
             SendDesktopClose(box);
             closed = QTest::qWaitFor([&] { return !box->isVisible(); }, 5000);
             if (!closed) QTest::mouseClick(box->imgButton[2], Qt::LeftButton);

@@ -8,20 +8,20 @@
 #include "widgets/Navigation.h"
 #include "widgets/UpDown.h"
 #include "widgets/PictureButton.h"
-#include "app/frmIntro.h"
-#include "app/frmListstorytypes.h"
-#include "widgets/frmMessageBox.h"
-#include "app/frmSplash.h"
+#include "app/IntroScreen.h"
+#include "app/StoryTypesScreen.h"
+#include "widgets/OwnMessageBox.h"
+#include "app/MainMenu.h"
 #include "listening/ClickImage.h"
-#include "listening/frmPlayStory.h"
-#include "listening/frmTypeIt.h"
-#include "network/frmNetworking.h"
-#include "organiser/frmBrowsPics.h"
-#include "teacher/frmOptions.h"
-#include "teacher/frmPassword.h"
-#include "telling/frmCheckMic.h"
-#include "telling/frmNameStory.h"
-#include "telling/frmTellYourStoryHere.h"
+#include "listening/PlaybackScreen.h"
+#include "listening/TypingScreen.h"
+#include "network/NetworkScreen.h"
+#include "organiser/PictureOrganiser.h"
+#include "teacher/OptionsScreen.h"
+#include "teacher/PasswordScreen.h"
+#include "telling/MicrophoneCheck.h"
+#include "telling/NamingScreen.h"
+#include "telling/TellingScreen.h"
 #include "tests/support/TestSupport.h"
 
 #include <QAccessible>
@@ -66,13 +66,13 @@ QWidget* Make()
 const QList<QPair<QString, QWidget* (*)()>>& EveryScreen()
 {
     static const QList<QPair<QString, QWidget* (*)()>> screens = {
-        {"frmIntro", Make<frmIntro>},         {"frmSplash", Make<frmSplash>},
-        {"frmTellYourStoryHere", Make<frmTellYourStoryHere>},
-        {"frmPlayStory", Make<frmPlayStory>}, {"frmTypeIt", Make<frmTypeIt>},
-        {"frmNameStory", Make<frmNameStory>}, {"frmMessageBox", Make<frmMessageBox>},
-        {"frmBrowsPics", Make<frmBrowsPics>}, {"frmCheckMic", Make<frmCheckMic>},
-        {"frmOptions", Make<frmOptions>},     {"frmPassword", Make<frmPassword>},
-        {"frmNetworking", Make<frmNetworking>}, {"frmListstorytypes", Make<frmListstorytypes>},
+        {"frmIntro", Make<IntroScreen>},         {"frmSplash", Make<MainMenu>},
+        {"frmTellYourStoryHere", Make<TellingScreen>},
+        {"frmPlayStory", Make<PlaybackScreen>}, {"frmTypeIt", Make<TypingScreen>},
+        {"frmNameStory", Make<NamingScreen>}, {"frmMessageBox", Make<OwnMessageBox>},
+        {"frmBrowsPics", Make<PictureOrganiser>}, {"frmCheckMic", Make<MicrophoneCheck>},
+        {"frmOptions", Make<OptionsScreen>},     {"frmPassword", Make<PasswordScreen>},
+        {"frmNetworking", Make<NetworkScreen>}, {"frmListstorytypes", Make<StoryTypesScreen>},
     };
     return screens;
 }
@@ -126,14 +126,14 @@ private slots:
         PointAt(app);
         QDir(app.file("saved stories")).mkdir("Anna.story");
         std::vector<std::unique_ptr<QWidget>> screens;
-        screens.emplace_back(new frmIntro);
-        screens.emplace_back(new frmSplash);
-        screens.emplace_back(new frmTellYourStoryHere);
-        screens.emplace_back(new frmPlayStory);
-        screens.emplace_back(new frmTypeIt);
-        screens.emplace_back(new frmMessageBox);
-        screens.emplace_back(new frmNameStory);
-        screens.emplace_back(new frmBrowsPics);
+        screens.emplace_back(new IntroScreen);
+        screens.emplace_back(new MainMenu);
+        screens.emplace_back(new TellingScreen);
+        screens.emplace_back(new PlaybackScreen);
+        screens.emplace_back(new TypingScreen);
+        screens.emplace_back(new OwnMessageBox);
+        screens.emplace_back(new NamingScreen);
+        screens.emplace_back(new PictureOrganiser);
         int counted = 0;
         for (auto& screen : screens) {
             screen->setAttribute(Qt::WA_DeleteOnClose, false);
@@ -166,10 +166,10 @@ private slots:
         ScratchAppFolder app;
         PointAt(app);
         std::vector<std::unique_ptr<QWidget>> screens;
-        screens.emplace_back(new frmSplash);
-        screens.emplace_back(new frmTellYourStoryHere);
-        screens.emplace_back(new frmPlayStory);
-        screens.emplace_back(new frmMessageBox);
+        screens.emplace_back(new MainMenu);
+        screens.emplace_back(new TellingScreen);
+        screens.emplace_back(new PlaybackScreen);
+        screens.emplace_back(new OwnMessageBox);
         const QStringList decorations = {"frmSplash/imgBackground", "frmSplash/Image1", "frmSplash/Image2",
                                          "frmSplash/Image3", "frmSplash/Image4",
                                          "frmTellYourStoryHere/imgBackground",
@@ -199,10 +199,10 @@ private slots:
         PointAt(app);
         QDir(app.file("saved stories")).mkdir("Anna.story");
         std::vector<std::unique_ptr<QWidget>> screens;
-        screens.emplace_back(new frmTellYourStoryHere);
-        screens.emplace_back(new frmPlayStory);
-        screens.emplace_back(new frmTypeIt);
-        screens.emplace_back(new frmNameStory);
+        screens.emplace_back(new TellingScreen);
+        screens.emplace_back(new PlaybackScreen);
+        screens.emplace_back(new TypingScreen);
+        screens.emplace_back(new NamingScreen);
         const QList<QPair<QString, QString>> expected = {
             {"frmTellYourStoryHere/lstCurrentStoryPicFolders", "Choose pictures for your story"},
             {"frmPlayStory/lstGetStory", "Choose a story to listen to"},
@@ -238,10 +238,10 @@ private slots:
         PointAt(app);
         QDir(app.file("saved stories")).mkdir("Anna.story");
         std::vector<std::unique_ptr<QWidget>> screens;
-        screens.emplace_back(new frmIntro);
-        screens.emplace_back(new frmTellYourStoryHere);
-        screens.emplace_back(new frmPlayStory);
-        screens.emplace_back(new frmTypeIt);
+        screens.emplace_back(new IntroScreen);
+        screens.emplace_back(new TellingScreen);
+        screens.emplace_back(new PlaybackScreen);
+        screens.emplace_back(new TypingScreen);
         for (auto& screen : screens) {
             screen->setAttribute(Qt::WA_DeleteOnClose, false);
             screen->show();
@@ -315,7 +315,7 @@ private slots:
     {
         ScratchAppFolder app;
         PointAt(app);
-        frmSplash menu;
+        MainMenu menu;
         menu.setAttribute(Qt::WA_DeleteOnClose, false);
         menu.show();
         menu.activateWindow();
@@ -442,11 +442,11 @@ private slots:
         QFETCH(int, key);
         ScratchAppFolder app;
         PointAt(app);
-        frmIntro* intro = frmIntro::Open();
+        IntroScreen* intro = IntroScreen::Open();
         QVERIFY(QTest::qWaitForWindowActive(intro));
         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : intro, Qt::Key(key));
-        QTRY_VERIFY(Shows(frmSplash::Current()));
-        QVERIFY(!Shows(FindOne<frmIntro>()));
+        QTRY_VERIFY(Shows(MainMenu::Current()));
+        QVERIFY(!Shows(FindOne<IntroScreen>()));
     }
 
     // On the menu the arrows and Tab walk every button and Enter or Space presses the
@@ -457,7 +457,7 @@ private slots:
         PointAt(app);
         Options.KbdSupport = true;
         ShowMenu();
-        frmSplash* menu = frmSplash::Current();
+        MainMenu* menu = MainMenu::Current();
         QVERIFY(QTest::qWaitForWindowActive(menu));
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(menu->imgStartTelling));
         const QList<QWidget*> order = {menu->imgStartTelling, menu->imgListen, menu->imgType, menu->imgCheckMic,
@@ -481,13 +481,13 @@ private slots:
         Options.UsePassword = false;
         menu->cmdOptions->setFocus();
         QTest::keyClick(menu->cmdOptions, Qt::Key_Return);
-        QTRY_VERIFY(FindScreen("frmOptions") != nullptr);
-        FindScreen("frmOptions")->close();
+        QTRY_VERIFY(FindScreen("OptionsScreen") != nullptr);
+        FindScreen("OptionsScreen")->close();
         // The story ideas by Space, and Escape closes them again.
         menu->Label1->setFocus();
         QTest::keyClick(menu->Label1, Qt::Key_Space);
         QTRY_VERIFY(Shows(menu->InformationWindow()));
-        frmListstorytypes* ideas = menu->InformationWindow();
+        StoryTypesScreen* ideas = menu->InformationWindow();
         ideas->activateWindow();
         QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(ideas));
         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : static_cast<QWidget*>(ideas),
@@ -503,21 +503,21 @@ private slots:
         PointAt(app);
         ShowMenu();
         QVERIFY(ShowCheckMic());
-        auto* mic = FindOne<frmCheckMic>();
+        auto* mic = FindOne<MicrophoneCheck>();
         QVERIFY(QTest::qWaitForWindowActive(mic));
         QTest::keyClick(mic->Command1, Qt::Key_Escape);
-        QTRY_VERIFY(!Shows(FindOne<frmCheckMic>()));
+        QTRY_VERIFY(!Shows(FindOne<MicrophoneCheck>()));
 
         QVERIFY(ShowBrowsPics());
-        auto* organiser = FindOne<frmBrowsPics>();
+        auto* organiser = FindOne<PictureOrganiser>();
         QVERIFY(QTest::qWaitForWindowActive(organiser));
         organiser->picNewSet->show();
         organiser->txtNewSet->setFocus();
         QTest::keyClick(organiser->txtNewSet, Qt::Key_Escape);
         QVERIFY(organiser->picNewSet->isHidden());
-        QVERIFY(Shows(FindOne<frmBrowsPics>()));
+        QVERIFY(Shows(FindOne<PictureOrganiser>()));
         QTest::keyClick(organiser->lstCurrentStoryPicFolders, Qt::Key_Escape);
-        QTRY_VERIFY(!Shows(FindOne<frmBrowsPics>()));
+        QTRY_VERIFY(!Shows(FindOne<PictureOrganiser>()));
     }
 };
 
