@@ -1,34 +1,30 @@
 // A network share that stops answering (its sshfs frozen, as a server gone away leaves it)
 // must not hold the drive lists: what the mount table says of it is enough.
 #include "platform/drives.h"
-#include "tests/support/DesktopDriver.h"
+#include "tests/support/FrozenShare.h"
 
 #include <QtConcurrent/QtConcurrent>
 #include <QtTest>
 
+#include <memory>
+
 class TestHungShare : public QObject {
     Q_OBJECT
-    QTemporaryDir dir;
-    QString mnt, sshfs;
-
-    void Signal(const QString& name)
-    {
-        if (!sshfs.isEmpty()) RunCommand("kill", {"-" + name, sshfs});
-    }
+    std::unique_ptr<FrozenShare> frozen;
+    QString mnt;
 
 private slots:
     void initTestCase()
     {
-        mnt = RunCommand("sh", {FW_SOURCE_DIR "/scripts/share/start.sh", dir.path()}, 60000);
-        QCOMPARE(mnt, dir.filePath("mnt"));
-        sshfs = RunCommand("pgrep", {"-f", "-n", "^sshfs .*:" + dir.filePath("export") + " " + mnt});
-        QVERIFY2(!sshfs.isEmpty(), "no sshfs process for the share");
+        frozen = std::make_unique<FrozenShare>();
+        mnt = frozen->mountPoint();
+        QCOMPARE(mnt, frozen->expectedMountPoint());
+        QVERIFY2(frozen->hasSshfs(), "no sshfs process for the share");
     }
 
     void cleanupTestCase()
     {
-        Signal("CONT");
-        RunCommand("sh", {FW_SOURCE_DIR "/scripts/share/stop.sh", dir.path()}, 60000);
+        frozen.reset();
     }
 
     void frozenShareIsListedAtOnce()
@@ -39,13 +35,11 @@ private slots:
         QCOMPARE(share.fsType, QStringLiteral("fuse.sshfs"));
         QVERIFY(drives::HoldsFolders(share));
 
-        Signal("STOP");
-        // Frozen for real once the kernel's remembered answer has run out: stat() waits.
-        QTRY_VERIFY_WITH_TIMEOUT(RunCommand("timeout", {"1", "stat", "-c", "%i", mnt + "/"}).isEmpty(), 10000);
+        QVERIFY(frozen->freeze(mnt + "/"));
 
         auto held = QtConcurrent::run([share] { return drives::HoldsFolders(share); });
         const bool answered = QTest::qWaitFor([&] { return held.isFinished(); }, 3000);
-        Signal("CONT");   // a held call can end now
+        frozen->thaw();   // a held call can end now
         QVERIFY2(answered, "asking the frozen share held the drive list");
         QVERIFY(held.result());
     }

@@ -6,6 +6,7 @@
 #include "formats/Options.h"
 #include "teacher/OptionsScreen.h"
 #include "tests/support/DesktopDriver.h"
+#include "tests/support/FrozenShare.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
@@ -15,18 +16,14 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <thread>
 
 class TestOptionsHungShare : public QObject {
     Q_OBJECT
-    QTemporaryDir dir;
-    QString mnt, sshfs;
-
-    void Signal(const QString& name)
-    {
-        if (!sshfs.isEmpty()) RunCommand("kill", {"-" + name, sshfs});
-    }
+    std::unique_ptr<FrozenShare> frozen;
+    QString mnt;
 
     static QStringList Listed(OptionsScreen* f)
     {
@@ -38,19 +35,19 @@ class TestOptionsHungShare : public QObject {
 private slots:
     void initTestCase()
     {
-        mnt = RunCommand("sh", {FW_SOURCE_DIR "/scripts/share/start.sh", dir.path()}, 60000);
-        QCOMPARE(mnt, dir.filePath("mnt"));
-        sshfs = RunCommand("pgrep", {"-f", "-n", "^sshfs .*:" + dir.filePath("export") + " " + mnt});
-        QVERIFY2(!sshfs.isEmpty(), "no sshfs process for the share");
+        frozen = std::make_unique<FrozenShare>();
+        mnt = frozen->mountPoint();
+        QCOMPARE(mnt, frozen->expectedMountPoint());
+        QVERIFY2(frozen->hasSshfs(), "no sshfs process for the share");
         for (const char* story : {"Anna.story", "Ben.story"})
-            QVERIFY(QDir().mkpath(dir.filePath("export/saved stories/") + story));
+            QVERIFY(QDir().mkpath(frozen->exportFolder() + "/saved stories/" + story));
     }
 
     void cleanupTestCase()
     {
-        Signal("CONT");
+        if (frozen) frozen->thaw();
         CloseAllWindows();
-        RunCommand("sh", {FW_SOURCE_DIR "/scripts/share/stop.sh", dir.path()}, 60000);
+        frozen.reset();
     }
 
     void loadsWhileTheShareDoesNotAnswer()
@@ -63,9 +60,7 @@ private slots:
         Options.SavedStoriesFolder = saved;
         CurrentStoryFolder = saved + "/Ben.story";
 
-        Signal("STOP");
-        // Frozen for real once the kernel's remembered answer about the folder has run out.
-        QTRY_VERIFY_WITH_TIMEOUT(RunCommand("timeout", {"1", "stat", "-c", "%i", saved}).isEmpty(), 10000);
+        QVERIFY(frozen->freeze(saved));
 
         // Should the screen wait for the share, the share is woken after a while so that
         // the test ends, and says so.
@@ -77,7 +72,7 @@ private slots:
             std::unique_lock lock(m);
             if (!cv.wait_for(lock, std::chrono::seconds(5), [&] { return returned; })) {
                 held = true;
-                Signal("CONT");
+                frozen->thaw();
             }
         });
         ShowOptions();
@@ -89,7 +84,7 @@ private slots:
         watchdog.join();
         OptionsScreen* f = OptionsScreen::Current();
         const bool busy = f && f->ListingStories();
-        Signal("CONT");
+        frozen->thaw();
         QVERIFY2(!held, "the options screen waited for the share that did not answer");
         QVERIFY(f);
         QVERIFY(f->isVisible());
